@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace gw {
+
+// The millisecond clock, counting from the application's start. In manual mode time moves only when a test
+// advances it, which makes timers, frames and fades deterministic.
+class Clock {
+public:
+    static int64_t now();
+    static double nowPrecise();
+
+    static void useManual(bool manual);
+    static bool isManual();
+    static void advance(double ms);
+    static void reset();
+};
+
+} // namespace gw

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw {
+
+using Bytes = std::vector<uint8_t>;
+
+// The application folder ("app:/", read-only: the app/ tree beside the executables, or GLOOMWICK_APP_DIR) and
+// the storage folder (SDL's pref path, or GLOOMWICK_STORAGE_DIR).
+class Files {
+public:
+    static std::filesystem::path appDir();
+    static std::filesystem::path storageDir();
+    static void setAppDir(const std::filesystem::path& p);
+    static void setStorageDir(const std::filesystem::path& p);
+
+    // "app:/" + a percent-escaped relative path. Refuses absolute paths and ".." segments.
+    static std::optional<std::filesystem::path> resolveAppUrl(std::string_view url);
+    // A relative path below a root; none for an absolute path or a ".." segment.
+    static std::optional<std::filesystem::path> below(const std::filesystem::path& root, std::string_view rel);
+    static std::string percentDecode(std::string_view s);
+
+    static std::optional<Bytes> readAll(const std::filesystem::path& p);
+    // Writes to a temporary file beside the target and renames it over the target, so a crash leaves either
+    // the old or the new file, never half of one.
+    static bool writeAtomic(const std::filesystem::path& p, const Bytes& data);
+    static bool exists(const std::filesystem::path& p);
+    static bool createDirectories(const std::filesystem::path& p);
+    static std::vector<std::filesystem::path> list(const std::filesystem::path& dir);
+    static bool removeAll(const std::filesystem::path& p);
+};
+
+// A persistent key-value store kept in the storage folder, written through on every change.
+class KeyValueStore {
+public:
+    static std::optional<Bytes> get(const std::string& key);
+    static bool set(const std::string& key, const Bytes& value);
+    static bool remove(const std::string& key);
+    static void reset(); // forgets what was loaded; the next call reads the file again
+};
+
+} // namespace gw

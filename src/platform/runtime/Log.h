@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw {
+
+// One line to the log (stderr). Lines follow the form "[Class.method] what happened".
+void logLine(std::string_view line);
+
+// Collects every log line written while it lives (tests read the start-up order from it).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines() const;
+    bool contains(std::string_view text) const;
+
+private:
+    std::vector<std::string> _lines;
+    friend void logLine(std::string_view);
+};
+
+} // namespace gw
