@@ -3,6 +3,7 @@
 #include "fakes/FakeSoundBackend.h"
 #include "framework/audio/Audio.h"
 #include "framework/audio/AudioList.h"
+#include "platform/runtime/Log.h"
 #include "platform/sound/Sounds.h"
 
 #include <gtest/gtest.h>

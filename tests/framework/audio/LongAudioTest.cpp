@@ -170,9 +170,9 @@ const Case CASES[] = {
      7,
      ""},
     {"a piece started during the pause is not restarted by the resume",
-     {play(1), at("a", 4000), pause(), play(2), at("b", 700), resume()},
+     {play(1), at("a", 4000), pause(), play(2, 1, 0, 3), at("b", 700), resume()},
      2,
-     "b@0 xinf v0.80"},
+     "b@0 x3 v0.80"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Track, LongAudioTest, ::testing::ValuesIn(CASES), [](const auto& info) {
