@@ -34,14 +34,16 @@ TEST_P(LevelCompositionTest, EveryStartMultipliesAllFactors) {
 
     const double listVolume = c.id == 1 ? 1 : c.id == 2 ? 0.8 : 1.5;
     track->playShortAudioFile("sfx/door.mp3", c.call);
-    EXPECT_NEAR(last("door")->volume(), c.expected / listVolume, 1e-9) << "one-shot by file has no list volume";
+    EXPECT_NEAR(last("door")->volume(), c.expected / listVolume, 1e-9)
+        << "one-shot by file has no list volume";
     track->playLongAudioFile("sfx/step.mp3", c.call);
     EXPECT_NEAR(last("step")->volume(), c.expected / listVolume, 1e-9) << "long audio by file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCompositionTest,
                          ::testing::Values(LevelCase{1, 1, 1, 1, 1, 1}, LevelCase{0.5, 1, 0.7, 1, 2, 0.28},
-                                           LevelCase{1, 1, 1, 1, 3, 1.5}, LevelCase{1.3, 0.5, 1, 0.5, 3, 0.4875},
+                                           LevelCase{1, 1, 1, 1, 3, 1.5},
+                                           LevelCase{1.3, 0.5, 1, 0.5, 3, 0.4875},
                                            LevelCase{1, 0, 1, 1, 2, 0}, LevelCase{1.2, 1, 1, 0, 1, 0}));
 
 // Which factors a re-applied level is made of, and what it reaches.

@@ -27,7 +27,8 @@ TEST_F(AudioFixture, BlendReachesItsTargetsAtTheFourthStepAndLeavesAtTheFifth) {
     auto track = musicTrack();
     track->playLongAudioID(1);
     track->playLongAudioID(3, 1, 2);
-    for (int i = 0; i < 4; ++i) Audio::update(0.5);
+    for (int i = 0; i < 4; ++i)
+        Audio::update(0.5);
     EXPECT_DOUBLE_EQ(last("c")->volume(), 1.5);
     EXPECT_EQ(Audio::fadingTracksList().size(), 1u);
     Audio::update(0.5);

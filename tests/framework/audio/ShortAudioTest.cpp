@@ -84,7 +84,8 @@ TEST_F(AudioFixture, SequencePlaysItsElementsInTurnThenCallsBack) {
 TEST_F(AudioFixture, SequenceEndsAtAnElementThatCannotPlay) {
     auto track = musicTrack();
     int calls = 0;
-    track->playShortAudioList({std::string("sfx/door.mp3"), std::string("sfx/none.mp3"), 1}, 1, [&] { ++calls; });
+    track->playShortAudioList({std::string("sfx/door.mp3"), std::string("sfx/none.mp3"), 1}, 1,
+                              [&] { ++calls; });
     last("door")->runToEnd();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(playing(), "") << "the rest of the list is dropped";
