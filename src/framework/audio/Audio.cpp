@@ -14,8 +14,10 @@ std::vector<AudioTrack*> Audio::_fadingTracksList;
 
 namespace {
 
+Audio::SoundSource defaultSoundSource() { return nullptr; }
+
 Audio::SoundSource& soundSource() {
-    static Audio::SoundSource source;
+    static Audio::SoundSource source = defaultSoundSource();
     return source;
 }
 
@@ -63,4 +65,5 @@ void Audio::reset() {
         track->reset();
     _fadingTracksList.clear();
     _masterVolume = 1;
+    soundSource() = defaultSoundSource();
 }

@@ -37,7 +37,7 @@ public:
     // Where sound files' bytes come from.
     static void setSoundSource(SoundSource source);
 
-    // Drops the tracks and the fades and sets the master volume back to 1.
+    // Drops the tracks, the fades and a test's sound source, and sets the master volume back to 1.
     static void reset();
 
 private:
