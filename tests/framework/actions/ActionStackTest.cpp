@@ -75,8 +75,11 @@ TEST_F(Actions, BranchesAreCheckedOnlyInTheirStatesAndWhileEnabled) {
         bool checked;
     };
     const Case cases[] = {
-        {std::nullopt, 0, true, true}, {std::nullopt, 1, true, false}, {std::vector<int>{1, 2}, 2, true, true},
-        {std::vector<int>{1, 2}, 0, true, false}, {std::vector<int>{1, 2}, 1, false, false},
+        {std::nullopt, 0, true, true},
+        {std::nullopt, 1, true, false},
+        {std::vector<int>{1, 2}, 2, true, true},
+        {std::vector<int>{1, 2}, 0, true, false},
+        {std::vector<int>{1, 2}, 1, false, false},
     };
     for (const Case& c : cases) {
         Log l;

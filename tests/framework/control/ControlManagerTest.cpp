@@ -155,13 +155,13 @@ TEST_F(Hub, IconFramesFollowTheCurrentMap) {
         int frame;
     };
     const Case cases[] = {
-        {&Map::MAP_KEYBOARD, &ctl.possess, 19},   {&Map::MAP_KEYBOARD, &ctl.back, 0}, // "space" has no glyph
-        {&Map::MAP_KEYBOARD, &ctl.left, 29},      {&Map::MAP_KEYBOARD, &ctl.next, 0}, // no key
-        {&Map::MAP_TOUCH, &ctl.possess, 43},      {&Map::MAP_TOUCH, &ctl.hiscores, 43},
-        {&Map::MAP_GAMEPAD, &ctl.possess, 31},    {&Map::MAP_XBOX, &ctl.back, 36},
+        {&Map::MAP_KEYBOARD, &ctl.possess, 19},    {&Map::MAP_KEYBOARD, &ctl.back, 0}, // "space" has no glyph
+        {&Map::MAP_KEYBOARD, &ctl.left, 29},       {&Map::MAP_KEYBOARD, &ctl.next, 0}, // no key
+        {&Map::MAP_TOUCH, &ctl.possess, 43},       {&Map::MAP_TOUCH, &ctl.hiscores, 43},
+        {&Map::MAP_GAMEPAD, &ctl.possess, 31},     {&Map::MAP_XBOX, &ctl.back, 36},
         {&Map::MAP_PLAYSTATION, &ctl.possess, 39}, {&Map::MAP_PLAYSTATION, &ctl.up, 0}, // d-pad: no glyph
-        {&Map::MAP_TV_REMOTE, &ctl.possess, 48},  {&Map::MAP_TV_REMOTE, &ctl.back, 47},
-        {&Map::MAP_TV_REMOTE, &ctl.left, 0},      {nullptr, &ctl.possess, 0},
+        {&Map::MAP_TV_REMOTE, &ctl.possess, 48},   {&Map::MAP_TV_REMOTE, &ctl.back, 47},
+        {&Map::MAP_TV_REMOTE, &ctl.left, 0},       {nullptr, &ctl.possess, 0},
     };
     for (const Case& c : cases) {
         CM::controlDisplayMap = c.map;

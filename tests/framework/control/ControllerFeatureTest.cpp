@@ -13,10 +13,10 @@ TEST(ControllerFeature, RawValuesThroughTheDeadZone) {
         bool on;
     };
     const Case cases[] = {
-        {0, false, 0, false},      {0.2, false, 0, false},     {-0.2, false, 0, false},
+        {0, false, 0, false},         {0.2, false, 0, false},    {-0.2, false, 0, false},
         {0.21, false, 0.0125, false}, {0.36, false, 0.2, false}, {0.37, false, 0.2125, true},
-        {0.6, false, 0.5, true},   {1, false, 1, true},        {-0.6, false, -0.5, false},
-        {-1, false, -1, false},    {-1, true, 1, true},        {1, true, -1, false},
+        {0.6, false, 0.5, true},      {1, false, 1, true},       {-0.6, false, -0.5, false},
+        {-1, false, -1, false},       {-1, true, 1, true},       {1, true, -1, false},
     };
     for (const Case& c : cases) {
         ControllerFeature f;
@@ -37,9 +37,13 @@ TEST(ControllerFeature, PressAndReleaseWithinAndAcrossFrames) {
         std::vector<Frame> frames;
     };
     const Case cases[] = {
-        {"a tap between two frames still counts as a press", {{{1, 0}, false, true, true}, {{}, false, false, false}}},
+        {"a tap between two frames still counts as a press",
+         {{{1, 0}, false, true, true}, {{}, false, false, false}}},
         {"press, hold, release",
-         {{{1}, true, true, false}, {{}, true, false, false}, {{0}, false, false, true}, {{}, false, false, false}}},
+         {{{1}, true, true, false},
+          {{}, true, false, false},
+          {{0}, false, false, true},
+          {{}, false, false, false}}},
         {"held key released and pressed again", {{{1}, true, true, false}, {{0, 1}, true, true, false}}},
         {"a write of the stored value leaves no mark", {{{1}, true, true, false}, {{1}, true, false, false}}},
         {"an analogue value moving within on", {{{0.5}, true, true, false}, {{0.6}, true, true, false}}},
@@ -49,7 +53,8 @@ TEST(ControllerFeature, PressAndReleaseWithinAndAcrossFrames) {
         TestController ctl;
         for (std::size_t i = 0; i < c.frames.size(); ++i) {
             const Frame& fr = c.frames[i];
-            for (double w : fr.writes) ctl.possess.setValue(w);
+            for (double w : fr.writes)
+                ctl.possess.setValue(w);
             SCOPED_TRACE(std::string(c.name) + ", frame " + std::to_string(i));
             EXPECT_EQ(ctl.possess.on(), fr.on);
             EXPECT_EQ(ctl.possess.justOn(), fr.justOn);
@@ -102,8 +107,8 @@ TEST(ControllerFeature, SetToBinaryDerivesDigitalControlsFromAnAxis) {
         double targetAfter;
     };
     const Case cases[] = {
-        {1, 0.9, true, 0, 1},      {0.91, 0.9, true, 1, 0},   {0.93, 0.9, true, 0, 1},
-        {-1, -0.9, false, 0, 1},   {-0.95, -0.9, false, 0, 1}, {-0.5, -0.9, false, 1, 0},
+        {1, 0.9, true, 0, 1},    {0.91, 0.9, true, 1, 0},    {0.93, 0.9, true, 0, 1},
+        {-1, -0.9, false, 0, 1}, {-0.95, -0.9, false, 0, 1}, {-0.5, -0.9, false, 1, 0},
         {0.1, 0.9, true, 1, 1}, // inside the dead zone nothing is written
     };
     for (const Case& c : cases) {

@@ -51,7 +51,7 @@ TEST_F(Pads, ButtonsAndSticksReachTheBoundControls) {
     EXPECT_DOUBLE_EQ(ctl.moveX.value(), -0.5);
     pad.setAxis(GamepadAxis::LeftX, 0.15);
     EXPECT_EQ(ctl.moveX.value(), 0); // the dead zone is the control's
-    pad.press(GamepadButton::Y); // bound to nothing
+    pad.press(GamepadButton::Y);     // bound to nothing
     EXPECT_FALSE(ctl.back.changed);
     pad.release(GamepadButton::A);
     EXPECT_EQ(ctl.possess.rawValue(), 0);
@@ -83,10 +83,12 @@ TEST_F(Pads, TheSwitchingPressIsLostAndItsReleaseWritesZero) {
     pad.press(GamepadButton::A);
     EXPECT_EQ(ControlManager::controlDisplayMap, &Map::MAP_PLAYSTATION);
     EXPECT_FALSE(ctl.possess.changed);
+    EXPECT_FALSE(ctl.next.changed); // the same button under another action is the same press
     pad.release(GamepadButton::A);
     EXPECT_EQ(ctl.possess.rawValue(), 0);
     pad.press(GamepadButton::A);
     EXPECT_TRUE(ctl.possess.justOn());
+    EXPECT_TRUE(ctl.next.justOn());
 }
 
 TEST_F(Pads, OnlyTheFirstPadDrivesTheControlsOfSlotZero) {

@@ -47,8 +47,10 @@ protected:
     }
     // Registers a listener on each of the three groups of a key, logging what it hears.
     void logPresses(const std::string& key) {
-        for (auto [kind, dbl, hold] : {std::tuple{"single", false, false}, {"double", true, false}, {"hold", false, true}}) {
-            auto l = makeKeyPressListener([this, key, kind = std::string(kind)] { log.push_back(key + ":" + kind); });
+        for (auto [kind, dbl, hold] :
+             {std::tuple{"single", false, false}, {"double", true, false}, {"hold", false, true}}) {
+            auto l = makeKeyPressListener(
+                [this, key, kind = std::string(kind)] { log.push_back(key + ":" + kind); });
             listeners.push_back(l);
             KCM::registerKeyPress(key, l, dbl, hold);
         }
@@ -62,22 +64,48 @@ protected:
 
 TEST_F(Keyboard, KeyNamesAndCodes) {
     const std::pair<const char*, uint32_t> names[] = {
-        {"a", 65},         {"z", 90},           {"0", 48},           {"number_5", 53},     {"numpad_9", 105},
-        {"numpad_multiply", 106}, {"numpad_divide", 111}, {"f1", 112}, {"f15", 126},    {"backspace", 8},
-        {"command", 15},   {"alternate", 18},   {"numpad", 21},      {"escape", 27},       {"space", 32},
-        {"page_up", 33},   {"down", 40},        {"delete", 46},      {"semicolon", 186},   {"backquote", 192},
-        {"leftbracket", 219}, {"quote", 222},   {"red", 16777216},   {"next", 16777230},   {"back", 16777238},
-        {"play_pause", 16777248}, {"charcodestrings", 0}, {"A", 0},  {"nothing", 0},
+        {"a", 65},
+        {"z", 90},
+        {"0", 48},
+        {"number_5", 53},
+        {"numpad_9", 105},
+        {"numpad_multiply", 106},
+        {"numpad_divide", 111},
+        {"f1", 112},
+        {"f15", 126},
+        {"backspace", 8},
+        {"command", 15},
+        {"alternate", 18},
+        {"numpad", 21},
+        {"escape", 27},
+        {"space", 32},
+        {"page_up", 33},
+        {"down", 40},
+        {"delete", 46},
+        {"semicolon", 186},
+        {"backquote", 192},
+        {"leftbracket", 219},
+        {"quote", 222},
+        {"red", 16777216},
+        {"next", 16777230},
+        {"back", 16777238},
+        {"play_pause", 16777248},
+        {"charcodestrings", 0},
+        {"A", 0},
+        {"nothing", 0},
     };
-    for (auto [name, code] : names) EXPECT_EQ(KCM::keyToKeyCode(name), code) << name;
+    for (auto [name, code] : names)
+        EXPECT_EQ(KCM::keyToKeyCode(name), code) << name;
 
     EXPECT_EQ(KCM::keyCodeToKey(48), "0");
     EXPECT_EQ(KCM::keyCodeToKey(0), "undefined");
     EXPECT_EQ(KCM::keyCodeToKey(gw::keys::BACK), "back");
     EXPECT_EQ(KCM::keyCodeToKey(14), std::nullopt);
     int codes = 0;
-    for (uint32_t c = 0; c < 256; ++c) codes += KCM::keyCodeToKey(c) ? 1 : 0;
-    for (uint32_t c = gw::keys::TV_FIRST; c < gw::keys::TV_FIRST + 64; ++c) codes += KCM::keyCodeToKey(c) ? 1 : 0;
+    for (uint32_t c = 0; c < 256; ++c)
+        codes += KCM::keyCodeToKey(c) ? 1 : 0;
+    for (uint32_t c = gw::keys::TV_FIRST; c < gw::keys::TV_FIRST + 64; ++c)
+        codes += KCM::keyCodeToKey(c) ? 1 : 0;
     EXPECT_EQ(codes, 133);
 }
 
@@ -182,8 +210,14 @@ TEST_F(Keyboard, SwallowedKeysNeverReachTheBindings) {
 TEST_F(Keyboard, ListenersRunInOrderUntilOneSwallows) {
     int calls = 0;
     auto counter = makeKeyPressListener([&] { ++calls; });
-    auto swallow = makeKeyPressListener([&] { log.push_back("swallow"); return true; });
-    auto after = makeKeyPressListener([&] { log.push_back("after"); return false; });
+    auto swallow = makeKeyPressListener([&] {
+        log.push_back("swallow");
+        return true;
+    });
+    auto after = makeKeyPressListener([&] {
+        log.push_back("after");
+        return false;
+    });
     KCM::registerKeyPress("x", counter);
     KCM::registerKeyPress("x", counter);
     KCM::registerKeyPress("x", swallow);
