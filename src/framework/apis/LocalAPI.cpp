@@ -1,0 +1,3 @@
+#include "framework/apis/LocalAPI.h"
+
+void LocalAPI::login() { onLogin.dispatch(false); }
