@@ -24,7 +24,8 @@ void APILogin::install() {
     _installed = true;
 }
 
-void APILogin::setServices(std::shared_ptr<AbstractAPI> api, std::shared_ptr<AbstractAchievements> achievements,
+void APILogin::setServices(std::shared_ptr<AbstractAPI> api,
+                           std::shared_ptr<AbstractAchievements> achievements,
                            std::shared_ptr<AbstractHighscores> highscores) {
     _api = std::move(api);
     _achievements = std::move(achievements);
@@ -58,7 +59,8 @@ void APILogin::onLogin(bool result) {
     _registering = nullptr;
     // Connected before the load starts, so a service that answers inside the call is heard too.
     if (_loadHandlerService != _achievements.get() || !_loadHandler.connected()) {
-        _loadHandler = _achievements->onLoadAchievements.add([this](bool success) { _host.onLoadAchievements(success); });
+        _loadHandler = _achievements->onLoadAchievements.add(
+            [this](bool success) { _host.onLoadAchievements(success); });
         _loadHandlerService = _achievements.get();
     }
     _achievements->loadAchievements();
@@ -74,7 +76,9 @@ void APILogin::completeLoad(bool success) {
     report(success);
 }
 
-void APILogin::failLogin() { report(false); }
+void APILogin::failLogin() {
+    report(false);
+}
 
 void APILogin::logoutFromAPI() {
     if (!API::api || !API::api->isLoggedIn()) return;

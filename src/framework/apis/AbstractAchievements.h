@@ -25,14 +25,18 @@ public:
 
     // The result comes on the returned signal (onLoadAchievements).
     virtual gw::Signal<bool>& loadAchievements();
-    // The result comes on the returned signal (onSubmitAchievement): the name stored, or empty after a failure.
-    virtual gw::Signal<const std::string&>& submitAchievement(const std::string& name = "", double progress = 1);
+    // The result comes on the returned signal (onSubmitAchievement): the name stored, or empty after a
+    // failure.
+    virtual gw::Signal<const std::string&>& submitAchievement(const std::string& name = "",
+                                                              double progress = 1);
     virtual void showAchievements() {}
     void showAchievement(const AchievementData& record);
 
     AchievementData* getByName(const std::string& name) const;
     AchievementData* getByID(const std::string& id) const;
-    const std::vector<std::unique_ptr<AchievementData>>& achievementsList() const { return _achievementsList; }
+    const std::vector<std::unique_ptr<AchievementData>>& achievementsList() const {
+        return _achievementsList;
+    }
 
     bool useAPICollection = false;
     bool useAPIPopup = false;

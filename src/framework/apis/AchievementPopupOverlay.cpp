@@ -5,7 +5,9 @@
 #include "platform/runtime/Runtime.h"
 
 namespace {
-double quadInOut(double t) { return t < 0.5 ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2; }
+double quadInOut(double t) {
+    return t < 0.5 ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2;
+}
 } // namespace
 
 AchievementPopupOverlay::AchievementPopupOverlay(IAchievementPopupGraphic& graphic, int position, double offX,

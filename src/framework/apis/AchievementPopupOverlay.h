@@ -29,7 +29,8 @@ public:
     static constexpr double SHOW_MS = FADE_IN_MS + HOLD_MS + FADE_OUT_MS;
 
     // The caller adds the clip to the overlay layer.
-    AchievementPopupOverlay(IAchievementPopupGraphic& graphic, int position, double offX = 0, double offY = 0);
+    AchievementPopupOverlay(IAchievementPopupGraphic& graphic, int position, double offX = 0,
+                            double offY = 0);
     AchievementPopupOverlay(const AchievementPopupOverlay&) = delete;
     AchievementPopupOverlay& operator=(const AchievementPopupOverlay&) = delete;
 

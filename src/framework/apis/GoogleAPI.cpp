@@ -6,7 +6,8 @@
 void GoogleAPI::login() {
     if (_isLoggedIn) return onLogin.dispatch(true);
     // The sign-in extension does not exist on that desktop system.
-    if (gw::OperatingSystem::description().find("Windows 10") != std::string::npos) return onLogin.dispatch(false);
+    if (gw::OperatingSystem::description().find("Windows 10") != std::string::npos)
+        return onLogin.dispatch(false);
 
     auto& signIn = gw::GoogleSignIn::instance();
     gw::SignInOptions options;
@@ -22,8 +23,10 @@ void GoogleAPI::login() {
         report(false, FAILURE_REPORT_DELAY_MS);
     });
 
-    if (signIn.signedInAccount()) connect();
-    else signIn.silentSignIn();
+    if (signIn.signedInAccount())
+        connect();
+    else
+        signIn.silentSignIn();
 }
 
 void GoogleAPI::connect() {

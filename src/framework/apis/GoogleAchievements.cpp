@@ -34,18 +34,21 @@ void GoogleAchievements::onLoaded(const gw::AchievementsLoadResult& result) {
     onLoadAchievements.dispatch(true);
 }
 
-gw::Signal<const std::string&>& GoogleAchievements::submitAchievement(const std::string& name, double progress) {
+gw::Signal<const std::string&>& GoogleAchievements::submitAchievement(const std::string& name,
+                                                                      double progress) {
     AchievementData* record = getByName(name);
     if (progress != 1 || !record) return onSubmitAchievement;
     int64_t now = gw::Clock::now();
-    if (now - record->updateTimestamp <= REQUEST_INTERVAL_MS || record->progress >= 1) return onSubmitAchievement;
+    if (now - record->updateTimestamp <= REQUEST_INTERVAL_MS || record->progress >= 1)
+        return onSubmitAchievement;
     record->possibleProgress = 1;
     record->updateTimestamp = now;
     // One handler serves every request under way; the first answer removes it.
     if (!_unlockHandler.connected())
         _unlockHandler = gw::PlayGames::instance().achievementUnlocked.add(
             [this](const gw::AchievementUnlockResult& result) { onUnlocked(result); });
-    _deferred.after(CALL_DELAY_MS, [id = record->id] { gw::PlayGames::instance().unlockAchievement(id, true); });
+    _deferred.after(CALL_DELAY_MS,
+                    [id = record->id] { gw::PlayGames::instance().unlockAchievement(id, true); });
     return onSubmitAchievement;
 }
 

@@ -12,7 +12,8 @@ public:
     GoogleAchievements();
 
     gw::Signal<bool>& loadAchievements() override;
-    gw::Signal<const std::string&>& submitAchievement(const std::string& name = "", double progress = 1) override;
+    gw::Signal<const std::string&>& submitAchievement(const std::string& name = "",
+                                                      double progress = 1) override;
     void showAchievements() override;
 
 private:

@@ -4,8 +4,10 @@ gw::Signal<bool>& GoogleHighscores::submitHighscore(int score, const std::string
     auto& games = gw::PlayGames::instance();
     _submitHandler = games.scoreSubmitted.add([this](const gw::ScoreSubmitResult& result) {
         _submitHandler.disconnect();
-        if (result.status == gw::SERVICE_STATUS_OK) onSubmitHighscore.dispatch(true);
-        else if (result.status == gw::SERVICE_STATUS_FAILED) onSubmitHighscore.dispatch(false);
+        if (result.status == gw::SERVICE_STATUS_OK)
+            onSubmitHighscore.dispatch(true);
+        else if (result.status == gw::SERVICE_STATUS_FAILED)
+            onSubmitHighscore.dispatch(false);
     });
     games.submitScore(boardID, score, "", true);
     return onSubmitHighscore;

@@ -1,3 +1,5 @@
 #include "framework/apis/LocalAPI.h"
 
-void LocalAPI::login() { onLogin.dispatch(false); }
+void LocalAPI::login() {
+    onLogin.dispatch(false);
+}

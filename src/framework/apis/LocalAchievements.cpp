@@ -31,7 +31,9 @@ LocalAchievements::LocalAchievements(std::string storeName) : _storeName(std::mo
     useAPIPopup = false;
 }
 
-std::string LocalAchievements::entryKey(const std::string& id) const { return _storeName + "/" + id; }
+std::string LocalAchievements::entryKey(const std::string& id) const {
+    return _storeName + "/" + id;
+}
 
 gw::Signal<bool>& LocalAchievements::loadAchievements() {
     bool damaged = false;
@@ -45,12 +47,14 @@ gw::Signal<bool>& LocalAchievements::loadAchievements() {
         }
     }
     // A damaged entry is left as it is: the record keeps its progress and the next unlock rewrites it.
-    if (damaged) gw::logLine("[LocalAchievements.loadAchievements] damaged entries in \"" + _storeName + "\" skipped");
+    if (damaged)
+        gw::logLine("[LocalAchievements.loadAchievements] damaged entries in \"" + _storeName + "\" skipped");
     _deferred.after(REPLY_DELAY_MS, [this] { onLoadAchievements.dispatch(true); });
     return onLoadAchievements;
 }
 
-gw::Signal<const std::string&>& LocalAchievements::submitAchievement(const std::string& name, double progress) {
+gw::Signal<const std::string&>& LocalAchievements::submitAchievement(const std::string& name,
+                                                                     double progress) {
     AchievementData* record = getByName(name);
     if (!record) return onSubmitAchievement;
     record->progress = progress;
@@ -58,6 +62,7 @@ gw::Signal<const std::string&>& LocalAchievements::submitAchievement(const std::
     if (!stored) gw::logLine("[LocalAchievements.submitAchievement] cannot store \"" + name + "\"");
     showAchievement(*record);
     // A progress that did not reach the store is reported as a failed request, not as stored.
-    _deferred.after(REPLY_DELAY_MS, [this, name, stored] { onSubmitAchievement.dispatch(stored ? name : ""); });
+    _deferred.after(REPLY_DELAY_MS,
+                    [this, name, stored] { onSubmitAchievement.dispatch(stored ? name : ""); });
     return onSubmitAchievement;
 }

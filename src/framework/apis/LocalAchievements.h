@@ -12,7 +12,8 @@ public:
     explicit LocalAchievements(std::string storeName = "achievementsData");
 
     gw::Signal<bool>& loadAchievements() override;
-    gw::Signal<const std::string&>& submitAchievement(const std::string& name = "", double progress = 1) override;
+    gw::Signal<const std::string&>& submitAchievement(const std::string& name = "",
+                                                      double progress = 1) override;
 
     const std::string& storeName() const { return _storeName; }
     std::string entryKey(const std::string& id) const;

@@ -24,7 +24,9 @@ GoogleSignIn& GoogleSignIn::instance() {
     return *s_instance;
 }
 
-void GoogleSignIn::reset() { s_instance.reset(); }
+void GoogleSignIn::reset() {
+    s_instance.reset();
+}
 
 GoogleSignIn::GoogleSignIn() {
     behaviour(Op::Silent).delayMs = 300;

@@ -31,9 +31,9 @@ struct SignInAccount {
     bool canPlayGames() const;
 };
 
-// Local stand-in for the phone's native sign-in interface. The account that the player picks in the (emulated)
-// account chooser is remembered in the storage folder, so later runs sign in silently; answers arrive later,
-// through the timers, like the native events.
+// Local stand-in for the phone's native sign-in interface. The account that the player picks in the
+// (emulated) account chooser is remembered in the storage folder, so later runs sign in silently; answers
+// arrive later, through the timers, like the native events.
 class GoogleSignIn {
 public:
     enum class Op { Silent, Interactive, Count };

@@ -22,8 +22,12 @@ std::string OperatingSystem::description() {
     return SDL_GetPlatform();
 }
 
-void OperatingSystem::setDescription(std::optional<std::string> description) { s_override = std::move(description); }
+void OperatingSystem::setDescription(std::optional<std::string> description) {
+    s_override = std::move(description);
+}
 
-void OperatingSystem::reset() { s_override.reset(); }
+void OperatingSystem::reset() {
+    s_override.reset();
+}
 
 } // namespace gw

@@ -32,8 +32,8 @@ std::optional<GameAchievement> parseAchievement(const ServiceStateFile::Row& row
     if (row.size() != 6 || row[0] != "achievement") return std::nullopt;
     GameAchievement a;
     a.id = row[1];
-    if (!parseNumber(row[2], a.state) || !parseNumber(row[3], a.type) || !parseNumber(row[4], a.currentSteps) ||
-        !parseNumber(row[5], a.totalSteps) || !validAchievement(a))
+    if (!parseNumber(row[2], a.state) || !parseNumber(row[3], a.type) ||
+        !parseNumber(row[4], a.currentSteps) || !parseNumber(row[5], a.totalSteps) || !validAchievement(a))
         return std::nullopt;
     return a;
 }
@@ -43,7 +43,9 @@ bool validScoreRow(const ServiceStateFile::Row& row) {
     return row.size() == 3 && row[0] == "score" && !row[1].empty() && parseNumber(row[2], score);
 }
 
-std::string flag(bool b) { return b ? "true" : "false"; }
+std::string flag(bool b) {
+    return b ? "true" : "false";
+}
 } // namespace
 
 PlayGames& PlayGames::instance() {
@@ -51,7 +53,9 @@ PlayGames& PlayGames::instance() {
     return *s_instance;
 }
 
-void PlayGames::reset() { s_instance.reset(); }
+void PlayGames::reset() {
+    s_instance.reset();
+}
 
 PlayGames::PlayGames() {
     behaviour(Op::Connect).delayMs = 500;
@@ -144,7 +148,8 @@ void PlayGames::showAchievements() {
 
 void PlayGames::showLeaderboard(const std::string& boardId, int timeSpan) {
     _calls.push_back("showLeaderboard(" + boardId + ", " + std::to_string(timeSpan) + ")");
-    openWindowFor(Window::Leaderboard, Op::LeaderboardWindow, !boardId.empty() && timeSpan >= 0 && timeSpan <= 2);
+    openWindowFor(Window::Leaderboard, Op::LeaderboardWindow,
+                  !boardId.empty() && timeSpan >= 0 && timeSpan <= 2);
 }
 
 void PlayGames::openWindowFor(Window window, Op op, bool canOpen) {
@@ -205,7 +210,9 @@ GameAchievement* PlayGames::find(const std::string& id) {
 
 void PlayGames::load() {
     auto rows = stateFile().read(
-        [](const ServiceStateFile::Row& row) { return parseAchievement(row).has_value() || validScoreRow(row); },
+        [](const ServiceStateFile::Row& row) {
+            return parseAchievement(row).has_value() || validScoreRow(row);
+        },
         "PlayGames.load");
     for (const auto& row : rows) {
         if (auto a = parseAchievement(row)) {
@@ -224,7 +231,8 @@ void PlayGames::save() const {
         rows.push_back({"achievement", a.id, std::to_string(a.state), std::to_string(a.type),
                         std::to_string(a.currentSteps), std::to_string(a.totalSteps)});
     for (const auto& [board, list] : _scores)
-        for (auto s : list) rows.push_back({"score", board, std::to_string(s)});
+        for (auto s : list)
+            rows.push_back({"score", board, std::to_string(s)});
     stateFile().write(rows);
 }
 

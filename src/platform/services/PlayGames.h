@@ -49,7 +49,15 @@ struct ScoreSubmitResult {
 // through the timers, like the native events.
 class PlayGames {
 public:
-    enum class Op { Connect, LoadAchievements, Unlock, SubmitScore, AchievementsWindow, LeaderboardWindow, Count };
+    enum class Op {
+        Connect,
+        LoadAchievements,
+        Unlock,
+        SubmitScore,
+        AchievementsWindow,
+        LeaderboardWindow,
+        Count
+    };
     enum class Window { None, Achievements, Leaderboard };
 
     static PlayGames& instance();
@@ -78,8 +86,9 @@ public:
     Signal<> leaderboardWindowDismissed;
     Signal<const std::string&> leaderboardWindowFailed;
 
-    // Emulation: how each request is answered; the service's catalogue of achievements (an unlocked id that is
-    // not in it joins it); the scores submitted per board; the requests received in order; the window shown.
+    // Emulation: how each request is answered; the service's catalogue of achievements (an unlocked id that
+    // is not in it joins it); the scores submitted per board; the requests received in order; the window
+    // shown.
     ServiceBehaviour& behaviour(Op op) { return _behaviours[static_cast<int>(op)]; }
     void defineAchievement(const GameAchievement& achievement);
     std::optional<GameAchievement> achievement(const std::string& id) const;

@@ -11,7 +11,7 @@ enum class ServiceOutcome {
 
 struct ServiceBehaviour {
     ServiceOutcome outcome = ServiceOutcome::Succeed;
-    double delayMs = 0; // how long the answer takes; for a window, how long the player keeps it open
+    double delayMs = 0;  // how long the answer takes; for a window, how long the player keeps it open
     int failStatus = -1; // the status that a failed answer carries, where the answer has one
 };
 

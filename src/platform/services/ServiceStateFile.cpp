@@ -7,7 +7,9 @@ namespace gw {
 
 ServiceStateFile::ServiceStateFile(std::string fileName) : _fileName(std::move(fileName)) {}
 
-std::filesystem::path ServiceStateFile::path() const { return Files::storageDir() / "services" / _fileName; }
+std::filesystem::path ServiceStateFile::path() const {
+    return Files::storageDir() / "services" / _fileName;
+}
 
 bool ServiceStateFile::storable(std::string_view field) {
     return field.find_first_of("\t\r\n") == std::string_view::npos;

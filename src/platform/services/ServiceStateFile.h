@@ -17,8 +17,8 @@ public:
     explicit ServiceStateFile(std::string fileName);
 
     std::filesystem::path path() const;
-    // Every row; an empty list for a missing file, or for a damaged one (a row that `valid` refuses), which is
-    // set aside with one log line under `who`.
+    // Every row; an empty list for a missing file, or for a damaged one (a row that `valid` refuses), which
+    // is set aside with one log line under `who`.
     std::vector<Row> read(const std::function<bool(const Row&)>& valid, std::string_view who) const;
     bool write(const std::vector<Row>& rows) const;
 

@@ -11,7 +11,8 @@ TimerHandle TimerGroup::after(double ms, std::function<void()> fn) {
 }
 
 void TimerGroup::cancelAll() {
-    for (auto& h : _handles) h.cancel();
+    for (auto& h : _handles)
+        h.cancel();
     _handles.clear();
 }
 

@@ -15,8 +15,8 @@ struct Heard {
             [this](const SignInAccount& a) { events.push_back("silent ok " + a.id); }));
         connections.emplace_back(
             s.silentSignInFailed.add([this](const std::string&) { events.push_back("silent failed"); }));
-        connections.emplace_back(
-            s.signInSucceeded.add([this](const SignInAccount& a) { events.push_back("chooser ok " + a.id); }));
+        connections.emplace_back(s.signInSucceeded.add(
+            [this](const SignInAccount& a) { events.push_back("chooser ok " + a.id); }));
         connections.emplace_back(
             s.signInFailed.add([this](const std::string&) { events.push_back("chooser failed"); }));
     }
@@ -61,10 +61,18 @@ TEST_F(GoogleSignInTest, AnswersFollowTheBehaviourAndTheirDelay) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"chooser", GoogleSignIn::Op::Interactive, ServiceOutcome::Succeed, true, {"chooser ok local-player"}},
+        {"chooser",
+         GoogleSignIn::Op::Interactive,
+         ServiceOutcome::Succeed,
+         true,
+         {"chooser ok local-player"}},
         {"chooser cancelled", GoogleSignIn::Op::Interactive, ServiceOutcome::Fail, true, {"chooser failed"}},
         {"chooser silent", GoogleSignIn::Op::Interactive, ServiceOutcome::NoAnswer, true, {}},
-        {"chooser not configured", GoogleSignIn::Op::Interactive, ServiceOutcome::Succeed, false, {"chooser failed"}},
+        {"chooser not configured",
+         GoogleSignIn::Op::Interactive,
+         ServiceOutcome::Succeed,
+         false,
+         {"chooser failed"}},
         {"silent told to fail", GoogleSignIn::Op::Silent, ServiceOutcome::Fail, true, {"silent failed"}},
         {"silent falls silent", GoogleSignIn::Op::Silent, ServiceOutcome::NoAnswer, true, {}},
     };

@@ -20,9 +20,16 @@ TEST_F(PlayGamesTest, ConnectingNeedsAnAccountSignedInForGames) {
     const Case cases[] = {
         {"no account", false, games, ServiceOutcome::Succeed, false},
         {"games account", true, games, ServiceOutcome::Succeed, true},
-        {"without the games scope", true, {true, false, false, false, {"email"}}, ServiceOutcome::Succeed, false},
-        {"not for games", true, {false, false, false, false, {std::string(PLAY_GAMES_SCOPE)}},
-         ServiceOutcome::Succeed, false},
+        {"without the games scope",
+         true,
+         {true, false, false, false, {"email"}},
+         ServiceOutcome::Succeed,
+         false},
+        {"not for games",
+         true,
+         {false, false, false, false, {std::string(PLAY_GAMES_SCOPE)}},
+         ServiceOutcome::Succeed,
+         false},
         {"told to fail", true, games, ServiceOutcome::Fail, false},
     };
     for (const auto& c : cases) {
@@ -52,7 +59,8 @@ TEST_F(PlayGamesTest, ConnectingNeedsAnAccountSignedInForGames) {
 TEST_F(PlayGamesTest, UnlocksAndScoresAreKeptAcrossRuns) {
     connectGames();
     auto& games = PlayGames::instance();
-    games.defineAchievement({"steps", GameAchievement::STATE_REVEALED, GameAchievement::TYPE_INCREMENTAL, 3, 10});
+    games.defineAchievement(
+        {"steps", GameAchievement::STATE_REVEALED, GameAchievement::TYPE_INCREMENTAL, 3, 10});
     games.defineAchievement({"secret", GameAchievement::STATE_HIDDEN});
     std::vector<AchievementUnlockResult> unlocks;
     games.achievementUnlocked.add([&](const AchievementUnlockResult& r) { unlocks.push_back(r); });
@@ -116,7 +124,8 @@ TEST_F(PlayGamesTest, RequestsFailWhenNotConnectedOrToldTo) {
             games.behaviour(op) = c.behaviour;
         std::vector<int> statuses;
         games.achievementsLoaded.add([&](const AchievementsLoadResult& r) { statuses.push_back(r.status); });
-        games.achievementUnlocked.add([&](const AchievementUnlockResult& r) { statuses.push_back(r.status); });
+        games.achievementUnlocked.add(
+            [&](const AchievementUnlockResult& r) { statuses.push_back(r.status); });
         games.scoreSubmitted.add([&](const ScoreSubmitResult& r) { statuses.push_back(r.status); });
         games.loadAchievements(true);
         games.unlockAchievement("a", true);
@@ -155,8 +164,7 @@ TEST_F(PlayGamesTest, WindowsCloseWhenThePlayerDismissesThem) {
     games.behaviour(PlayGames::Op::LeaderboardWindow) = {};
     games.showLeaderboard("board", 7); // no such time span
     advance(1);
-    EXPECT_EQ(heard,
-              (std::vector<std::string>{"achievements dismissed", "board dismissed", "board failed"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"achievements dismissed", "board dismissed", "board failed"}));
     EXPECT_EQ(games.calls().back(), "showLeaderboard(board, 7)");
 }
 
