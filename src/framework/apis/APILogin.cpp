@@ -27,6 +27,8 @@ void APILogin::install() {
 void APILogin::setServices(std::shared_ptr<AbstractAPI> api,
                            std::shared_ptr<AbstractAchievements> achievements,
                            std::shared_ptr<AbstractHighscores> highscores) {
+    if (api != _api) _loginHandler.disconnect();
+    if (achievements != _achievements) _loadHandler.disconnect();
     _api = std::move(api);
     _achievements = std::move(achievements);
     _highscores = std::move(highscores);
