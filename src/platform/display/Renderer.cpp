@@ -206,7 +206,7 @@ struct Renderer::Impl : public Painter, public FilterUniforms {
     void dispose();
     bool contextAlive() const { return ready && generation == gl::currentGeneration(); }
 
-    void beginTarget(const Target& t, uint32_t clearRgba);
+    void beginTarget(const Target& t, std::optional<uint32_t> clearRgba);
     void setProjection(Program& p, const Target& t);
     void flush();
     void drawObject(DisplayObject& object) override;
@@ -320,15 +320,20 @@ void Renderer::Impl::setProjection(Program& p, const Target& t) {
     glUniform4f(p.projection, sx, sy, -1.f, t.offscreen ? -1.f : 1.f);
 }
 
-void Renderer::Impl::beginTarget(const Target& t, uint32_t clearRgba) {
+void Renderer::Impl::beginTarget(const Target& t, std::optional<uint32_t> clearRgba) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glViewport(0, 0, t.width, t.height);
-    glClearColor(((clearRgba >> 24) & 0xFF) / 255.f * (clearRgba & 0xFF) / 255.f,
-                 ((clearRgba >> 16) & 0xFF) / 255.f * (clearRgba & 0xFF) / 255.f,
-                 ((clearRgba >> 8) & 0xFF) / 255.f * (clearRgba & 0xFF) / 255.f, (clearRgba & 0xFF) / 255.f);
+    GLbitfield bits = GL_STENCIL_BUFFER_BIT;
+    if (clearRgba) {
+        uint32_t c = *clearRgba;
+        float a = (c & 0xFF) / 255.f; // the buffer holds premultiplied colour
+        glClearColor(((c >> 24) & 0xFF) / 255.f * a, ((c >> 16) & 0xFF) / 255.f * a, ((c >> 8) & 0xFF) / 255.f * a,
+                     a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
     glClearStencil(0);
     glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(bits);
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -647,7 +652,7 @@ bool Renderer::ready() const { return _impl->contextAlive(); }
 
 void Renderer::dispose() { _impl->dispose(); }
 
-void Renderer::renderFrame(DisplayObject& root, int width, int height, uint32_t clearRgba) {
+void Renderer::renderFrame(DisplayObject& root, int width, int height, std::optional<uint32_t> clearRgba) {
     Impl& r = *_impl;
     r.drawCalls = 0;
     r.quads = 0;
