@@ -39,8 +39,8 @@ protected:
         TextureManager::reset();
         gw::Timers::reset();
         gw::MainQueue::reset();
-        gw::Clock::reset();
         gw::Clock::useManual(true);
+        gw::Clock::reset(); // after switching, so manual time starts at exactly 0
     }
     void TearDown() override {
         TextureManager::reset();

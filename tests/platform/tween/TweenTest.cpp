@@ -15,8 +15,8 @@ class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Tweens::reset();
-        Clock::reset();
         Clock::useManual(true);
+        Clock::reset(); // after switching, so manual time starts at exactly 0
     }
     void TearDown() override {
         Tweens::reset();
