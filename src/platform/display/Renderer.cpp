@@ -177,7 +177,7 @@ struct Renderer::Impl : public Painter, public FilterUniforms {
     Program quadProgram, maskProgram;
     std::unordered_map<std::string, Program> filterPrograms;
     std::shared_ptr<ConcreteTexture> white;
-    std::vector<RenderTexture> renderTextures;
+    std::vector<std::unique_ptr<RenderTexture>> renderTextures; // stable addresses while in use
 
     // The batch being gathered.
     std::vector<BatchVertex> batch;
@@ -293,9 +293,9 @@ bool Renderer::Impl::init() {
 void Renderer::Impl::dispose() {
     if (contextAlive()) {
         for (auto& rt : renderTextures) {
-            glDeleteFramebuffers(1, &rt.fbo);
-            glDeleteRenderbuffers(1, &rt.depthStencil);
-            glDeleteTextures(1, &rt.texture);
+            glDeleteFramebuffers(1, &rt->fbo);
+            glDeleteRenderbuffers(1, &rt->depthStencil);
+            glDeleteTextures(1, &rt->texture);
         }
         for (auto& [src, p] : filterPrograms) glDeleteProgram(p.id);
         if (quadProgram.id) glDeleteProgram(quadProgram.id);
@@ -454,10 +454,10 @@ void Renderer::Impl::drawMask(DisplayObject& mask, const Matrix& maskedMatrix, b
 
 RenderTexture* Renderer::Impl::acquireRenderTexture(int width, int height) {
     for (auto& rt : renderTextures)
-        if (!rt.inUse && rt.width == width && rt.height == height) {
-            rt.inUse = true;
-            rt.idleFrames = 0;
-            return &rt;
+        if (!rt->inUse && rt->width == width && rt->height == height) {
+            rt->inUse = true;
+            rt->idleFrames = 0;
+            return rt.get();
         }
     RenderTexture rt;
     rt.width = width;
@@ -487,16 +487,16 @@ RenderTexture* Renderer::Impl::acquireRenderTexture(int width, int height) {
         return nullptr;
     }
     rt.inUse = true;
-    renderTextures.push_back(rt);
-    return &renderTextures.back();
+    renderTextures.push_back(std::make_unique<RenderTexture>(rt));
+    return renderTextures.back().get();
 }
 
 void Renderer::Impl::ageRenderTextures() {
-    std::erase_if(renderTextures, [](RenderTexture& rt) {
-        if (rt.inUse || ++rt.idleFrames < RENDER_TEXTURE_IDLE_FRAMES) return false;
-        glDeleteFramebuffers(1, &rt.fbo);
-        glDeleteRenderbuffers(1, &rt.depthStencil);
-        glDeleteTextures(1, &rt.texture);
+    std::erase_if(renderTextures, [](const std::unique_ptr<RenderTexture>& rt) {
+        if (rt->inUse || ++rt->idleFrames < RENDER_TEXTURE_IDLE_FRAMES) return false;
+        glDeleteFramebuffers(1, &rt->fbo);
+        glDeleteRenderbuffers(1, &rt->depthStencil);
+        glDeleteTextures(1, &rt->texture);
         return true;
     });
 }

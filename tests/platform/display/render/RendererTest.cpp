@@ -3,6 +3,7 @@
 #include "platform/display/AtfFormat.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/FragmentFilter.h"
+#include "platform/display/GpuLayer.h"
 #include "platform/display/MeshBatch.h"
 #include "platform/display/Quad.h"
 #include "platform/runtime/Log.h"
@@ -217,4 +218,16 @@ TEST_F(RenderTest, RenderFrameDrawsToTheWindowAtStageScale) {
     EXPECT_TRUE(pixelNear(*img, 21, 21, RED));
     EXPECT_TRUE(pixelNear(*img, 27, 27, RED));
     EXPECT_TRUE(pixelNear(*img, 29, 29, BLACK));
+}
+
+TEST_F(RenderTest, GpuLayerDrawsBothLayersEveryRuntimeFrame) {
+    ASSERT_TRUE(GpuLayer::start());
+    GpuLayer::root().adopt(std::make_unique<Quad>(8, 8, 0xFF0000));
+    GpuLayer::overlay().adopt(std::make_unique<Quad>(4, 4, 0x00FF00));
+    Runtime::step();
+    EXPECT_EQ(GpuLayer::drawCalls(), 2); // one per layer
+    GpuLayer::stop();
+    EXPECT_EQ(GpuLayer::root().numChildren(), 0);
+    Runtime::step(); // stopped: nothing draws and nothing breaks
+    EXPECT_FALSE(GpuLayer::started());
 }
