@@ -11,6 +11,7 @@ struct Point {
 
 struct Rectangle {
     double x = 0, y = 0, width = 0, height = 0;
+
     double left() const { return x; }
     double top() const { return y; }
     double right() const { return x + width; }
@@ -27,6 +28,15 @@ struct Rectangle {
         return {l, t, r - l, b - t};
     }
     bool operator==(const Rectangle&) const = default;
+
+    // The smallest rectangle holding both; an empty rectangle adds nothing.
+    Rectangle united(const Rectangle& o) const {
+        if (o.isEmpty()) return *this;
+        if (isEmpty()) return o;
+        double l = std::min(x, o.x), t = std::min(y, o.y);
+        double r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
+        return {l, t, r - l, b - t};
+    }
 };
 
 } // namespace gw
