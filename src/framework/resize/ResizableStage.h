@@ -2,6 +2,7 @@
 
 #include "framework/sequence/NamedProperties.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Quad.h"
 #include "platform/geom/Geometry.h"
 #include "platform/runtime/Stage.h"
 #include "platform/signal/Signal.h"
@@ -54,7 +55,7 @@ protected:
     virtual void onStageResize();
     virtual void onScreenSizeSet() {}
     virtual void updateScales(double width, double height);
-    virtual void relayerBlackBars() {}
+    virtual void relayerBlackBars();
 
     gw::Stage* _stage = nullptr;
 
@@ -67,5 +68,7 @@ private:
     bool _barsNeeded = false;
     bool _barsShown = false;
     std::vector<gw::Rectangle> _bars;
+    gw::Quad _barQuads[4];
+    gw::Sprite _barContainer;
     std::vector<gw::ScopedConnection> _listeners;
 };
