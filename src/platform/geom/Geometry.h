@@ -18,15 +18,6 @@ struct Rectangle {
     double bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
     bool contains(double px, double py) const { return px >= x && py >= y && px < x + width && py < y + height; }
-
-    // The smallest rectangle holding both; an empty rectangle adds nothing.
-    Rectangle united(const Rectangle& o) const {
-        if (o.isEmpty()) return *this;
-        if (isEmpty()) return o;
-        double l = std::min(x, o.x), t = std::min(y, o.y);
-        double r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
-        return {l, t, r - l, b - t};
-    }
     bool operator==(const Rectangle&) const = default;
 
     // The smallest rectangle holding both; an empty rectangle adds nothing.
