@@ -88,7 +88,8 @@ TEST(BareGameBoot, TheExecutableStartsHeadlessRunsFramesAndExits) {
     ASSERT_NE(build, nullptr);
     const std::string exe = std::string(build) + "/app/gloomwick";
     ASSERT_TRUE(std::filesystem::exists(exe));
-    const std::string cmd = "GLOOMWICK_FRAMES=30 '" + exe + "' 2>&1";
+    // Mesa keeps allocations until exit, which a sanitizer build would report as leaks.
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GLOOMWICK_FRAMES=30 '" + exe + "' 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::vector<std::string> log;
