@@ -28,6 +28,8 @@ GameBase::~GameBase() {
 
 void GameBase::onAddedToStage() {
     ResizableStage::onAddedToStage();
+    // An application object started after another leaves the login slots to the first.
+    _login.install();
     defineSetupSequence();
     nextStep();
 }
@@ -93,15 +95,11 @@ void GameBase::setupScreenManager() {
     gw::logLine("[GameBase.setupScreenManager] complete");
 }
 
-bool GameBase::tryLogin(std::function<void(bool)> callback) {
-    // A build without an account service fails at once.
-    if (callback) callback(false);
-    return true;
-}
+bool GameBase::tryLogin(std::function<void(bool)> callback) { return _login.tryLogin(std::move(callback)); }
 
-void GameBase::logoutFromAPI() {}
+void GameBase::logoutFromAPI() { _login.logoutFromAPI(); }
 
-void GameBase::onLoadAchievements(bool) {}
+void GameBase::onLoadAchievements(bool success) { _login.completeLoad(success); }
 
 void GameBase::onEnterFrame() { _screenManager->update(); }
 

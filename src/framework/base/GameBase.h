@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/apis/APILogin.h"
+#include "framework/apis/LoginHost.h"
 #include "framework/resize/ResizableStage.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/sequence/Sequence.h"
@@ -12,7 +14,7 @@
 // The application base: starts the application through its seven start-up steps, owns the screen manager
 // and drives it once per frame, keeps the display layers centred and scaled with the stage, and quiets audio
 // and clocks while the application is inactive. Each build's application class fills the hooks.
-class GameBase : public ResizableStage {
+class GameBase : public ResizableStage, public LoginHost {
 public:
     GameBase(double designedWidth, double designedHeight, double maxWidth, double maxHeight,
              bool showBlackBars = false, bool startsFullScreen = true);
@@ -43,8 +45,10 @@ protected:
     virtual void setupAssets();
     virtual void setupAudio();
     virtual void setupScreenManager();
-    virtual void createAchievements() {}
-    virtual void onLoadAchievements(bool success);
+    // Registers the game's achievements on _login.registeringAchievements().
+    void createAchievements() override {}
+    // An override calls the base first: it publishes the services and reports the login.
+    void onLoadAchievements(bool success) override;
     virtual void onResize();
     virtual void onAddToOverlay(gw::DisplayObject* object);
     void onDeactivate() override;
@@ -55,6 +59,8 @@ protected:
 
     std::unique_ptr<ScreenManager> _screenManager;
     std::unique_ptr<Sequence> _setupSequence;
+    // The login state; a build with online services hands them over with _login.setServices in setupAPI.
+    APILogin _login{*this};
 
 private:
     void onEnterFrame();
