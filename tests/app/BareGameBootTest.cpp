@@ -63,6 +63,14 @@ TEST(BareGameBoot, RunsTheSevenStepsOnTheFirstFrameAndShowsItsScreen) {
     EXPECT_EQ(game.gpuViewPort(), (gw::Rectangle{0, 0, 1920, 1080}));
 }
 
+TEST(BareGameBoot, TheDevMarkerFileMarksADevelopmentEnvironment) {
+    for (bool marked : {false, true}) {
+        AppHarness harness;
+        if (marked) harness.writeAppFile("dev.txt", "");
+        EXPECT_EQ(harness.boot<BareGame>(false).isDevEnvironment, marked);
+    }
+}
+
 TEST(BareGameBoot, TheFrameShowsTheScreenOverTheWholeStage) {
     AppHarness::Options small;
     small.width = 640;
