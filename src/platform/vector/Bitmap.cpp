@@ -4,7 +4,8 @@
 
 namespace gw::vector {
 
-Bitmap::Bitmap(std::shared_ptr<const Surface> pixels) : DisplayObject(ObjectKind::Bitmap), _pixels(std::move(pixels)) {}
+Bitmap::Bitmap(std::shared_ptr<const Surface> pixels)
+    : DisplayObject(ObjectKind::Bitmap), _pixels(std::move(pixels)) {}
 
 Rect Bitmap::bounds() const {
     if (!_pixels) return {};

@@ -17,9 +17,15 @@
 
 namespace gw::vector {
 
-inline std::shared_ptr<Shape> shape() { return std::make_shared<Shape>(); }
-inline std::shared_ptr<MovieClip> clip(int frames = 1) { return std::make_shared<MovieClip>(frames); }
-inline std::shared_ptr<Sprite> sprite() { return std::make_shared<Sprite>(); }
+inline std::shared_ptr<Shape> shape() {
+    return std::make_shared<Shape>();
+}
+inline std::shared_ptr<MovieClip> clip(int frames = 1) {
+    return std::make_shared<MovieClip>(frames);
+}
+inline std::shared_ptr<Sprite> sprite() {
+    return std::make_shared<Sprite>();
+}
 inline std::shared_ptr<StaticText> text(std::string s, double size = 24, Font font = Font::Sans) {
     return std::make_shared<StaticText>(std::move(s), size, font);
 }

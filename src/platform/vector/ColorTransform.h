@@ -4,8 +4,8 @@
 
 namespace gw::vector {
 
-// Per channel: value × multiplier + offset, on unpremultiplied 0..255 channels, clamped. An object's alpha is its
-// alpha multiplier.
+// Per channel: value × multiplier + offset, on unpremultiplied 0..255 channels, clamped. An object's alpha is
+// its alpha multiplier.
 struct ColorTransform {
     double redMultiplier = 1;
     double greenMultiplier = 1;
@@ -29,13 +29,7 @@ struct ColorTransform {
 
 inline ColorTransform ColorTransform::tint(uint32_t rgb, double amount) {
     double k = 1 - amount;
-    return {k,
-            k,
-            k,
-            1,
-            amount * ((rgb >> 16) & 0xff),
-            amount * ((rgb >> 8) & 0xff),
-            amount * (rgb & 0xff),
+    return {k, k, k, 1, amount * ((rgb >> 16) & 0xff), amount * ((rgb >> 8) & 0xff), amount * (rgb & 0xff),
             0};
 }
 

@@ -46,7 +46,8 @@ void Container::showChildren(std::vector<ObjectPtr> children) {
     for (auto& c : _children)
         if (c->_parent == this) c->_parent = nullptr;
     _children = std::move(children);
-    for (auto& c : _children) c->_parent = this;
+    for (auto& c : _children)
+        c->_parent = this;
 }
 
 } // namespace gw::vector

@@ -27,8 +27,8 @@ Matrix Matrix::fromPose(double x, double y, double scaleX, double scaleY, double
 }
 
 Matrix Matrix::then(const Matrix& o) const {
-    return {a * o.a + b * o.c,        a * o.b + b * o.d,        c * o.a + d * o.c,
-            c * o.b + d * o.d,        tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
+    return {a * o.a + b * o.c, a * o.b + b * o.d,          c * o.a + d * o.c,
+            c * o.b + d * o.d, tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
 }
 
 Matrix Matrix::inverted() const {
@@ -51,7 +51,11 @@ Rect Matrix::apply(const Rect& r) const {
     return {l, t, rr - l, bb - t};
 }
 
-double Matrix::scaleX() const { return std::sqrt(a * a + b * b); }
-double Matrix::scaleY() const { return std::sqrt(c * c + d * d); }
+double Matrix::scaleX() const {
+    return std::sqrt(a * a + b * b);
+}
+double Matrix::scaleY() const {
+    return std::sqrt(c * c + d * d);
+}
 
 } // namespace gw::vector

@@ -9,15 +9,21 @@ namespace {
 
 double eased(double t, Ease ease) {
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::QuadIn: return t * t;
-    case Ease::QuadOut: return 1 - (1 - t) * (1 - t);
-    case Ease::QuadInOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::Linear:
+        return t;
+    case Ease::QuadIn:
+        return t * t;
+    case Ease::QuadOut:
+        return 1 - (1 - t) * (1 - t);
+    case Ease::QuadInOut:
+        return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     }
     return t;
 }
 
-double mix(double a, double b, double t) { return a + (b - a) * t; }
+double mix(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 
 uint32_t mixRgb(uint32_t a, uint32_t b, double t) {
     uint32_t out = 0;
@@ -35,10 +41,11 @@ FrameState between(const FrameState& from, const FrameState& to, double t) {
               mix(from.pose.scaleX, to.pose.scaleX, t), mix(from.pose.scaleY, to.pose.scaleY, t),
               mix(from.pose.rotation, to.pose.rotation, t)};
     const ColorTransform &a = from.colorTransform, &b = to.colorTransform;
-    s.colorTransform = {mix(a.redMultiplier, b.redMultiplier, t),     mix(a.greenMultiplier, b.greenMultiplier, t),
-                        mix(a.blueMultiplier, b.blueMultiplier, t),   mix(a.alphaMultiplier, b.alphaMultiplier, t),
-                        mix(a.redOffset, b.redOffset, t),             mix(a.greenOffset, b.greenOffset, t),
-                        mix(a.blueOffset, b.blueOffset, t),           mix(a.alphaOffset, b.alphaOffset, t)};
+    s.colorTransform = {
+        mix(a.redMultiplier, b.redMultiplier, t),   mix(a.greenMultiplier, b.greenMultiplier, t),
+        mix(a.blueMultiplier, b.blueMultiplier, t), mix(a.alphaMultiplier, b.alphaMultiplier, t),
+        mix(a.redOffset, b.redOffset, t),           mix(a.greenOffset, b.greenOffset, t),
+        mix(a.blueOffset, b.blueOffset, t),         mix(a.alphaOffset, b.alphaOffset, t)};
     bool sameFilters = from.filters.size() == to.filters.size() &&
                        std::equal(from.filters.begin(), from.filters.end(), to.filters.begin(),
                                   [](const Filter& x, const Filter& y) { return x.kind == y.kind; });
@@ -58,12 +65,14 @@ FrameState between(const FrameState& from, const FrameState& to, double t) {
 
 } // namespace
 
-MovieClip::MovieClip(int totalFrames) : Container(ObjectKind::MovieClip), _totalFrames(std::max(1, totalFrames)) {}
+MovieClip::MovieClip(int totalFrames)
+    : Container(ObjectKind::MovieClip), _totalFrames(std::max(1, totalFrames)) {}
 
 void MovieClip::setTotalFrames(int frames) {
     int least = 1;
     if (!_labels.empty()) least = std::max(least, _labels.rbegin()->first);
-    for (auto& e : _entries) least = std::max({least, e.first, e.last});
+    for (auto& e : _entries)
+        least = std::max({least, e.first, e.last});
     _totalFrames = std::max(frames, least);
     if (_currentFrame > _totalFrames) _currentFrame = _totalFrames;
     applyFrame();
@@ -185,7 +194,9 @@ Placement& Placement::changed() {
     return *this;
 }
 
-DisplayObject& Placement::object() const { return *_clip->_entries[_index].object; }
+DisplayObject& Placement::object() const {
+    return *_clip->_entries[_index].object;
+}
 
 Placement& Placement::name(std::string name) {
     object().setName(std::move(name));

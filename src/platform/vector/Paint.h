@@ -13,8 +13,8 @@ struct GradientStop {
     bool operator==(const GradientStop&) const = default;
 };
 
-// What a fill or a stroke is painted with: one colour, or a linear or radial gradient in the shape's own units
-// (padded beyond its ends).
+// What a fill or a stroke is painted with: one colour, or a linear or radial gradient in the shape's own
+// units (padded beyond its ends).
 struct Paint {
     enum class Kind { None, Solid, Linear, Radial };
 
@@ -34,7 +34,8 @@ struct Paint {
         p.alpha = alpha;
         return p;
     }
-    static Paint linear(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops) {
+    static Paint linear(double x0, double y0, double x1, double y1,
+                        std::initializer_list<GradientStop> stops) {
         return {Kind::Linear, 0, 1, x0, y0, x1, y1, 0, stops};
     }
     static Paint radial(double cx, double cy, double radius, std::initializer_list<GradientStop> stops) {

@@ -67,7 +67,8 @@ Path& Path::ellipse(double cx, double cy, double rx, double ry) {
 Path& Path::polygon(const std::vector<Point>& points) {
     if (points.empty()) return *this;
     moveTo(points[0].x, points[0].y);
-    for (size_t i = 1; i < points.size(); ++i) lineTo(points[i].x, points[i].y);
+    for (size_t i = 1; i < points.size(); ++i)
+        lineTo(points[i].x, points[i].y);
     return close();
 }
 

@@ -44,8 +44,11 @@ public:
 
     Path& fill(const Paint& paint);
     Path& fill(uint32_t rgb, double alpha = 1) { return fill(Paint::solid(rgb, alpha)); }
-    Path& stroke(const Paint& paint, double width, LineCap cap = LineCap::Round, LineJoin join = LineJoin::Round);
-    Path& stroke(uint32_t rgb, double width, double alpha = 1) { return stroke(Paint::solid(rgb, alpha), width); }
+    Path& stroke(const Paint& paint, double width, LineCap cap = LineCap::Round,
+                 LineJoin join = LineJoin::Round);
+    Path& stroke(uint32_t rgb, double width, double alpha = 1) {
+        return stroke(Paint::solid(rgb, alpha), width);
+    }
     // Overlapping sub-paths cut holes instead of adding up.
     Path& evenOdd(bool on = true);
 

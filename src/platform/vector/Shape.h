@@ -17,7 +17,9 @@ public:
     // A new empty path on top. The reference stays valid while the shape lives.
     Path& path() { return _paths.emplace_back(); }
     Path& rect(double x, double y, double w, double h) { return path().rect(x, y, w, h); }
-    Path& roundRect(double x, double y, double w, double h, double r) { return path().roundRect(x, y, w, h, r); }
+    Path& roundRect(double x, double y, double w, double h, double r) {
+        return path().roundRect(x, y, w, h, r);
+    }
     Path& circle(double cx, double cy, double r) { return path().circle(cx, cy, r); }
     Path& ellipse(double cx, double cy, double rx, double ry) { return path().ellipse(cx, cy, rx, ry); }
     Path& polygon(const std::vector<Point>& points) { return path().polygon(points); }

@@ -26,7 +26,8 @@ bool Sprite::removeChild(const DisplayObject& child) {
 std::shared_ptr<DisplayObject> Sprite::clone() const {
     auto s = std::make_shared<Sprite>();
     copyPropertiesTo(*s);
-    for (auto& c : children()) s->addChild(c->clone());
+    for (auto& c : children())
+        s->addChild(c->clone());
     return s;
 }
 

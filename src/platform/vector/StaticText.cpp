@@ -57,7 +57,8 @@ Rect StaticText::bounds() const {
         r = r.united({l.x, l.baseline - fe.ascent, te.x_advance, fe.ascent + fe.descent});
         r = r.united({l.x + te.x_bearing, l.baseline + te.y_bearing, te.width, te.height});
     }
-    if (!r.isEmpty() && _outline.width > 0 && !_outline.paint.isNone()) r = r.grown(_outline.width / 2, _outline.width / 2);
+    if (!r.isEmpty() && _outline.width > 0 && !_outline.paint.isNone())
+        r = r.grown(_outline.width / 2, _outline.width / 2);
     return r;
 }
 

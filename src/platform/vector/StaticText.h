@@ -8,11 +8,21 @@
 namespace gw::vector {
 
 // The bundled free faces (fonts-dejavu).
-enum class Font { Sans, SansBold, SansOblique, SansCondensed, SansCondensedBold, Serif, SerifBold, Mono, MonoBold };
+enum class Font {
+    Sans,
+    SansBold,
+    SansOblique,
+    SansCondensed,
+    SansCondensedBold,
+    Serif,
+    SerifBold,
+    Mono,
+    MonoBold
+};
 enum class TextAlign { Left, Centre, Right };
 
-// Fixed text, one line per "\n". The origin lies on the first line's top (its ascent above the baseline), at the
-// line's left end, centre or right end by the alignment. An outline is drawn behind the letters.
+// Fixed text, one line per "\n". The origin lies on the first line's top (its ascent above the baseline), at
+// the line's left end, centre or right end by the alignment. An outline is drawn behind the letters.
 class StaticText : public DisplayObject {
 public:
     explicit StaticText(std::string text, double size = 24, Font font = Font::Sans);

@@ -11,8 +11,12 @@ namespace gw::vector {
 
 namespace {
 
-uint32_t* pixels(cairo_surface_t* s) { return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)); }
-int strideOf(cairo_surface_t* s) { return cairo_image_surface_get_stride(s) / 4; }
+uint32_t* pixels(cairo_surface_t* s) {
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+}
+int strideOf(cairo_surface_t* s) {
+    return cairo_image_surface_get_stride(s) / 4;
+}
 
 } // namespace
 
@@ -36,7 +40,8 @@ std::optional<Surface> Surface::create(int width, int height) {
 }
 
 std::optional<Surface> Surface::fromRgba(int width, int height, const std::vector<uint8_t>& rgba) {
-    if (width < 1 || height < 1 || rgba.size() != static_cast<size_t>(width) * height * 4) return std::nullopt;
+    if (width < 1 || height < 1 || rgba.size() != static_cast<size_t>(width) * height * 4)
+        return std::nullopt;
     auto s = create(width, height);
     if (!s) return std::nullopt;
     cairo_surface_t* cs = s->_impl->surface;
@@ -59,8 +64,12 @@ Surface Surface::copy() const {
     return s;
 }
 
-int Surface::width() const { return cairo_image_surface_get_width(_impl->surface); }
-int Surface::height() const { return cairo_image_surface_get_height(_impl->surface); }
+int Surface::width() const {
+    return cairo_image_surface_get_width(_impl->surface);
+}
+int Surface::height() const {
+    return cairo_image_surface_get_height(_impl->surface);
+}
 
 uint32_t Surface::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
@@ -95,7 +104,8 @@ int64_t Surface::countPixels(uint32_t argb) const {
     const uint32_t* p = pixels(_impl->surface);
     int stride = strideOf(_impl->surface);
     int64_t n = 0;
-    for (int y = 0; y < height(); ++y) n += std::count(p + y * stride, p + y * stride + width(), argb);
+    for (int y = 0; y < height(); ++y)
+        n += std::count(p + y * stride, p + y * stride + width(), argb);
     return n;
 }
 
@@ -151,7 +161,9 @@ std::vector<uint8_t> Surface::rgba() const {
     for (int y = 0; y < height(); ++y)
         for (int x = 0; x < width(); ++x, o += 4) {
             uint32_t v = p[y * stride + x], a = v >> 24;
-            auto straight = [a](uint32_t c) { return a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0; };
+            auto straight = [a](uint32_t c) {
+                return a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0;
+            };
             o[0] = straight((v >> 16) & 0xff);
             o[1] = straight((v >> 8) & 0xff);
             o[2] = straight(v & 0xff);

@@ -48,7 +48,9 @@ std::shared_ptr<MovieClip> sample() {
     root->add(window, "window").at(40, 60);
     root->add(ghost(), "ghost").at(190, 112).rotate(-8).glow(0x9ff4ff, 18, 1.2);
     auto title = text("Gloomwick", 30, Font::SansBold);
-    title->fill(Paint::linear(0, 0, 0, 34, {{0, 0xffffff}, {1, 0xa6eef6}})).outline(0x0b0920, 4).align(TextAlign::Centre);
+    title->fill(Paint::linear(0, 0, 0, 34, {{0, 0xffffff}, {1, 0xa6eef6}}))
+        .outline(0x0b0920, 4)
+        .align(TextAlign::Centre);
     root->add(title, "title").at(160, 156);
     return root;
 }
@@ -63,7 +65,8 @@ TEST(Sample, RendersShapesGradientTextAndGlow) {
     auto s = Surface::create(2 * int(b.width + 2), 2 * int(b.height + 2));
     ASSERT_TRUE(s.has_value());
     s->draw(*root, Matrix::translation(1 - b.x, 1 - b.y).then(Matrix::scaling(2, 2)));
-    EXPECT_LT(s->countPixels(0), s->width() * s->height() / 50) << "the sky covers all but its rounded corners";
+    EXPECT_LT(s->countPixels(0), s->width() * s->height() / 50)
+        << "the sky covers all but its rounded corners";
     EXPECT_GT(s->countPixels(0xffe8b04au), 1000) << "the lit window";
 
     const char* build = std::getenv("GLOOMWICK_BUILD_DIR");

@@ -10,11 +10,19 @@ using namespace gw::vector;
 
 namespace {
 
-uint32_t alphaOf(uint32_t p) { return p >> 24; }
-uint32_t redOf(uint32_t p) { return (p >> 16) & 0xff; }
-uint32_t blueOf(uint32_t p) { return p & 0xff; }
+uint32_t alphaOf(uint32_t p) {
+    return p >> 24;
+}
+uint32_t redOf(uint32_t p) {
+    return (p >> 16) & 0xff;
+}
+uint32_t blueOf(uint32_t p) {
+    return p & 0xff;
+}
 
-Surface blank(int w, int h) { return *Surface::create(w, h); }
+Surface blank(int w, int h) {
+    return *Surface::create(w, h);
+}
 
 std::shared_ptr<Shape> box(double x, double y, double w, double h, uint32_t rgb) {
     auto s = shape();
@@ -142,7 +150,9 @@ TEST(Surface, SameDrawingGivesSamePixelsAndOnePixelBreaksIt) {
     auto make = [] {
         auto c = clip();
         auto s = shape();
-        s->circle(10, 10, 8).fill(Paint::radial(10, 10, 8, {{0, 0xffffff}, {1, 0x3344aa}})).stroke(0x111111, 2);
+        s->circle(10, 10, 8)
+            .fill(Paint::radial(10, 10, 8, {{0, 0xffffff}, {1, 0x3344aa}}))
+            .stroke(0x111111, 2);
         c->add(s).rotate(10).glow(0x88ffff, 6);
         return c;
     };

@@ -27,8 +27,9 @@ TEST(Timeline, ChildrenFollowTheirFrameSpansInDepthOrderAndKeepTheirIdentity) {
         int frame;
         std::vector<DisplayObject*> shown;
     };
-    for (const Case& k : {Case{1, {back.get()}}, Case{2, {back.get(), mid.get()}},
-                          Case{3, {back.get(), mid.get(), front.get()}}, Case{4, {back.get(), front.get()}}}) {
+    for (const Case& k :
+         {Case{1, {back.get()}}, Case{2, {back.get(), mid.get()}},
+          Case{3, {back.get(), mid.get(), front.get()}}, Case{4, {back.get(), front.get()}}}) {
         c->gotoAndStop(k.frame);
         ASSERT_EQ(c->numChildren(), int(k.shown.size())) << "frame " << k.frame;
         for (int i = 0; i < c->numChildren(); ++i) {

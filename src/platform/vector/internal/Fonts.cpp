@@ -17,15 +17,24 @@ namespace {
 
 const char* fileOf(Font f) {
     switch (f) {
-    case Font::Sans: return "DejaVuSans.ttf";
-    case Font::SansBold: return "DejaVuSans-Bold.ttf";
-    case Font::SansOblique: return "DejaVuSans-Oblique.ttf";
-    case Font::SansCondensed: return "DejaVuSansCondensed.ttf";
-    case Font::SansCondensedBold: return "DejaVuSansCondensed-Bold.ttf";
-    case Font::Serif: return "DejaVuSerif.ttf";
-    case Font::SerifBold: return "DejaVuSerif-Bold.ttf";
-    case Font::Mono: return "DejaVuSansMono.ttf";
-    case Font::MonoBold: return "DejaVuSansMono-Bold.ttf";
+    case Font::Sans:
+        return "DejaVuSans.ttf";
+    case Font::SansBold:
+        return "DejaVuSans-Bold.ttf";
+    case Font::SansOblique:
+        return "DejaVuSans-Oblique.ttf";
+    case Font::SansCondensed:
+        return "DejaVuSansCondensed.ttf";
+    case Font::SansCondensedBold:
+        return "DejaVuSansCondensed-Bold.ttf";
+    case Font::Serif:
+        return "DejaVuSerif.ttf";
+    case Font::SerifBold:
+        return "DejaVuSerif-Bold.ttf";
+    case Font::Mono:
+        return "DejaVuSansMono.ttf";
+    case Font::MonoBold:
+        return "DejaVuSansMono-Bold.ttf";
     }
     return "DejaVuSans.ttf";
 }

@@ -85,9 +85,15 @@ void drawBitmap(Canvas& cv, const Bitmap& b, const Matrix& m) {
 void drawContent(Canvas& cv, const DisplayObject& o, const Matrix& m) {
     if (!Painter::drawable(m)) return;
     switch (o.kind()) {
-    case ObjectKind::Shape: drawShape(cv, static_cast<const Shape&>(o), m); break;
-    case ObjectKind::StaticText: drawText(cv, static_cast<const StaticText&>(o), m); break;
-    case ObjectKind::Bitmap: drawBitmap(cv, static_cast<const Bitmap&>(o), m); break;
+    case ObjectKind::Shape:
+        drawShape(cv, static_cast<const Shape&>(o), m);
+        break;
+    case ObjectKind::StaticText:
+        drawText(cv, static_cast<const StaticText&>(o), m);
+        break;
+    case ObjectKind::Bitmap:
+        drawBitmap(cv, static_cast<const Bitmap&>(o), m);
+        break;
     case ObjectKind::MovieClip:
     case ObjectKind::Sprite:
         for (auto& c : static_cast<const Container&>(o).children()) {
@@ -127,7 +133,8 @@ void drawObject(Canvas& cv, const DisplayObject& o, const Matrix& m, const Color
     if (b.isEmpty()) return;
     int sx, sy;
     filterSpread(filters, m, sx, sy);
-    Rect area = intersect(m.apply(b).grown(sx + 1, sy + 1), Rect{0, 0, double(cv.width), double(cv.height)}.grown(sx, sy));
+    Rect area = intersect(m.apply(b).grown(sx + 1, sy + 1),
+                          Rect{0, 0, double(cv.width), double(cv.height)}.grown(sx, sy));
     if (area.isEmpty()) return;
     int ix = int(std::floor(area.x)), iy = int(std::floor(area.y));
     int iw = int(std::ceil(area.right())) - ix, ih = int(std::ceil(area.bottom())) - iy;
@@ -176,8 +183,10 @@ struct Scratch {
 
 } // namespace
 
-void Painter::draw(cairo_surface_t* target, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
-    Canvas cv{cairo_create(target), cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+void Painter::draw(cairo_surface_t* target, const DisplayObject& o, const Matrix& m,
+                   const ColorTransform& ct) {
+    Canvas cv{cairo_create(target), cairo_image_surface_get_width(target),
+              cairo_image_surface_get_height(target)};
     drawObject(cv, o, m, ct, o.filters());
     cairo_destroy(cv.cr);
     cairo_surface_flush(target);
@@ -206,18 +215,26 @@ void Painter::addPath(cairo_t* cr, const Path& p) {
     cairo_new_path(cr);
     for (auto& c : p.commands()) {
         switch (c.op) {
-        case Op::Move: cairo_move_to(cr, c.p[0].x, c.p[0].y); break;
-        case Op::Line: cairo_line_to(cr, c.p[0].x, c.p[0].y); break;
+        case Op::Move:
+            cairo_move_to(cr, c.p[0].x, c.p[0].y);
+            break;
+        case Op::Line:
+            cairo_line_to(cr, c.p[0].x, c.p[0].y);
+            break;
         case Op::Quad: {
             double x0 = 0, y0 = 0;
             cairo_get_current_point(cr, &x0, &y0);
             const Point &k = c.p[0], &e = c.p[1];
-            cairo_curve_to(cr, x0 + 2.0 / 3 * (k.x - x0), y0 + 2.0 / 3 * (k.y - y0), e.x + 2.0 / 3 * (k.x - e.x),
-                           e.y + 2.0 / 3 * (k.y - e.y), e.x, e.y);
+            cairo_curve_to(cr, x0 + 2.0 / 3 * (k.x - x0), y0 + 2.0 / 3 * (k.y - y0),
+                           e.x + 2.0 / 3 * (k.x - e.x), e.y + 2.0 / 3 * (k.y - e.y), e.x, e.y);
             break;
         }
-        case Op::Cubic: cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y); break;
-        case Op::Close: cairo_close_path(cr); break;
+        case Op::Cubic:
+            cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
+            break;
+        case Op::Close:
+            cairo_close_path(cr);
+            break;
         }
     }
 }
@@ -225,7 +242,8 @@ void Painter::addPath(cairo_t* cr, const Path& p) {
 void Painter::setSource(cairo_t* cr, const Paint& p) {
     auto rgb = [](uint32_t v, int shift) { return ((v >> shift) & 0xff) / 255.0; };
     if (p.kind == Paint::Kind::Solid || p.kind == Paint::Kind::None) {
-        cairo_set_source_rgba(cr, rgb(p.rgb, 16), rgb(p.rgb, 8), rgb(p.rgb, 0), p.kind == Paint::Kind::None ? 0 : p.alpha);
+        cairo_set_source_rgba(cr, rgb(p.rgb, 16), rgb(p.rgb, 8), rgb(p.rgb, 0),
+                              p.kind == Paint::Kind::None ? 0 : p.alpha);
         return;
     }
     cairo_pattern_t* pat = p.kind == Paint::Kind::Linear
@@ -242,14 +260,26 @@ void Painter::setSource(cairo_t* cr, const Paint& p) {
 void Painter::setStrokeStyle(cairo_t* cr, const Stroke& s) {
     cairo_set_line_width(cr, s.width);
     switch (s.cap) {
-    case LineCap::Butt: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
-    case LineCap::Round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
-    case LineCap::Square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
+    case LineCap::Butt:
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        break;
+    case LineCap::Round:
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        break;
+    case LineCap::Square:
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+        break;
     }
     switch (s.join) {
-    case LineJoin::Miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
-    case LineJoin::Round: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
-    case LineJoin::Bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
+    case LineJoin::Miter:
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        break;
+    case LineJoin::Round:
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        break;
+    case LineJoin::Bevel:
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);
+        break;
     }
 }
 
@@ -278,7 +308,9 @@ bool Painter::layoutText(cairo_t* cr, const StaticText& t, std::vector<TextLine>
         l.text = s.substr(start, end - start);
         cairo_text_extents_t te;
         cairo_text_extents(cr, l.text.c_str(), &te);
-        l.x = t.alignment() == TextAlign::Left ? 0 : t.alignment() == TextAlign::Centre ? -te.x_advance / 2 : -te.x_advance;
+        l.x = t.alignment() == TextAlign::Left     ? 0
+              : t.alignment() == TextAlign::Centre ? -te.x_advance / 2
+                                                   : -te.x_advance;
         l.baseline = fe.ascent + i * fe.height * t.leadingFactor();
         lines.push_back(std::move(l));
         ++i;
@@ -287,6 +319,8 @@ bool Painter::layoutText(cairo_t* cr, const StaticText& t, std::vector<TextLine>
     return true;
 }
 
-cairo_surface_t* Painter::cairoSurface(const Surface& s) { return s._impl->surface; }
+cairo_surface_t* Painter::cairoSurface(const Surface& s) {
+    return s._impl->surface;
+}
 
 } // namespace gw::vector

@@ -18,7 +18,8 @@ public:
     static cairo_surface_t* cairoSurface(const Surface& s);
 
     // Draws the object's content and own filters through `m` onto `target`, `ct` applied to it as one group.
-    static void draw(cairo_surface_t* target, const DisplayObject& o, const Matrix& m, const ColorTransform& ct);
+    static void draw(cairo_surface_t* target, const DisplayObject& o, const Matrix& m,
+                     const ColorTransform& ct);
 
     // A context on a 1×1 surface for measuring, one per thread.
     static cairo_t* scratch();

@@ -13,23 +13,27 @@ void boxLine(uint8_t* v, int n, int step, int r, std::vector<uint8_t>& tmp) {
     tmp.resize(n);
     int window = 2 * r + 1;
     int sum = 0;
-    for (int i = 0; i < std::min(r, n); ++i) sum += v[i * step];
+    for (int i = 0; i < std::min(r, n); ++i)
+        sum += v[i * step];
     for (int i = 0; i < n; ++i) {
         int in = i + r, out = i - r - 1;
         if (in < n) sum += v[in * step];
         if (out >= 0) sum -= v[out * step];
         tmp[i] = static_cast<uint8_t>((sum + window / 2) / window);
     }
-    for (int i = 0; i < n; ++i) v[i * step] = tmp[i];
+    for (int i = 0; i < n; ++i)
+        v[i * step] = tmp[i];
 }
 
 void blurPlane(std::vector<uint8_t>& plane, int w, int h, int rx, int ry) {
     std::vector<uint8_t> tmp;
     for (int pass = 0; pass < 3; ++pass) {
         if (rx > 0)
-            for (int y = 0; y < h; ++y) boxLine(plane.data() + static_cast<size_t>(y) * w, w, 1, rx, tmp);
+            for (int y = 0; y < h; ++y)
+                boxLine(plane.data() + static_cast<size_t>(y) * w, w, 1, rx, tmp);
         if (ry > 0)
-            for (int x = 0; x < w; ++x) boxLine(plane.data() + x, h, w, ry, tmp);
+            for (int x = 0; x < w; ++x)
+                boxLine(plane.data() + x, h, w, ry, tmp);
     }
 }
 
@@ -37,12 +41,15 @@ std::vector<uint8_t> channel(const PixelView& px, int shift) {
     std::vector<uint8_t> plane(static_cast<size_t>(px.width) * px.height);
     for (int y = 0; y < px.height; ++y) {
         const uint32_t* r = px.row(y);
-        for (int x = 0; x < px.width; ++x) plane[static_cast<size_t>(y) * px.width + x] = (r[x] >> shift) & 0xff;
+        for (int x = 0; x < px.width; ++x)
+            plane[static_cast<size_t>(y) * px.width + x] = (r[x] >> shift) & 0xff;
     }
     return plane;
 }
 
-uint8_t clampByte(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+uint8_t clampByte(double v) {
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 
 } // namespace
 
