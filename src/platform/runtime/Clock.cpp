@@ -1,0 +1,54 @@
+#include "platform/runtime/Clock.h"
+
+#include <chrono>
+
+namespace gw {
+
+namespace {
+using SteadyClock = std::chrono::steady_clock;
+struct ClockState {
+    SteadyClock::time_point start = SteadyClock::now();
+    bool manual = false;
+    double manualMs = 0;
+};
+ClockState& state() {
+    static ClockState s;
+    return s;
+}
+} // namespace
+
+double Clock::nowPrecise() {
+    auto& s = state();
+    if (s.manual) return s.manualMs;
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - s.start).count();
+}
+
+int64_t Clock::now() { return static_cast<int64_t>(nowPrecise()); }
+
+void Clock::useManual(bool manual) {
+    auto& s = state();
+    if (manual == s.manual) return;
+    // Either way, time continues from where it stood.
+    double at = nowPrecise();
+    s.manual = manual;
+    if (manual) {
+        s.manualMs = at;
+    } else {
+        s.start = SteadyClock::now() - std::chrono::duration_cast<SteadyClock::duration>(
+                                           std::chrono::duration<double, std::milli>(at));
+    }
+}
+
+bool Clock::isManual() { return state().manual; }
+
+void Clock::advance(double ms) {
+    if (state().manual && ms > 0) state().manualMs += ms;
+}
+
+void Clock::reset() {
+    auto& s = state();
+    s.start = SteadyClock::now();
+    s.manualMs = 0;
+}
+
+} // namespace gw

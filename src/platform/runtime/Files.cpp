@@ -1,0 +1,179 @@
+#include "platform/runtime/Files.h"
+
+#include "platform/runtime/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace gw {
+
+namespace {
+fs::path& appOverride() {
+    static fs::path p;
+    return p;
+}
+fs::path& storageOverride() {
+    static fs::path p;
+    return p;
+}
+} // namespace
+
+fs::path Files::appDir() {
+    if (!appOverride().empty()) return appOverride();
+    if (const char* env = std::getenv("GLOOMWICK_APP_DIR"); env && *env) return fs::path(env);
+    fs::path base;
+    if (char* b = SDL_GetBasePath()) {
+        base = b;
+        SDL_free(b);
+    } else {
+        base = fs::current_path();
+    }
+    std::error_code ec;
+    if (fs::is_directory(base / "app", ec)) return base / "app";
+    return base;
+}
+
+fs::path Files::storageDir() {
+    fs::path dir;
+    if (!storageOverride().empty()) {
+        dir = storageOverride();
+    } else if (const char* env = std::getenv("GLOOMWICK_STORAGE_DIR"); env && *env) {
+        dir = fs::path(env);
+    } else if (char* p = SDL_GetPrefPath("Gloomwick", "gloomwick")) {
+        dir = p;
+        SDL_free(p);
+    } else {
+        dir = fs::current_path() / "storage";
+    }
+    createDirectories(dir);
+    return dir;
+}
+
+void Files::setAppDir(const fs::path& p) { appOverride() = p; }
+void Files::setStorageDir(const fs::path& p) { storageOverride() = p; }
+
+std::string Files::percentDecode(std::string_view s) {
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            int hi = hex(s[i + 1]);
+            int lo = hex(s[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out.push_back(static_cast<char>(hi * 16 + lo));
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(s[i]);
+    }
+    return out;
+}
+
+std::optional<fs::path> Files::below(const fs::path& root, std::string_view rel) {
+    if (rel.empty() || rel.front() == '/' || rel.front() == '\\') return std::nullopt;
+    if (rel.find('\0') != std::string_view::npos) return std::nullopt;
+    fs::path p(std::string{rel});
+    if (p.is_absolute() || p.has_root_name()) return std::nullopt;
+    for (const auto& part : p) {
+        if (part == "..") return std::nullopt;
+    }
+    // Backslashes are separators on some platforms; a "..\\" hidden in one segment is refused too.
+    std::string s(rel);
+    for (std::size_t i = 0; (i = s.find("..", i)) != std::string::npos; i += 2) {
+        bool startOk = i == 0 || s[i - 1] == '/' || s[i - 1] == '\\';
+        bool endOk = i + 2 == s.size() || s[i + 2] == '/' || s[i + 2] == '\\';
+        if (startOk && endOk) return std::nullopt;
+    }
+    return root / p;
+}
+
+std::optional<fs::path> Files::resolveAppUrl(std::string_view url) {
+    constexpr std::string_view scheme = "app:/";
+    if (url.substr(0, scheme.size()) != scheme) return std::nullopt;
+    return below(appDir(), percentDecode(url.substr(scheme.size())));
+}
+
+std::optional<Bytes> Files::readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(0, std::ios::end);
+    auto size = in.tellg();
+    if (size < 0) return std::nullopt;
+    in.seekg(0, std::ios::beg);
+    Bytes data(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size)) return std::nullopt;
+    return data;
+}
+
+bool Files::writeAtomic(const fs::path& p, const Bytes& data) {
+    std::error_code ec;
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    fs::path tmp = p;
+    tmp += ".tmp";
+    {
+        std::FILE* f = std::fopen(tmp.c_str(), "wb");
+        if (!f) {
+            logLine("[Files.writeAtomic] cannot open " + tmp.string());
+            return false;
+        }
+        bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
+        // On disk before the rename, so a power cut cannot leave a renamed but empty file.
+        ok = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0 && ok;
+        ok = std::fclose(f) == 0 && ok;
+        if (!ok) {
+            logLine("[Files.writeAtomic] cannot write " + tmp.string());
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
+    fs::rename(tmp, p, ec);
+    if (ec) {
+        logLine("[Files.writeAtomic] cannot replace " + p.string() + ": " + ec.message());
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool Files::exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(p, ec);
+}
+
+bool Files::createDirectories(const fs::path& p) {
+    std::error_code ec;
+    fs::create_directories(p, ec);
+    return fs::is_directory(p, ec);
+}
+
+std::vector<fs::path> Files::list(const fs::path& dir) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) out.push_back(it->path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool Files::removeAll(const fs::path& p) {
+    std::error_code ec;
+    fs::remove_all(p, ec);
+    return !ec;
+}
+
+} // namespace gw

@@ -1,0 +1,30 @@
+#include "platform/runtime/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace gw {
+
+namespace {
+std::vector<LogCapture*>& captures() {
+    static std::vector<LogCapture*> list;
+    return list;
+}
+} // namespace
+
+void logLine(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    for (auto* c : captures()) c->_lines.emplace_back(line);
+}
+
+LogCapture::LogCapture() { captures().push_back(this); }
+LogCapture::~LogCapture() { std::erase(captures(), this); }
+
+std::vector<std::string> LogCapture::lines() const { return _lines; }
+
+bool LogCapture::contains(std::string_view text) const {
+    return std::any_of(_lines.begin(), _lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+} // namespace gw
