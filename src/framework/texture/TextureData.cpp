@@ -1,6 +1,6 @@
 #include "framework/texture/TextureData.h"
 
-#include "framework/texture/TextureAssets.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/texture/TextureLoader.h"
 #include "framework/texture/TextureManager.h"
 #include "platform/runtime/Log.h"
@@ -34,7 +34,7 @@ void TextureData::parse() {
     auto readPart = [&](const std::string& stem, const std::string& id) {
         Part part;
         part.stem = stem;
-        auto xml = TextureAssets::text(id);
+        auto xml = AssetManager::getStringFromBytes(id);
         auto regions = xml ? gw::TextureAtlas::parseXml(*xml, scale) : std::nullopt;
         if (regions)
             part.regions = std::move(*regions);
@@ -42,7 +42,7 @@ void TextureData::parse() {
             gw::logLine("[TextureData.parse] damaged atlas description \"" + id + "\"");
         parts.push_back(std::move(part));
     };
-    if (TextureAssets::exists(filename + ".xml")) {
+    if (AssetManager::hasAsset(filename + ".xml")) {
         single = true;
         readPart(filename, filename + ".xml");
         return;
@@ -50,7 +50,7 @@ void TextureData::parse() {
     single = false;
     for (int i = 0; i < MAX_PARTS; ++i) {
         std::string stem = filename + std::to_string(i);
-        if (!TextureAssets::exists(stem + ".xml")) break;
+        if (!AssetManager::hasAsset(stem + ".xml")) break;
         readPart(stem, stem + ".xml");
     }
     if (parts.empty()) gw::logLine("[TextureData.parse] no atlas description for \"" + filename + "\"");
@@ -86,13 +86,14 @@ void TextureData::load(std::function<void(bool)> onLoad, bool forcedAsync) {
     bool async = kind == "png" || forcedAsync;
     for (size_t i = 0; i < parts.size(); ++i) {
         std::string id = parts[i].stem + variant->suffix;
-        auto bytes = TextureAssets::bytes(id);
-        if (!bytes) {
+        auto asset = AssetManager::getByteArray(id);
+        if (!asset) {
             fail("[TextureData.load] missing texture \"" + id + "\" of atlas \"" + name + "\"");
             return;
         }
+        std::vector<uint8_t> bytes = asset->data(); // a copy: the asset service may keep its bytes cached
         if (!async) {
-            auto texture = gw::ConcreteTexture::fromAtf(std::move(*bytes), options);
+            auto texture = gw::ConcreteTexture::fromAtf(std::move(bytes), options);
             if (!texture) {
                 fail("[TextureData.load] damaged texture \"" + id + "\" of atlas \"" + name + "\"");
                 return;
@@ -106,7 +107,7 @@ void TextureData::load(std::function<void(bool)> onLoad, bool forcedAsync) {
                                                       options, _loadToken);
         TextureLoader* raw = loader.get();
         _loaders.push_back(std::move(loader));
-        raw->start(std::move(*bytes));
+        raw->start(std::move(bytes));
     }
     if (!async) complete();
 }

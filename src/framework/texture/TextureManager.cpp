@@ -1,7 +1,7 @@
 #include "framework/texture/TextureManager.h"
 
 #include "framework/texture/TextureAddBatch.h"
-#include "framework/texture/TextureAssets.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/texture/TextureLoadBatch.h"
 #include "platform/runtime/Log.h"
 
@@ -146,7 +146,7 @@ void TextureManager::destroyAtlas(const std::string& name) {
 std::optional<TextureManager::Variant> TextureManager::chooseVariant(const std::string& stem) {
     for (const VariantRow& v : VARIANTS) {
         if (maxAutoSizedTexture > v.allowedUpTo) continue;
-        if (TextureAssets::exists(stem + v.suffix)) return Variant{v.suffix, v.localScale};
+        if (AssetManager::hasAsset(stem + v.suffix)) return Variant{v.suffix, v.localScale};
     }
     return std::nullopt;
 }

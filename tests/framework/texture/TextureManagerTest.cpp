@@ -1,5 +1,8 @@
 #include "framework/texture/TextureManager.h"
 
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/FileAssetSource.h"
+
 #include "platform/display/AtfFormat.h"
 #include "platform/display/RgbaImage.h"
 #include "platform/runtime/Clock.h"
@@ -36,6 +39,8 @@ protected:
         fs::remove_all(_dir);
         fs::create_directories(_dir / "assets");
         gw::Files::setAppDir(_dir);
+        AssetManager::reset();
+        AssetManager::setAssetSource(std::make_unique<FileAssetSource>("assets/"));
         TextureManager::reset();
         gw::Timers::reset();
         gw::MainQueue::reset();
@@ -47,6 +52,7 @@ protected:
         gw::Timers::reset();
         gw::MainQueue::reset();
         gw::Clock::useManual(false);
+        AssetManager::reset();
         gw::Files::setAppDir({});
         fs::remove_all(_dir);
     }
