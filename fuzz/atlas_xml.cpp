@@ -7,7 +7,8 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    auto regions = gw::TextureAtlas::parseXml(std::string_view(reinterpret_cast<const char*>(data), size), 0.5);
+    auto regions =
+        gw::TextureAtlas::parseXml(std::string_view(reinterpret_cast<const char*>(data), size), 0.5);
     if (!regions) return 0;
     for (const auto& r : *regions)
         if (!(r.region.width > 0) || !std::isfinite(r.region.width) || r.name.empty()) __builtin_trap();

@@ -23,11 +23,14 @@ long long numberAfter(const std::string& name, size_t prefixLength) {
 }
 } // namespace
 
-TextureData::TextureData(std::string name, std::string filename, std::vector<std::string> prefixes, double scale)
+TextureData::TextureData(std::string name, std::string filename, std::vector<std::string> prefixes,
+                         double scale)
     : name(std::move(name)), filename(std::move(filename)), prefixes(std::move(prefixes)),
       scale(scale > 0 ? scale : 1) {}
 
-TextureData::~TextureData() { unload(false); }
+TextureData::~TextureData() {
+    unload(false);
+}
 
 void TextureData::parse() {
     parts.clear();
@@ -102,9 +105,9 @@ void TextureData::load(std::function<void(bool)> onLoad, bool forcedAsync) {
             --_partsLeft;
             continue;
         }
-        auto loader = std::make_unique<TextureLoader>(*this, i, id,
-                                                      kind == "png" ? TextureLoader::Kind::Png : TextureLoader::Kind::Atf,
-                                                      options, _loadToken);
+        auto loader = std::make_unique<TextureLoader>(
+            *this, i, id, kind == "png" ? TextureLoader::Kind::Png : TextureLoader::Kind::Atf, options,
+            _loadToken);
         TextureLoader* raw = loader.get();
         _loaders.push_back(std::move(loader));
         raw->start(std::move(bytes));
@@ -114,7 +117,8 @@ void TextureData::load(std::function<void(bool)> onLoad, bool forcedAsync) {
 
 void TextureData::onPartLoaded(size_t part, std::shared_ptr<gw::ConcreteTexture> texture) {
     if (!texture) {
-        fail("[TextureLoader.onLoad] Couldn't load texture \"" + parts[part].stem + "\" of atlas \"" + name + "\"");
+        fail("[TextureLoader.onLoad] Couldn't load texture \"" + parts[part].stem + "\" of atlas \"" + name +
+             "\"");
         return;
     }
     parts[part].texture = std::move(texture);
@@ -125,12 +129,14 @@ void TextureData::complete() {
     _partsLeft = 0;
     _loadToken.reset();
     _loaders.clear();
-    for (Part& p : parts) p.atlas = std::make_unique<gw::TextureAtlas>(p.texture, p.regions);
+    for (Part& p : parts)
+        p.atlas = std::make_unique<gw::TextureAtlas>(p.texture, p.regions);
     hasLoaded = true;
     buildLookups();
     auto callbacks = std::move(_callbacks);
     _callbacks.clear();
-    for (auto& cb : callbacks) cb(true);
+    for (auto& cb : callbacks)
+        cb(true);
 }
 
 void TextureData::fail(const std::string& line) {
@@ -138,13 +144,15 @@ void TextureData::fail(const std::string& line) {
     auto callbacks = std::move(_callbacks);
     _callbacks.clear();
     unload(false);
-    for (auto& cb : callbacks) cb(false);
+    for (auto& cb : callbacks)
+        cb(false);
 }
 
 void TextureData::buildLookups() {
     _nameLookup.clear();
     for (size_t i = 0; i < parts.size(); ++i)
-        for (const gw::AtlasRegion& r : parts[i].regions) _nameLookup[r.name] = i;
+        for (const gw::AtlasRegion& r : parts[i].regions)
+            _nameLookup[r.name] = i;
     for (const std::string& prefix : prefixes) {
         std::vector<std::pair<long long, std::string>> names;
         for (const Part& p : parts)
@@ -152,7 +160,8 @@ void TextureData::buildLookups() {
                 if (r.name.size() > prefix.size() && r.name.starts_with(prefix) &&
                     std::isdigit(static_cast<unsigned char>(r.name[prefix.size()])))
                     names.emplace_back(numberAfter(r.name, prefix.size()), r.name);
-        std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(names.begin(), names.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<std::shared_ptr<gw::Texture>> textures;
         auto images = std::make_shared<TextureImageList>();
         for (auto& [number, textureName] : names) {
@@ -184,7 +193,8 @@ void TextureData::unload(bool notify) {
     // Whoever waits hears that this load will not finish (a batch would otherwise wait for ever).
     if (!notify || callbacks.empty()) return;
     if (wasLoading) gw::logLine("[TextureData.unload] load of atlas \"" + name + "\" given up");
-    for (auto& cb : callbacks) cb(false);
+    for (auto& cb : callbacks)
+        cb(false);
 }
 
 std::shared_ptr<gw::Texture> TextureData::getTexture(const std::string& textureName) const {
@@ -194,7 +204,8 @@ std::shared_ptr<gw::Texture> TextureData::getTexture(const std::string& textureN
     return parts[it->second].atlas->getTexture(textureName);
 }
 
-const std::vector<std::shared_ptr<gw::Texture>>* TextureData::getTextureList(const std::string& prefix) const {
+const std::vector<std::shared_ptr<gw::Texture>>*
+TextureData::getTextureList(const std::string& prefix) const {
     auto it = _textureLists.find(prefix);
     return it == _textureLists.end() ? nullptr : &it->second;
 }
