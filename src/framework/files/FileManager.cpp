@@ -280,6 +280,57 @@ std::optional<FileManager::File> FileManager::saveAMFFile(const File& file, cons
     return writeFile(file, *bytes);
 }
 
+// PNG
+
+std::optional<FileManager::File> FileManager::savePNGPath(const std::string& path, const gw::RgbaImage& png) {
+    auto file = fileOf(path);
+    return file ? savePNGFile(*file, png) : std::nullopt;
+}
+std::optional<FileManager::File> FileManager::savePNGFolder(const File& folder, const std::string& name,
+                                                            const gw::RgbaImage& png) {
+    if (!ensureFolder(folder, "savePNGFolder")) return std::nullopt;
+    return savePNGFile(inFolder(folder, name, "png"), png);
+}
+std::optional<FileManager::File> FileManager::savePNGFile(const File& file, const gw::RgbaImage& png) {
+    auto bytes = gw::encodePng(png);
+    if (!bytes) {
+        gw::logLine("[FileManager.savePNGFile] cannot encode " + file.string());
+        return std::nullopt;
+    }
+    return writeFile(file, *bytes);
+}
+std::optional<gw::RgbaImage> FileManager::loadPNGPath(const std::string& path) {
+    auto file = fileOf(path);
+    return file ? loadPNGFile(*file) : std::nullopt;
+}
+std::optional<gw::RgbaImage> FileManager::loadPNGFile(const File& file) {
+    auto data = readFile(file, "loadPNGFile", false);
+    if (!data) return std::nullopt;
+    auto image = gw::decodePng(*data);
+    if (!image) gw::logLine("[FileManager.loadPNGFile] cannot decode " + file.string());
+    return image;
+}
+
+bool FileManager::saveBmdLibrary(const File& libraryFolder, const std::vector<gw::RgbaImage>& library,
+                                 const std::string& name, bool clearFirst) {
+    std::vector<const gw::RgbaImage*> images;
+    for (const auto& image : library)
+        images.push_back(&image);
+    return saveImages(libraryFolder, images, name, clearFirst);
+}
+
+bool FileManager::saveImages(const File& folder, const std::vector<const gw::RgbaImage*>& images,
+                             const std::string& name, bool clearFirst) {
+    if (!ensureFolder(folder, "saveKavuLibrary")) return false;
+    if (clearFirst) clearFolder(folder);
+    bool ok = true;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        static const gw::RgbaImage none;
+        ok = savePNGFolder(folder, name + std::to_string(i), images[i] ? *images[i] : none).has_value() && ok;
+    }
+    return ok;
+}
+
 // folders
 
 void FileManager::clearFolder(const File& folder, const std::vector<std::string>* leaveTypes) {

@@ -4,6 +4,7 @@
 #include "platform/bytes/AmfRecord.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/bytes/Xml.h"
+#include "platform/display/RgbaImage.h"
 
 #include <filesystem>
 #include <memory>
@@ -76,11 +77,38 @@ public:
         return saveAMFFile(file, gw::amfRecordValue(record));
     }
 
+    static std::optional<File> savePNGPath(const std::string& path, const gw::RgbaImage& png);
+    static std::optional<File> savePNGFolder(const File& folder, const std::string& name,
+                                             const gw::RgbaImage& png);
+    static std::optional<File> savePNGFile(const File& file, const gw::RgbaImage& png);
+    static std::optional<gw::RgbaImage> loadPNGPath(const std::string& path);
+    static std::optional<gw::RgbaImage> loadPNGFile(const File& file);
+
+    // Writes the bitmap of every entry (anything with an `image` bitmap, or a pointer to one) as name + index
+    // +
+    // ".png", the index counting from 0 in list order. False when a file could not be written.
+    template <class Library>
+    static bool saveKavuLibrary(const File& libraryFolder, const Library& library,
+                                const std::string& name = "i", bool clearFirst = false) {
+        std::vector<const gw::RgbaImage*> images;
+        for (const auto& entry : library) {
+            if constexpr (requires { entry.image; })
+                images.push_back(&entry.image);
+            else
+                images.push_back(entry ? &entry->image : nullptr);
+        }
+        return saveImages(libraryFolder, images, name, clearFirst);
+    }
+    static bool saveBmdLibrary(const File& libraryFolder, const std::vector<gw::RgbaImage>& library,
+                               const std::string& name = "i", bool clearFirst = false);
+
     // Deletes the folder's files whose extension is not in `leaveTypes` (every file without a list). Only
     // inside the storage folder: anywhere else nothing is deleted and one log line says so.
     static void clearFolder(const File& folder, const std::vector<std::string>* leaveTypes = nullptr);
 
 private:
+    static bool saveImages(const File& folder, const std::vector<const gw::RgbaImage*>& images,
+                           const std::string& name, bool clearFirst);
     static std::optional<std::vector<uint8_t>> readFile(const File& file, const char* method,
                                                         bool reportMissing);
     static bool ensureFolder(const File& folder, const char* method);

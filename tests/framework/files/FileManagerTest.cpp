@@ -158,3 +158,38 @@ TEST_F(Files, ClearsFoldersInsideTheStorageFolderOnly) {
     EXPECT_TRUE(fs::exists(app / "assets/a.png"));
     EXPECT_EQ(log.lines().size(), 2u);
 }
+
+namespace {
+struct LibraryEntry {
+    gw::RgbaImage image;
+};
+} // namespace
+
+TEST_F(Files, WritesPngFilesAndImageLibraries) {
+    gw::RgbaImage picture(3, 2);
+    picture.setPixel(2, 1, 0x11223344);
+    ASSERT_TRUE(FileManager::savePNGFolder(storage / "shots", "snap", picture));
+    auto back = FileManager::loadPNGFile(storage / "shots/snap.png");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 3);
+    EXPECT_EQ(back->pixel(2, 1), 0x11223344u);
+
+    put(storage / "lib/old.png", "x");
+    put(storage / "lib/notes.xml", "x");
+    LibraryEntry a{gw::RgbaImage(1, 1)}, b{gw::RgbaImage(2, 2)}, c{gw::RgbaImage(4, 1)};
+    std::vector<LibraryEntry*> library{&a, &b, &c};
+    ASSERT_TRUE(FileManager::saveKavuLibrary(storage / "lib", library, "i", true));
+    std::vector<std::string> names;
+    for (const auto& f : gw::Files::list(storage / "lib"))
+        names.push_back(f.filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"i0.png", "i1.png", "i2.png"}));
+    EXPECT_EQ(FileManager::loadPNGFile(storage / "lib/i2.png")->width, 4);
+
+    ASSERT_TRUE(FileManager::saveBmdLibrary(storage / "bmd", {gw::RgbaImage(1, 1)}, "b"));
+    EXPECT_TRUE(fs::exists(storage / "bmd/b0.png"));
+
+    gw::LogCapture log;
+    put(storage / "bad.png", "nope");
+    EXPECT_FALSE(FileManager::loadPNGFile(storage / "bad.png"));
+    EXPECT_EQ(log.lines().size(), 1u);
+}
