@@ -3,6 +3,7 @@
 #include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/data/KavuClipValidator.h"
 #include "framework/kavu/data/KavuFormatter.h"
+#include "framework/kavu/control/KavuControlDisplay.h"
 #include "framework/kavu/player/KavuPlayerController.h"
 #include "platform/display/MeshBatch.h"
 #include "platform/runtime/Log.h"
@@ -73,6 +74,7 @@ void KavuPlayer::destroy() {
     graphic = nullptr;
     _graphic.reset();
     KavuPlayerController::removePlayer(this);
+    KavuControlDisplay::playerDestroyed(this);
     _kavuClip.reset();
 }
 
