@@ -14,7 +14,8 @@ void AbstractAction::checkBranchActions() {
     const int current = state;
     auto branches = _branchActions; // a check may add branches
     for (AbstractAction* branch : branches) {
-        // Once a branch has switched the actor away from this action, the rest of its branches no longer apply.
+        // Once a branch has switched the actor away from this action, the rest of its branches no longer
+        // apply.
         if (_actor && _actor->currentAction != this) return;
         if (!branch->enabled) continue;
         const auto& allowed = branch->allowedStates;

@@ -19,7 +19,8 @@ void AbstractController::reset(double timeDiff, double time) {
 }
 
 void AbstractController::consumeController() {
-    for (auto* f : _features) f->consume();
+    for (auto* f : _features)
+        f->consume();
 }
 
 bool AbstractController::noOtherFeatures(const ControllerFeature& feature, double timeout) const {

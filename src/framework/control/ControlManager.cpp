@@ -34,7 +34,9 @@ bool banned(const ControlDisplayMap* map) {
 }
 } // namespace
 
-int64_t ControlManager::timeSinceLastInput() { return gw::Clock::now() - lastInputTime; }
+int64_t ControlManager::timeSinceLastInput() {
+    return gw::Clock::now() - lastInputTime;
+}
 
 void ControlManager::init(gw::Stage* stage, bool mouse, bool keyboard, bool gameInput) {
     if (mouse) MouseControlManager::init(stage);
@@ -46,11 +48,18 @@ bool ControlManager::onUse(Kind kind, const ControlDisplayMap* candidate) {
     const ControlDisplayMap* before = controlDisplayMap;
     if (kind != Kind::GameInput && lockToGamePad && GameInputControlManager::areDevicesFound()) return false;
     if (candidate && !banned(candidate)) controlDisplayMap = candidate;
-    if (controlDisplayMapForced && !banned(controlDisplayMapForced)) controlDisplayMap = controlDisplayMapForced;
+    if (controlDisplayMapForced && !banned(controlDisplayMapForced))
+        controlDisplayMap = controlDisplayMapForced;
     switch (kind) {
-    case Kind::Mouse: isSimpleControls = isMouseSimpleControls; break;
-    case Kind::Keyboard: isSimpleControls = isKeyboardSimpleControls; break;
-    case Kind::GameInput: isSimpleControls = isGamepadSimpleControls; break;
+    case Kind::Mouse:
+        isSimpleControls = isMouseSimpleControls;
+        break;
+    case Kind::Keyboard:
+        isSimpleControls = isKeyboardSimpleControls;
+        break;
+    case Kind::GameInput:
+        isSimpleControls = isGamepadSimpleControls;
+        break;
     }
     lastInputTime = gw::Clock::now();
     bool switched = controlDisplayMap != before;
@@ -60,8 +69,12 @@ bool ControlManager::onUse(Kind kind, const ControlDisplayMap* candidate) {
     return switched && eatControlSwitch;
 }
 
-bool ControlManager::onUseMouse() { return onUse(Kind::Mouse, controlDisplayMapMouse); }
-bool ControlManager::onUseKeyboard() { return onUse(Kind::Keyboard, controlDisplayMapKeyboard); }
+bool ControlManager::onUseMouse() {
+    return onUse(Kind::Mouse, controlDisplayMapMouse);
+}
+bool ControlManager::onUseKeyboard() {
+    return onUse(Kind::Keyboard, controlDisplayMapKeyboard);
+}
 bool ControlManager::onUseGameInput(const ControlDisplayMap* newControlMap) {
     return onUse(Kind::GameInput, newControlMap ? newControlMap : controlDisplayMapGameInput);
 }

@@ -14,7 +14,8 @@ class ControlDisplayMap;
 class IControlDisplay;
 
 // The static hub of input: notices which kind of device was used last, switches the current icon map and the
-// simple-controls flag to match, eats the press that switches (when asked to) and refreshes the icon displays.
+// simple-controls flag to match, eats the press that switches (when asked to) and refreshes the icon
+// displays.
 class ControlManager {
 public:
     static const ControlDisplayMap* controlDisplayMap;

@@ -29,9 +29,15 @@ void ControllerFeature::setValue(double raw) {
     if (onAt(raw)) _wentOn = true;
 }
 
-bool ControllerFeature::on() const { return onAt(_raw); }
-bool ControllerFeature::justOn() const { return changed && (_wentOn || on()); }
-bool ControllerFeature::justOff() const { return changed && !on(); }
+bool ControllerFeature::on() const {
+    return onAt(_raw);
+}
+bool ControllerFeature::justOn() const {
+    return changed && (_wentOn || on());
+}
+bool ControllerFeature::justOff() const {
+    return changed && !on();
+}
 
 void ControllerFeature::update(double timeDiff, double time) {
     timeSinceChange += timeDiff;
@@ -41,7 +47,9 @@ void ControllerFeature::update(double timeDiff, double time) {
     timeOfChange = time;
 }
 
-void ControllerFeature::reset() { setValue(0); }
+void ControllerFeature::reset() {
+    setValue(0);
+}
 
 void ControllerFeature::clearChanged() {
     changed = false;

@@ -11,7 +11,8 @@ class ControllerFeature;
 // features bound under it and the control ids bound to it, in binding order.
 class ControllerGameInputBinding {
 public:
-    ControllerGameInputBinding(AbstractController* controller, int slot) : controller(controller), slot(slot) {}
+    ControllerGameInputBinding(AbstractController* controller, int slot)
+        : controller(controller), slot(slot) {}
 
     AbstractController* controller;
     int slot;

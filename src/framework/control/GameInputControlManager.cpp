@@ -20,6 +20,7 @@ struct GameInputState {
     std::map<const AbstractController*, ControllerGameInputBinding*> lookup;
     std::unique_ptr<gw::GameInputBinding> layerBinding;
     gw::ScopedConnection valueChanged;
+    uint64_t eatenChange = 0;
 };
 
 GameInputState& gi() {
@@ -29,8 +30,9 @@ GameInputState& gi() {
 
 ControllerGameInputBinding* bindingAt(int slot) {
     auto& slots = gi().slots;
-    return slot >= 0 && static_cast<std::size_t>(slot) < slots.size() ? slots[static_cast<std::size_t>(slot)].get()
-                                                                       : nullptr;
+    return slot >= 0 && static_cast<std::size_t>(slot) < slots.size()
+               ? slots[static_cast<std::size_t>(slot)].get()
+               : nullptr;
 }
 
 ControllerGameInputBinding* bindingOf(const AbstractController* controller) {
@@ -59,9 +61,13 @@ void GameInputControlManager::init(gw::Stage* stage) {
     s.valueChanged = s.layerBinding->valueChanged.add(onValueChange);
 }
 
-bool GameInputControlManager::running() { return gi().layerBinding != nullptr; }
+bool GameInputControlManager::running() {
+    return gi().layerBinding != nullptr;
+}
 
-bool GameInputControlManager::areDevicesFound() { return gw::GameInput::numDevices() > 0; }
+bool GameInputControlManager::areDevicesFound() {
+    return gw::GameInput::numDevices() > 0;
+}
 
 void GameInputControlManager::registerController(AbstractController& controller, int slot) {
     if (slot < 0) return;
@@ -92,7 +98,8 @@ std::optional<std::string> GameInputControlManager::getControl(const ControllerF
     return it->second.front();
 }
 
-void GameInputControlManager::onValueChange(const std::string& action, double value, int slot) {
+void GameInputControlManager::onValueChange(const std::string& action, double value, int slot,
+                                            uint64_t change) {
     ControllerGameInputBinding* b = bindingAt(slot);
     std::vector<ControllerFeature*> features;
     if (b) {
@@ -101,10 +108,16 @@ void GameInputControlManager::onValueChange(const std::string& action, double va
     }
     if (sanityCheck && !sanityCheck(action, value, slot)) return;
     if (features.empty()) return;
+    // A button bound under several actions is one press: once it is eaten, none of its actions get it.
+    if (change == gi().eatenChange) return;
     // The icons follow the pad that was used.
     const ControlDisplayMap* map = mapForKind(gw::GameInput::kind(static_cast<std::size_t>(slot)));
-    if (ControlManager::onUseGameInput(map)) return; // the press switched the icon map and is eaten
-    for (auto* f : features) f->setValue(value);
+    if (ControlManager::onUseGameInput(map)) {
+        gi().eatenChange = change; // the press switched the icon map and is eaten
+        return;
+    }
+    for (auto* f : features)
+        f->setValue(value);
 }
 
 void GameInputControlManager::reset() {
@@ -113,6 +126,7 @@ void GameInputControlManager::reset() {
     s.layerBinding.reset();
     s.slots.clear();
     s.lookup.clear();
+    s.eatenChange = 0;
     sanityCheck = nullptr;
     gw::GameInput::reset();
 }

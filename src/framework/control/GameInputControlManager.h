@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,5 +35,5 @@ public:
     static void reset();
 
 private:
-    static void onValueChange(const std::string& action, double value, int slot);
+    static void onValueChange(const std::string& action, double value, int slot, uint64_t change);
 };

@@ -30,7 +30,8 @@ struct KeyNames {
 const KeyNames& keyNames() {
     static const KeyNames t = [] {
         KeyNames k;
-        for (char c = 'a'; c <= 'z'; ++c) k.key(std::string(1, c), static_cast<uint32_t>(c - 'a' + 65));
+        for (char c = 'a'; c <= 'z'; ++c)
+            k.key(std::string(1, c), static_cast<uint32_t>(c - 'a' + 65));
         for (int d = 0; d <= 9; ++d) {
             k.key(std::to_string(d), 48 + d);
             k.key("numpad_" + std::to_string(d), 96 + d);
@@ -39,23 +40,31 @@ const KeyNames& keyNames() {
         for (auto* n : {"numpad_multiply", "numpad_add", "numpad_enter", "numpad_subtract", "numpad_decimal",
                         "numpad_divide"})
             k.key(n, code++);
-        for (int f = 1; f <= 15; ++f) k.key("f" + std::to_string(f), 111 + f);
+        for (int f = 1; f <= 15; ++f)
+            k.key("f" + std::to_string(f), 111 + f);
         const std::pair<const char*, uint32_t> fixed[] = {
-            {"backspace", 8}, {"tab", 9}, {"enter", 13}, {"command", 15}, {"shift", 16}, {"control", 17},
-            {"alternate", 18}, {"caps_lock", 20}, {"numpad", 21}, {"escape", 27}, {"space", 32},
-            {"page_up", 33}, {"page_down", 34}, {"end", 35}, {"home", 36}, {"left", 37}, {"up", 38},
-            {"right", 39}, {"down", 40}, {"insert", 45}, {"delete", 46}, {"semicolon", 186}, {"equal", 187},
-            {"comma", 188}, {"minus", 189}, {"period", 190}, {"slash", 191}, {"backquote", 192},
+            {"backspace", 8},     {"tab", 9},         {"enter", 13},         {"command", 15},
+            {"shift", 16},        {"control", 17},    {"alternate", 18},     {"caps_lock", 20},
+            {"numpad", 21},       {"escape", 27},     {"space", 32},         {"page_up", 33},
+            {"page_down", 34},    {"end", 35},        {"home", 36},          {"left", 37},
+            {"up", 38},           {"right", 39},      {"down", 40},          {"insert", 45},
+            {"delete", 46},       {"semicolon", 186}, {"equal", 187},        {"comma", 188},
+            {"minus", 189},       {"period", 190},    {"slash", 191},        {"backquote", 192},
             {"leftbracket", 219}, {"backslash", 220}, {"rightbracket", 221}, {"quote", 222}};
-        for (auto& [n, c] : fixed) k.key(n, c);
+        for (auto& [n, c] : fixed)
+            k.key(n, c);
         code = TV_FIRST;
-        for (auto* n : {"red", "green", "yellow", "blue", "channel_up", "channel_down", "record", "play", "pause",
-                        "stop", "fast_forward", "rewind", "skip_forward", "skip_backward", "next", "previous",
-                        "live", "last", "menu", "info", "guide", "exit", "back", "audio", "subtitle", "dvr",
-                        "vod", "input", "setup", "help", "master_shell", "search", "play_pause"})
+        for (auto* n :
+             {"red",          "green",         "yellow",    "blue",     "channel_up",   "channel_down",
+              "record",       "play",          "pause",     "stop",     "fast_forward", "rewind",
+              "skip_forward", "skip_backward", "next",      "previous", "live",         "last",
+              "menu",         "info",          "guide",     "exit",     "back",         "audio",
+              "subtitle",     "dvr",           "vod",       "input",    "setup",        "help",
+              "master_shell", "search",        "play_pause"})
             k.key(n, code++);
         // Aliases that only name a code; the code keeps its name from the list above.
-        for (int d = 0; d <= 9; ++d) k.codes["number_" + std::to_string(d)] = 48 + d;
+        for (int d = 0; d <= 9; ++d)
+            k.codes["number_" + std::to_string(d)] = 48 + d;
         k.codes["charcodestrings"] = 0;
         k.names[0] = "undefined";
         return k;
@@ -65,7 +74,9 @@ const KeyNames& keyNames() {
 
 struct KeySlot {
     PressListenerGroup single, dbl, hold;
-    PressListenerGroup& group(bool isDouble, bool holdRepeat) { return isDouble ? dbl : holdRepeat ? hold : single; }
+    PressListenerGroup& group(bool isDouble, bool holdRepeat) {
+        return isDouble ? dbl : holdRepeat ? hold : single;
+    }
 };
 
 struct KeyboardState {
@@ -98,7 +109,8 @@ KeySlot* slotOf(uint32_t code) {
 
 void KeyboardControlManager::init(gw::Stage* stage) {
     auto& s = kb();
-    for (uint32_t c = 0; c < 256; ++c) s.slots[c];
+    for (uint32_t c = 0; c < 256; ++c)
+        s.slots[c];
     s.lastKey = 0;
     s.lastPressTime = gw::Clock::now();
     keyNames();
@@ -113,15 +125,16 @@ void KeyboardControlManager::registerController(AbstractController& controller) 
     bindings.push_back(std::make_unique<ControllerKeyBinding>(&controller));
 }
 
-void KeyboardControlManager::addKey(ControllerFeature& feature, std::string_view keyName, double analogueValue) {
+void KeyboardControlManager::addKey(ControllerFeature& feature, std::string_view keyName,
+                                    double analogueValue) {
     uint32_t code = keyToKeyCode(keyName);
     if (code == 0) return;
     kb().slots[code];
     if (auto* b = bindingOf(feature.controller)) b->add(&feature, code, analogueValue);
 }
 
-void KeyboardControlManager::registerKeyPress(std::string_view key, const KeyPressListener& listener, bool isDouble,
-                                              bool holdRepeat) {
+void KeyboardControlManager::registerKeyPress(std::string_view key, const KeyPressListener& listener,
+                                              bool isDouble, bool holdRepeat) {
     uint32_t code = keyToKeyCode(key);
     if (code == 0) return;
     kb().slots[code].group(isDouble, holdRepeat).add(listener);
@@ -196,7 +209,8 @@ void KeyboardControlManager::onKeyDown(gw::KeyEvent& e) {
         if (ControlManager::onUseKeyboard()) continue; // the press switched the icon map and is eaten
         const auto features = it->second;
         const auto values = b->valuesByKey[code];
-        for (std::size_t f = 0; f < features.size(); ++f) features[f]->setValue(values[f]);
+        for (std::size_t f = 0; f < features.size(); ++f)
+            features[f]->setValue(values[f]);
         b->driving.insert(code);
     }
 }

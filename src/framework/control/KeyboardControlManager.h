@@ -25,10 +25,10 @@ public:
     static void registerController(AbstractController& controller);
     static void addKey(ControllerFeature& feature, std::string_view keyName, double analogueValue = 1);
 
-    static void registerKeyPress(std::string_view key, const KeyPressListener& listener, bool isDouble = false,
-                                 bool holdRepeat = false);
-    static void unregisterKeyPress(std::string_view key, const KeyPressListener& listener, bool isDouble = false,
-                                   bool holdRepeat = false);
+    static void registerKeyPress(std::string_view key, const KeyPressListener& listener,
+                                 bool isDouble = false, bool holdRepeat = false);
+    static void unregisterKeyPress(std::string_view key, const KeyPressListener& listener,
+                                   bool isDouble = false, bool holdRepeat = false);
 
     // The name of the feature's first key; "undefined" when it has none.
     static std::string getKey(const ControllerFeature& feature);

@@ -6,7 +6,9 @@ void PressListenerGroup::add(const KeyPressListener& listener) {
     if (listener) _listeners.push_back(listener);
 }
 
-void PressListenerGroup::remove(const KeyPressListener& listener) { std::erase(_listeners, listener); }
+void PressListenerGroup::remove(const KeyPressListener& listener) {
+    std::erase(_listeners, listener);
+}
 
 bool PressListenerGroup::call() const {
     // A listener may register or unregister listeners of this group while it runs.

@@ -9,8 +9,7 @@
 // unregister it. Returning true swallows the key.
 using KeyPressListener = std::shared_ptr<const std::function<bool()>>;
 
-template <typename F>
-KeyPressListener makeKeyPressListener(F fn) {
+template <typename F> KeyPressListener makeKeyPressListener(F fn) {
     if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
         return std::make_shared<const std::function<bool()>>([fn]() mutable {
             fn();

@@ -7,7 +7,9 @@ namespace gw {
 FakeGamepad::FakeGamepad(std::optional<GamepadFamily> family, std::string name)
     : _id(GameInput::connect(std::move(name), family)) {}
 
-FakeGamepad::~FakeGamepad() { disconnect(); }
+FakeGamepad::~FakeGamepad() {
+    disconnect();
+}
 
 void FakeGamepad::set(GamepadButton button, bool down) {
     if (_id) GameInput::setButton(_id, button, down);

@@ -4,6 +4,7 @@
 #include "platform/runtime/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -68,7 +69,9 @@ bool GameInput::start(Stage& stage) {
     return true;
 }
 
-bool GameInput::running() { return layer().running; }
+bool GameInput::running() {
+    return layer().running;
+}
 
 void GameInput::reset() {
     auto& s = layer();
@@ -81,7 +84,9 @@ void GameInput::reset() {
     s.devicesChanged.removeAll();
 }
 
-std::size_t GameInput::numDevices() { return layer().devices.size(); }
+std::size_t GameInput::numDevices() {
+    return layer().devices.size();
+}
 
 std::optional<std::string> GameInput::kind(std::size_t index) {
     auto& d = layer().devices;
@@ -100,8 +105,12 @@ double GameInput::value(std::size_t index, std::string_view control) {
     return it == d[index].values.end() ? 0 : it->second;
 }
 
-Signal<int, const std::string&, double>& GameInput::controlChanged() { return layer().controlChanged; }
-Signal<>& GameInput::devicesChanged() { return layer().devicesChanged; }
+Signal<int, const std::string&, double>& GameInput::controlChanged() {
+    return layer().controlChanged;
+}
+Signal<>& GameInput::devicesChanged() {
+    return layer().devicesChanged;
+}
 
 int GameInput::connect(std::string name, std::optional<GamepadFamily> family) {
     auto& s = layer();
@@ -123,7 +132,8 @@ void GameInput::disconnect(int deviceId) {
     for (auto& [control, v] : s.devices[static_cast<std::size_t>(index)].values) {
         if (v != 0) held.push_back(control);
     }
-    for (auto& control : held) write(deviceId, control, 0);
+    for (auto& control : held)
+        write(deviceId, control, 0);
     index = indexOf(deviceId);
     if (index < 0) return;
     s.devices.erase(s.devices.begin() + index);
@@ -138,6 +148,8 @@ void GameInput::setButton(int deviceId, GamepadButton button, bool down) {
 }
 
 void GameInput::setAxis(int deviceId, GamepadAxis axis, double value) {
+    // A resting stick jitters; without this every tremor would count as the player picking up the pad.
+    if (std::abs(value) < REST_ZONE) value = 0;
     write(deviceId, controlId(axis), std::clamp(value, -1.0, 1.0));
 }
 

@@ -17,6 +17,9 @@ class Stage;
 // SDL's game controllers and FakeGamepads feed it; everything runs on the main thread.
 class GameInput {
 public:
+    // Axis values nearer rest than this are reported as 0 (the controls' own dead zone is wider).
+    static constexpr double REST_ZONE = 0.1;
+
     // Starts the layer once: SDL's game controllers with hot-plug through the runtime's event hook, and the
     // stage's key listeners (which prevent the default action of every key event that reaches them). False
     // when this machine cannot read game controllers; the layer then stays idle.

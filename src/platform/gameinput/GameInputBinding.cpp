@@ -15,7 +15,7 @@ void appendOnce(std::vector<std::string>& list, const std::string& s) {
 
 GameInputBinding::GameInputBinding() {
     _controlChanged = GameInput::controlChanged().add(
-        [this](int index, const std::string& control, double value) { onControlChanged(index, control, value); });
+        [this](int index, const std::string& control, double) { onControlChanged(index, control); });
 }
 
 void GameInputBinding::bind(const std::string& action, const std::string& control, int deviceIndex) {
@@ -36,14 +36,16 @@ double GameInputBinding::actionValue(const std::string& action, int deviceIndex)
     return best;
 }
 
-void GameInputBinding::onControlChanged(int deviceIndex, const std::string& control, double) {
+void GameInputBinding::onControlChanged(int deviceIndex, const std::string& control) {
     auto dev = _actionsByControl.find(deviceIndex);
     if (dev == _actionsByControl.end()) return;
     auto it = dev->second.find(control);
     if (it == dev->second.end()) return;
     // A listener may bind more actions while we report; report the ones bound now.
     auto actions = it->second;
-    for (auto& action : actions) valueChanged.dispatch(action, actionValue(action, deviceIndex), deviceIndex);
+    const uint64_t change = ++_changes;
+    for (auto& action : actions)
+        valueChanged.dispatch(action, actionValue(action, deviceIndex), deviceIndex, change);
 }
 
 } // namespace gw

@@ -2,6 +2,7 @@
 
 #include "platform/signal/Signal.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,15 +19,17 @@ public:
     void bind(const std::string& action, const std::string& control, int deviceIndex);
     double actionValue(const std::string& action, int deviceIndex) const;
 
-    // Action name, its value, device index.
-    Signal<const std::string&, double, int> valueChanged;
+    // Action name, its value, device index, and the number of the control change that caused it: one button
+    // bound under several actions gives several reports of one change.
+    Signal<const std::string&, double, int, uint64_t> valueChanged;
 
 private:
-    void onControlChanged(int deviceIndex, const std::string& control, double value);
+    void onControlChanged(int deviceIndex, const std::string& control);
 
     using Lists = std::map<std::string, std::vector<std::string>>;
     std::map<int, Lists> _actionsByControl; // per device index: control id -> actions
     std::map<int, Lists> _controlsByAction; // per device index: action -> control ids
+    uint64_t _changes = 0;
     ScopedConnection _controlChanged;
 };
 

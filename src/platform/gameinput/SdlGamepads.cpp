@@ -32,46 +32,75 @@ SdlState& sdl() {
 GamepadFamily familyOf(SDL_GameController* gc) {
     switch (SDL_GameControllerGetType(gc)) {
     case SDL_CONTROLLER_TYPE_XBOX360:
-    case SDL_CONTROLLER_TYPE_XBOXONE: return GamepadFamily::Xbox;
-    case SDL_CONTROLLER_TYPE_PS3: return GamepadFamily::PS3;
+    case SDL_CONTROLLER_TYPE_XBOXONE:
+        return GamepadFamily::Xbox;
+    case SDL_CONTROLLER_TYPE_PS3:
+        return GamepadFamily::PS3;
     case SDL_CONTROLLER_TYPE_PS4:
-    case SDL_CONTROLLER_TYPE_PS5: return GamepadFamily::PS4;
-    default: return GamepadFamily::Generic;
+    case SDL_CONTROLLER_TYPE_PS5:
+        return GamepadFamily::PS4;
+    default:
+        return GamepadFamily::Generic;
     }
 }
 
 std::optional<GamepadButton> buttonOf(Uint8 b) {
     switch (static_cast<SDL_GameControllerButton>(b)) {
-    case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
-    case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
-    case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
-    case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
-    case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
-    case SDL_CONTROLLER_BUTTON_GUIDE: return GamepadButton::Guide;
-    case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStick;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStick;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DpadUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DpadDown;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DpadLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DpadRight;
-    case SDL_CONTROLLER_BUTTON_MISC1: return GamepadButton::Misc;
-    case SDL_CONTROLLER_BUTTON_TOUCHPAD: return GamepadButton::Touchpad;
-    default: return std::nullopt; // the paddles have no control id
+    case SDL_CONTROLLER_BUTTON_A:
+        return GamepadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+        return GamepadButton::B;
+    case SDL_CONTROLLER_BUTTON_X:
+        return GamepadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return GamepadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return GamepadButton::Back;
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+        return GamepadButton::Guide;
+    case SDL_CONTROLLER_BUTTON_START:
+        return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+        return GamepadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+        return GamepadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return GamepadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return GamepadButton::DpadRight;
+    case SDL_CONTROLLER_BUTTON_MISC1:
+        return GamepadButton::Misc;
+    case SDL_CONTROLLER_BUTTON_TOUCHPAD:
+        return GamepadButton::Touchpad;
+    default:
+        return std::nullopt; // the paddles have no control id
     }
 }
 
 std::optional<GamepadAxis> axisOf(Uint8 a) {
     switch (static_cast<SDL_GameControllerAxis>(a)) {
-    case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;
-    case SDL_CONTROLLER_AXIS_LEFTY: return GamepadAxis::LeftY;
-    case SDL_CONTROLLER_AXIS_RIGHTX: return GamepadAxis::RightX;
-    case SDL_CONTROLLER_AXIS_RIGHTY: return GamepadAxis::RightY;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return GamepadAxis::LeftTrigger;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return GamepadAxis::RightTrigger;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_AXIS_LEFTX:
+        return GamepadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+        return GamepadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+        return GamepadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+        return GamepadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        return GamepadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        return GamepadAxis::RightTrigger;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -106,8 +135,12 @@ int deviceOf(SDL_JoystickID instance) {
 
 void onEvent(const SDL_Event& ev) {
     switch (ev.type) {
-    case SDL_CONTROLLERDEVICEADDED: open(ev.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: close(ev.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEADDED:
+        open(ev.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        close(ev.cdevice.which);
+        break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         if (auto b = buttonOf(ev.cbutton.button))
@@ -117,7 +150,8 @@ void onEvent(const SDL_Event& ev) {
         if (auto a = axisOf(ev.caxis.axis))
             GameInput::setAxis(deviceOf(ev.caxis.which), *a, static_cast<double>(ev.caxis.value) / 32767.0);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -144,7 +178,8 @@ void stop() {
     auto& s = sdl();
     if (!s.started) return;
     s.hook.disconnect();
-    for (auto& [instance, pad] : s.pads) SDL_GameControllerClose(pad.controller);
+    for (auto& [instance, pad] : s.pads)
+        SDL_GameControllerClose(pad.controller);
     s.pads.clear();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     s.started = false;

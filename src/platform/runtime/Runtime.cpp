@@ -243,7 +243,7 @@ void pumpEvents() {
         s.firstResizePending = false;
         s.stage.resize.dispatch();
     }
-    if (!s.sdlVideo) return;
+    if (!s.initialised) return;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) dispatchEvent(ev);
 }

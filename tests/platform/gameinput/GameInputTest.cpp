@@ -1,5 +1,5 @@
-#include "platform/gameinput/FakeGamepad.h"
 #include "platform/gameinput/GameInput.h"
+#include "platform/gameinput/FakeGamepad.h"
 #include "platform/gameinput/GameInputBinding.h"
 #include "platform/runtime/Stage.h"
 
@@ -17,8 +17,12 @@ protected:
 
     using Report = std::tuple<std::string, double, int>;
     std::vector<Report> reports;
+    std::vector<uint64_t> changes;
     void listen(GameInputBinding& b) {
-        b.valueChanged.add([this](const std::string& a, double v, int i) { reports.emplace_back(a, v, i); });
+        b.valueChanged.add([this](const std::string& a, double v, int i, uint64_t change) {
+            reports.emplace_back(a, v, i);
+            changes.push_back(change);
+        });
     }
 };
 
@@ -44,7 +48,8 @@ TEST_F(GameInputLayer, MetaButtonsAreNamedAfterTheFamily) {
         {GamepadFamily::PS4, GamepadButton::X, "action_left"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(controlId(c.family, c.button), c.id) << familyKind(c.family) << " " << static_cast<int>(c.button);
+        EXPECT_EQ(controlId(c.family, c.button), c.id)
+            << familyKind(c.family) << " " << static_cast<int>(c.button);
     }
 }
 
@@ -61,7 +66,10 @@ TEST_F(GameInputLayer, FakePadReportsOnlyItsBoundControlsAsActionValues) {
     pad.setAxis(GamepadAxis::LeftX, -0.5);
     pad.setAxis(GamepadAxis::LeftX, -0.5); // no change, no report
     pad.release(GamepadButton::A);
-    EXPECT_EQ(reports, (std::vector<Report>{{"possess", 1, 0}, {"moveX", -0.5, 0}, {"possess", 0, 0}}));
+    pad.setAxis(GamepadAxis::LeftX, 0.05); // a tremor near rest reads as rest
+    pad.setAxis(GamepadAxis::LeftX, 0.08);
+    EXPECT_EQ(reports, (std::vector<Report>{
+                           {"possess", 1, 0}, {"moveX", -0.5, 0}, {"possess", 0, 0}, {"moveX", 0, 0}}));
 }
 
 TEST_F(GameInputLayer, AnActionFedByTwoControlsStaysOnWhileEitherIsHeld) {
@@ -76,6 +84,20 @@ TEST_F(GameInputLayer, AnActionFedByTwoControlsStaysOnWhileEitherIsHeld) {
     pad.release(GamepadButton::DpadUp);
     pad.release(GamepadButton::Y);
     EXPECT_EQ(reports, (std::vector<Report>{{"up", 1, 0}, {"up", 1, 0}, {"up", 1, 0}, {"up", 0, 0}}));
+
+    // One control under two actions: two reports of one change.
+    reports.clear();
+    changes.clear();
+    b.bind("next", "action_down", 0);
+    b.bind("possess", "action_down", 0);
+    pad.press(GamepadButton::A);
+    pad.release(GamepadButton::A);
+    EXPECT_EQ(reports,
+              (std::vector<Report>{{"next", 1, 0}, {"possess", 1, 0}, {"next", 0, 0}, {"possess", 0, 0}}));
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_EQ(changes[0], changes[1]);
+    EXPECT_NE(changes[1], changes[2]);
+    EXPECT_EQ(changes[2], changes[3]);
 }
 
 TEST_F(GameInputLayer, BindingsFollowTheDeviceIndexAsPadsComeAndGo) {
@@ -103,7 +125,11 @@ TEST_F(GameInputLayer, PreventsTheDefaultOfKeysThatReachIt) {
     Stage stage;
     ASSERT_TRUE(GameInput::start(stage));
     bool swallow = false;
-    stage.keyDown.add([&](KeyEvent& e) { if (swallow) e.stopPropagation(); }, 1);
+    stage.keyDown.add(
+        [&](KeyEvent& e) {
+            if (swallow) e.stopPropagation();
+        },
+        1);
     KeyEvent down, up, swallowed;
     stage.keyDown.dispatch(down);
     stage.keyUp.dispatch(up);

@@ -10,8 +10,8 @@
 
 using namespace gw;
 
-// SDL's virtual joysticks stand in for real pads: they go through SDL's controller mapping, its type detection
-// by vendor and product id, and the runtime's event pump.
+// SDL's virtual joysticks stand in for real pads: they go through SDL's controller mapping, its type
+// detection by vendor and product id, and the runtime's event pump.
 class SdlGamepad : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,7 +25,8 @@ protected:
         ASSERT_TRUE(GameInput::start(Runtime::stage()));
     }
     void TearDown() override {
-        while (SDL_NumJoysticks() > 0) SDL_JoystickDetachVirtual(0);
+        while (SDL_NumJoysticks() > 0)
+            SDL_JoystickDetachVirtual(0);
         GameInput::reset();
         Runtime::shutdown();
         Clock::useManual(false);
@@ -89,11 +90,11 @@ TEST_F(SdlGamepad, ControllerTypeGivesTheKindAndTheMetaButtonNames) {
         const char* start;
     };
     const Case cases[] = {
-        {0x045e, 0x028e, "xbox360", "meta_back", "meta_start"},        // Xbox 360
-        {0x045e, 0x02ea, "xbox360", "meta_back", "meta_start"},        // Xbox One
-        {0x054c, 0x0268, "ps3", "meta_select", "meta_start"},          // PlayStation 3
-        {0x054c, 0x05c4, "ps4", "meta_share", "meta_options"},         // PlayStation 4
-        {0x054c, 0x0ce6, "ps4", "meta_share", "meta_options"},         // PlayStation 5
+        {0x045e, 0x028e, "xbox360", "meta_back", "meta_start"},          // Xbox 360
+        {0x045e, 0x02ea, "xbox360", "meta_back", "meta_start"},          // Xbox One
+        {0x054c, 0x0268, "ps3", "meta_select", "meta_start"},            // PlayStation 3
+        {0x054c, 0x05c4, "ps4", "meta_share", "meta_options"},           // PlayStation 4
+        {0x054c, 0x0ce6, "ps4", "meta_share", "meta_options"},           // PlayStation 5
         {0x1234, 0x5678, "genericGamepad", "meta_select", "meta_start"}, // a pad SDL knows no type of
     };
     for (const Case& c : cases) {
@@ -121,8 +122,9 @@ TEST_F(SdlGamepad, PullingAPadOutReleasesWhatItHeld) {
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
     Runtime::step();
     std::vector<std::pair<std::string, double>> changes;
-    auto c = GameInput::controlChanged().add(
-        [&](int index, const std::string& control, double v) { changes.emplace_back(control + "@" + std::to_string(index), v); });
+    auto c = GameInput::controlChanged().add([&](int index, const std::string& control, double v) {
+        changes.emplace_back(control + "@" + std::to_string(index), v);
+    });
 
     SDL_JoystickDetachVirtual(0);
     Runtime::step();

@@ -2,7 +2,8 @@
 
 ControlDisplayMap ControlDisplayMap::keyboard() {
     std::map<std::string, int, std::less<>> m;
-    for (int i = 0; i < 26; ++i) m[std::string(1, static_cast<char>('a' + i))] = FRAME_A + i;
+    for (int i = 0; i < 26; ++i)
+        m[std::string(1, static_cast<char>('a' + i))] = FRAME_A + i;
     m["up"] = FRAME_UP;
     m["down"] = FRAME_DOWN;
     m["left"] = FRAME_LEFT;
@@ -11,8 +12,10 @@ ControlDisplayMap ControlDisplayMap::keyboard() {
 }
 
 ControlDisplayMap ControlDisplayMap::faceButtons(int first) {
-    return ControlDisplayMap(
-        {{"action_down", first}, {"action_right", first + 1}, {"action_left", first + 2}, {"action_up", first + 3}});
+    return ControlDisplayMap({{"action_down", first},
+                              {"action_right", first + 1},
+                              {"action_left", first + 2},
+                              {"action_up", first + 3}});
 }
 
 const ControlDisplayMap ControlDisplayMap::MAP_KEYBOARD = ControlDisplayMap::keyboard();
@@ -29,4 +32,6 @@ int ControlDisplayMap::frame(std::string_view name) const {
     return it == _frames.end() ? 0 : it->second;
 }
 
-bool ControlDisplayMap::has(std::string_view name) const { return _frames.find(name) != _frames.end(); }
+bool ControlDisplayMap::has(std::string_view name) const {
+    return _frames.find(name) != _frames.end();
+}

@@ -34,7 +34,8 @@ private:
     static constexpr int FRAME_XBOX_A = 35;
     static constexpr int FRAME_PLAYSTATION_CROSS = 39; // cross, circle, square, triangle
     static constexpr int FRAME_TOUCH = 43;
-    static constexpr int FRAME_REMOTE_REWIND = 44, FRAME_REMOTE_PLAY_PAUSE = 45, FRAME_REMOTE_FAST_FORWARD = 46;
+    static constexpr int FRAME_REMOTE_REWIND = 44, FRAME_REMOTE_PLAY_PAUSE = 45,
+                         FRAME_REMOTE_FAST_FORWARD = 46;
     static constexpr int FRAME_REMOTE_BACK = 47, FRAME_REMOTE_OK = 48;
 
     std::map<std::string, int, std::less<>> _frames;

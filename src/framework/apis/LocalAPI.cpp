@@ -1,0 +1,5 @@
+#include "framework/apis/LocalAPI.h"
+
+void LocalAPI::login() {
+    onLogin.dispatch(false);
+}

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace gw {
+
+class ByteArray;
+class RecordClass;
+struct AmfArray;
+struct AmfObject;
+struct AmfVector;
+struct AmfDictionary;
+
+// Texts are shared, not copied: one text in a stream may be referred to many times.
+using AmfString = std::shared_ptr<const std::string>;
+inline AmfString amfString(std::string s) {
+    return std::make_shared<const std::string>(std::move(s));
+}
+
+// One AMF3 value. Scalars are held by value and texts shared; arrays, objects, vectors, dictionaries and
+// records are handles to objects owned by an AmfHeap (a decoded graph may be cyclic, so nothing in it owns
+// anything else). Byte arrays hold no other values and are shared.
+class AmfValue {
+public:
+    enum class Type : uint8_t {
+        UNDEFINED,
+        NULL_VALUE,
+        BOOLEAN,
+        INTEGER,
+        DOUBLE,
+        STRING,
+        XML_DOCUMENT,
+        DATE,
+        XML,
+        ARRAY,
+        OBJECT,
+        BYTE_ARRAY,
+        VECTOR_INT,
+        VECTOR_UINT,
+        VECTOR_DOUBLE,
+        VECTOR_OBJECT,
+        DICTIONARY,
+        RECORD, // a typed object decoded into its registered record class
+    };
+
+    AmfValue() = default;
+    static AmfValue null() { return AmfValue(Type::NULL_VALUE); }
+    AmfValue(bool b) : _type(Type::BOOLEAN), _v(b) {}
+    AmfValue(int32_t i) : _type(Type::INTEGER), _v(i) {}
+    AmfValue(double d) : _type(Type::DOUBLE), _v(d) {}
+    AmfValue(AmfString s) : _type(Type::STRING), _v(std::move(s)) {}
+    AmfValue(std::string s) : AmfValue(amfString(std::move(s))) {}
+    AmfValue(const char* s) : AmfValue(amfString(s)) {}
+    static AmfValue xmlDocument(AmfString s) { return AmfValue(Type::XML_DOCUMENT, std::move(s)); }
+    static AmfValue xml(AmfString s) { return AmfValue(Type::XML, std::move(s)); }
+    static AmfValue date(double msSinceEpoch) { return AmfValue(Type::DATE, msSinceEpoch); }
+    AmfValue(AmfArray* a) : AmfValue(Type::ARRAY, static_cast<void*>(a)) {}
+    AmfValue(AmfObject* o) : AmfValue(Type::OBJECT, static_cast<void*>(o)) {}
+    AmfValue(AmfVector* v);
+    AmfValue(AmfDictionary* d) : AmfValue(Type::DICTIONARY, static_cast<void*>(d)) {}
+    AmfValue(std::shared_ptr<ByteArray> b); // a null pointer gives the null value
+    static AmfValue record(const RecordClass* cls, void* obj) {
+        AmfValue v(Type::RECORD, obj);
+        v._class = cls;
+        return v;
+    }
+
+    Type type() const { return _type; }
+    bool isUndefined() const { return _type == Type::UNDEFINED; }
+    bool isNull() const { return _type == Type::NULL_VALUE; }
+    bool isNullish() const { return isUndefined() || isNull(); }
+    bool isNumber() const { return _type == Type::INTEGER || _type == Type::DOUBLE; }
+    bool isString() const { return _type == Type::STRING; }
+    // Arrays, objects, byte arrays, vectors, dictionaries and records: the kinds with an identity.
+    bool isReference() const { return _type >= Type::ARRAY; }
+
+    bool asBoolean() const { return _type == Type::BOOLEAN && std::get<bool>(_v); }
+    int32_t asInteger() const { return _type == Type::INTEGER ? std::get<int32_t>(_v) : 0; }
+    // Either number encoding as a real; NaN for anything else.
+    double asNumber() const;
+    // Either number encoding as a 32-bit integer, wrapping like a script's int conversion (NaN gives 0).
+    int32_t toInt32() const;
+    uint32_t toUint32() const;
+    // The text of a string, XML or XML document; empty otherwise.
+    const std::string& asString() const;
+    const AmfString& sharedString() const;
+    double asDate() const { return _type == Type::DATE ? std::get<double>(_v) : 0; }
+    AmfArray* asArray() const { return _type == Type::ARRAY ? static_cast<AmfArray*>(ptr()) : nullptr; }
+    AmfObject* asObject() const { return _type == Type::OBJECT ? static_cast<AmfObject*>(ptr()) : nullptr; }
+    AmfVector* asVector() const;
+    AmfDictionary* asDictionary() const {
+        return _type == Type::DICTIONARY ? static_cast<AmfDictionary*>(ptr()) : nullptr;
+    }
+    const std::shared_ptr<ByteArray>& asByteArray() const;
+    const RecordClass* recordClass() const { return _class; }
+    void* recordPointer() const { return _type == Type::RECORD ? ptr() : nullptr; }
+    template <class T> T* asRecord() const {
+        return isRecordOf(std::type_index(typeid(T))) ? static_cast<T*>(ptr()) : nullptr;
+    }
+    bool isRecordOf(std::type_index t) const;
+
+    // The object behind a reference value (its identity); null for the other kinds.
+    const void* identity() const;
+    // Identity for references, equal content for everything else (how dictionary keys match).
+    bool sameAs(const AmfValue& o) const;
+
+private:
+    explicit AmfValue(Type t) : _type(t) {}
+    AmfValue(Type t, AmfString s) : _type(t), _v(std::move(s)) {}
+    AmfValue(Type t, double d) : _type(t), _v(d) {}
+    AmfValue(Type t, void* p) : _type(p ? t : Type::NULL_VALUE), _v(p) {}
+    void* ptr() const { return std::get<void*>(_v); }
+
+    Type _type = Type::UNDEFINED;
+    std::variant<std::monostate, bool, int32_t, double, AmfString, void*, std::shared_ptr<ByteArray>> _v;
+    const RecordClass* _class = nullptr;
+};
+
+using AmfMember = std::pair<AmfString, AmfValue>;
+const AmfValue* findMember(const std::vector<AmfMember>& members, std::string_view name);
+
+// Dense elements, then the named ones; an element past the dense part may come under its decimal index.
+struct AmfArray {
+    std::vector<AmfValue> dense;
+    std::vector<AmfMember> associative;
+
+    // The element at `index` from the dense part or from its decimal name; undefined when absent.
+    AmfValue at(std::size_t index) const;
+};
+
+// The class of a typed object as it travels: name, dynamic flag and sealed member names. Shared by every
+// object sent with a reference to it.
+struct AmfTraits {
+    std::string className;
+    bool dynamic = false;
+    std::vector<std::string> members;
+};
+
+// A typed object whose class has no record registration, or an anonymous object.
+struct AmfObject {
+    std::shared_ptr<const AmfTraits> traits;
+    std::vector<AmfValue> sealed; // in the order of traits->members
+    std::vector<AmfMember> dynamicMembers;
+
+    const std::string& className() const;
+    // A sealed member, else a dynamic one; null when absent.
+    const AmfValue* find(std::string_view name) const;
+};
+
+// The four vector types. Only the list of the vector's own kind is used.
+struct AmfVector {
+    AmfValue::Type kind = AmfValue::Type::VECTOR_OBJECT;
+    bool fixed = false;
+    std::string typeName; // element class of an object vector
+    std::vector<int32_t> ints;
+    std::vector<uint32_t> uints;
+    std::vector<double> doubles;
+    std::vector<AmfValue> objects;
+
+    std::size_t size() const;
+    AmfValue at(std::size_t i) const;
+};
+
+struct AmfDictionary {
+    bool weakKeys = false;
+    std::vector<std::pair<AmfValue, AmfValue>> entries;
+
+    const AmfValue* find(const AmfValue& key) const;
+};
+
+// Owns every object of one decoded graph, or of a graph that a caller builds to write. Nothing is freed
+// before the heap.
+class AmfHeap {
+public:
+    template <class T, class... Args> T* make(Args&&... args) {
+        auto p = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = p.get();
+        _objects.push_back(std::move(p));
+        return raw;
+    }
+    void adopt(std::shared_ptr<void> p) { _objects.push_back(std::move(p)); }
+    std::size_t size() const { return _objects.size(); }
+
+private:
+    std::vector<std::shared_ptr<void>> _objects;
+};
+
+// A decoded value together with the heap that owns what it refers to.
+struct AmfDocument {
+    std::shared_ptr<AmfHeap> heap;
+    AmfValue value;
+};
+
+} // namespace gw

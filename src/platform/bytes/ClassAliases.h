@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/bytes/AmfValue.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace gw {
+
+class AmfWriter;
+
+// What one decode may copy out of the stream into typed records (texts, lists, sparse slots). A stream can
+// refer to one long text or list many times for a few bytes each; copies past the budget fail the decode
+// instead of exhausting memory.
+struct AmfReadContext {
+    std::size_t budget = 0;
+    bool failed = false;
+    std::string error;
+
+    bool charge(std::size_t bytes) {
+        if (failed) return false;
+        if (bytes > budget) {
+            failed = true;
+            error = "decoded records exceed the copy limit";
+            return false;
+        }
+        budget -= bytes;
+        return true;
+    }
+};
+
+// One member of a record class: reads its field from a decoded value and writes it.
+class RecordMember {
+public:
+    explicit RecordMember(std::string name) : _name(std::move(name)) {}
+    virtual ~RecordMember() = default;
+    const std::string& name() const { return _name; }
+    // A value that does not fit the field leaves the field at its default.
+    virtual void read(void* record, const AmfValue& value, AmfReadContext& ctx) const = 0;
+    virtual void write(const void* record, AmfWriter& out) const = 0;
+
+private:
+    std::string _name;
+};
+
+// A C++ record type under its class alias: how to make one with its defaults, and its members in declaration
+// order (the order they are written in).
+class RecordClass {
+public:
+    using Factory = void* (*)(AmfHeap&);
+    RecordClass(std::string alias, std::type_index type, Factory factory,
+                std::vector<std::unique_ptr<RecordMember>> members);
+
+    const std::string& alias() const { return _alias; }
+    std::type_index type() const { return _type; }
+    void* create(AmfHeap& heap) const { return _factory(heap); }
+    const std::vector<std::unique_ptr<RecordMember>>& members() const { return _members; }
+    const RecordMember* member(std::string_view name) const;
+    // The traits every record of this class is written with.
+    const std::shared_ptr<const AmfTraits>& traits() const { return _traits; }
+
+private:
+    std::string _alias;
+    std::type_index _type;
+    Factory _factory;
+    std::vector<std::unique_ptr<RecordMember>> _members;
+    std::unordered_map<std::string_view, const RecordMember*> _byName;
+    std::shared_ptr<const AmfTraits> _traits;
+};
+
+// The names under which the runtime's own types travel.
+struct RuntimeAliases {
+    static constexpr const char* STRING = "String";
+    static constexpr const char* BYTE_ARRAY = "gw.utils.ByteArray";
+    static constexpr const char* DICTIONARY = "gw.utils.Dictionary";
+    static constexpr const char* MATRIX = "gw.geom.Matrix";
+    static constexpr const char* VECTOR_STRING = "gw.Vector.<String>";
+};
+
+// The process-wide registry from class alias to record type. Records are registered with
+// `ClassAliases::registerRecord<T>(alias)` from "platform/bytes/AmfRecord.h".
+class ClassAliases {
+public:
+    template <class T> static const RecordClass& registerRecord(const std::string& alias);
+    // A name with no record type behind it (the runtime's own types); only `isRegistered` sees it.
+    static void registerName(const std::string& alias);
+
+    static bool isRegistered(std::string_view alias);
+    static const RecordClass* byAlias(std::string_view alias);
+    static const RecordClass* byType(std::type_index type);
+    template <class T> static const RecordClass* of() { return byType(std::type_index(typeid(T))); }
+    static void reset();
+
+    // Registering the same type under the same alias again changes nothing; anything else replaces the entry.
+    static const RecordClass& add(std::unique_ptr<RecordClass> cls);
+};
+
+} // namespace gw
