@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/kavu/data/KavuClip.h"
+#include "platform/bytes/AmfValue.h"
 
 #include <initializer_list>
 #include <map>
@@ -14,11 +15,11 @@ class TestClip {
 public:
     // A timeline whose frames 1 to `frames` are exported and empty.
     int timeline(int frames) {
-        auto t = std::make_shared<KavuTimeline>();
+        auto* t = _owner->heap.make<KavuTimeline>();
         t->framesNum = frames;
         t->frames.resize(frames + 1);
         for (int f = 1; f <= frames; ++f) {
-            t->frames[f] = std::make_shared<KavuFrame>();
+            t->frames[f] = _owner->heap.make<KavuFrame>();
         }
         _clip->timelineLibrary.push_back(t);
         return static_cast<int>(_clip->timelineLibrary.size()) - 1;
@@ -54,12 +55,12 @@ public:
 
     // Closes the clip with `rootTimeline` as its root.
     std::shared_ptr<KavuClip> build(int rootTimeline) {
-        auto root = std::make_shared<KavuLayer>();
+        auto* root = _owner->heap.make<KavuLayer>();
         root->type = KavuLayer::TIMELINE;
         root->libraryID = rootTimeline;
         root->pathID = pathID("");
         _clip->root = root;
-        return _clip;
+        return std::shared_ptr<KavuClip>(_owner, _clip);
     }
 
     static gw::Matrix translate(double x, double y) {
@@ -82,7 +83,7 @@ private:
                const gw::Matrix& m, double pivotX, double pivotY) {
         int pid = pathID(path);
         for (int f : frames) {
-            auto layer = std::make_shared<KavuLayer>();
+            auto* layer = _owner->heap.make<KavuLayer>();
             layer->type = type;
             layer->libraryID = id;
             layer->pathID = pid;
@@ -96,7 +97,12 @@ private:
         }
     }
 
-    std::shared_ptr<KavuClip> _clip = std::make_shared<KavuClip>();
+    // The records live as long as any shared pointer to the clip.
+    struct Owner {
+        gw::AmfHeap heap;
+    };
+    std::shared_ptr<Owner> _owner = std::make_shared<Owner>();
+    KavuClip* _clip = _owner->heap.make<KavuClip>();
     std::map<std::string, int> _ids;
     int _nonRef = 0;
 };

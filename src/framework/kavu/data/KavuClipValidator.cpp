@@ -38,7 +38,7 @@ std::string KavuClipValidator::check(const KavuClip& clip) {
     std::vector<int> depth(count, 0);
     std::vector<double> elements(count, 0);
     for (size_t i = 0; i < count; ++i) {
-        const KavuTimeline* t = clip.timelineLibrary[i].get();
+        const KavuTimeline* t = clip.timelineLibrary[i];
         if (!t) return at(i, "missing");
         if (t->framesNum < 1) return at(i, "no frames");
         if (t->frames.size() != static_cast<size_t>(t->framesNum) + 1)
@@ -70,7 +70,7 @@ std::string KavuClipValidator::check(const KavuClip& clip) {
         if (depth[i] > MAX_DEPTH) return at(i, "nested too deep");
         if (elements[i] > MAX_ELEMENTS) return at(i, "reaches too many elements");
     }
-    const KavuLayer* root = clip.root.get();
+    const KavuLayer* root = clip.root;
     if (!root) return "no root layer";
     if (root->type != KavuLayer::TIMELINE) return "root layer is no timeline";
     if (root->libraryID < 0 || static_cast<size_t>(root->libraryID) >= count) return "root timeline out of range";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/kavu/data/KavuAmfMatrix.h"
 #include "platform/display/Matrix.h"
 
 // One layer of a frame: it places either one image or one nested timeline.
@@ -18,6 +19,8 @@ public:
     double pivotX = 0;
     double pivotY = 0;
     double alpha = 1;
+
+    GW_RECORD(KavuLayer, libraryID, type, pathID, referencable, matrix, pivotX, pivotY, alpha)
 
     bool operator==(const KavuLayer& o) const;
 };
