@@ -139,7 +139,7 @@ bool KavuPlayer::gotoAndStopLabel(std::string_view label, std::string_view path,
     state->accumulator = 0;
     state->currentFrameLabel = std::string(label);
     const auto& labels = _kavuClip->timelineLibrary[state->libraryID]->frameLabels;
-    auto it = labels.find(label);
+    auto it = labels.find(std::string(label));
     state->currentFrame = it == labels.end() ? 0 : std::clamp(it->second, 0, state->totalFrames);
     rebuild();
     _isDisplayListDirty = true;
@@ -190,7 +190,7 @@ bool KavuPlayer::hasFrameLabel(std::string_view label, std::string_view path) co
     const KavuPlayerTimelineState* state = timelineState(path);
     if (!state) return false;
     const auto& labels = _kavuClip->timelineLibrary[state->libraryID]->frameLabels;
-    return labels.find(label) != labels.end();
+    return labels.find(std::string(label)) != labels.end();
 }
 
 std::optional<std::vector<std::string>> KavuPlayer::getChildrenNames(std::string_view path) const {
@@ -199,7 +199,7 @@ std::optional<std::vector<std::string>> KavuPlayer::getChildrenNames(std::string
     std::vector<std::string> names;
     const KavuTimeline& timeline = *_kavuClip->timelineLibrary[state->libraryID];
     if (state->currentFrame < 0 || static_cast<size_t>(state->currentFrame) >= timeline.frames.size()) return names;
-    const KavuFrame* frame = timeline.frames[state->currentFrame].get();
+    const KavuFrame* frame = timeline.frames[state->currentFrame];
     if (!frame) return names;
     for (const auto& layer : frame->layers) {
         if (!layer->referencable) continue;
@@ -254,7 +254,7 @@ void KavuPlayer::updateTimelineState(int timelineID, int pathID, bool referencab
 
     int frameIndex = state->currentFrame;
     if (frameIndex < 0 || static_cast<size_t>(frameIndex) >= timeline.frames.size()) return;
-    const KavuFrame* frame = timeline.frames[frameIndex].get();
+    const KavuFrame* frame = timeline.frames[frameIndex];
     if (!frame) return;
     for (const auto& layerPtr : frame->layers) {
         const KavuLayer& layer = *layerPtr;

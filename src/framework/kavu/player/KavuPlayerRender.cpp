@@ -35,7 +35,7 @@ bool KavuPlayer::renderTimeline(int timelineID, int pathID, const gw::Matrix& tr
     const KavuTimeline& timeline = *_kavuClip->timelineLibrary[timelineID];
     int frameIndex = state->currentFrame;
     const KavuFrame* frame = frameIndex >= 0 && static_cast<size_t>(frameIndex) < timeline.frames.size()
-                                 ? timeline.frames[frameIndex].get()
+                                 ? timeline.frames[frameIndex]
                                  : nullptr;
     if (frame) {
         for (const auto& layerPtr : frame->layers) {
