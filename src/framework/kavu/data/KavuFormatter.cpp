@@ -1,5 +1,6 @@
 #include "framework/kavu/data/KavuFormatter.h"
 
+#include "framework/assets/AssetManager.h"
 #include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/data/KavuClipValidator.h"
 #include "framework/kavu/data/KavuImage.h"
@@ -50,6 +51,21 @@ std::shared_ptr<KavuClip> KavuFormatter::decode(const uint8_t* data, size_t size
     if (!why.empty()) {
         if (error) *error = why;
         return nullptr;
+    }
+    return clip;
+}
+
+std::shared_ptr<KavuClip> KavuFormatter::getFromAmfFile(const std::string& path, bool compressed) {
+    AssetManager::ByteArrayPtr bytes = AssetManager::getByteArray(path);
+    if (!bytes) {
+        gw::logLine("[KavuFormatter.getFromAmfFile] no clip file \"" + path + "\"");
+        return std::make_shared<KavuClip>();
+    }
+    std::string why;
+    std::shared_ptr<KavuClip> clip = decode(bytes->bytes(), bytes->length(), compressed, &why);
+    if (!clip) {
+        gw::logLine("[KavuFormatter.getFromAmfFile] damaged clip file \"" + path + "\": " + why);
+        return std::make_shared<KavuClip>();
     }
     return clip;
 }

@@ -69,7 +69,7 @@ void KavuPlayer::destroy() {
     _kavuDisplayListNonRefTimeline = {};
     _drawInterrupts = {};
     _pathIDLookup = {};
-    _imageList = nullptr;
+    _imageList.reset();
     _hasRoot = false;
     graphic = nullptr;
     _graphic.reset();

@@ -104,7 +104,7 @@ public:
     const std::shared_ptr<KavuClip>& clip() const { return _kavuClip; }
     const std::string& textureName() const { return _textureName; }
     const std::string& prefix() const { return _prefix; }
-    const ImageList* imageList() const { return _imageList; }
+    const std::shared_ptr<ImageList>& imageList() const { return _imageList; }
     bool isDisplayListDirty() const { return _isDisplayListDirty; }
 
 private:
@@ -141,7 +141,8 @@ private:
     bool _hasRoot = false;
     std::string _textureName;
     std::string _prefix;
-    const ImageList* _imageList = nullptr;
+    // Shared with the atlas; kept alive here so that an atlas unloaded under a live player leaves no dangling list.
+    std::shared_ptr<ImageList> _imageList;
     std::unique_ptr<gw::MeshBatch> _graphic;
 
     std::vector<KavuPlayerTimelineState*> _kavuDisplayListTimeline;

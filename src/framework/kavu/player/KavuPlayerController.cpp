@@ -1,7 +1,7 @@
 #include "framework/kavu/player/KavuPlayerController.h"
 
 #include "framework/kavu/player/KavuPlayer.h"
-#include "platform/runtime/Clock.h"
+#include "framework/screens/FrameTime.h"
 
 bool KavuPlayerController::enabled = true;
 KavuPlayer* KavuPlayerController::_playersHead = nullptr;
@@ -39,7 +39,7 @@ void KavuPlayerController::removePlayer(KavuPlayer* player) {
     }
 }
 
-void KavuPlayerController::timeStep() { step(static_cast<uint32_t>(gw::Clock::now())); }
+void KavuPlayerController::timeStep() { step(static_cast<uint32_t>(FrameTime::timeInt())); }
 
 void KavuPlayerController::step(uint32_t now) {
     if (_stepping) return;

@@ -7,7 +7,7 @@
 void KavuPlayer::setImageList(const std::string& textureName, const std::string& prefix) {
     if (_destroyed) return;
     if (textureName.empty() || prefix.empty()) {
-        _imageList = nullptr;
+        _imageList.reset();
         return;
     }
     _imageList = TextureManager::getImageList(textureName, prefix);

@@ -1,6 +1,7 @@
 #include "framework/kavu/KavuTestClips.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/kavu/player/KavuPlayerController.h"
+#include "framework/screens/FrameTime.h"
 #include "platform/runtime/Clock.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,17 @@ protected:
         gw::Clock::useManual(true);
         gw::Clock::reset();
         gw::Clock::advance(5000);
+        FrameTime::reset();
     }
     void TearDown() override {
         KavuPlayerController::reset();
         gw::Clock::useManual(false);
     }
 
-    // One frame of the main loop: time passes, then the screen steps the clock.
+    // One frame of the main loop: time passes, the frame clock moves on, then the screen steps the players.
     static void frame(double ms) {
         gw::Clock::advance(ms);
+        FrameTime::update();
         KavuPlayerController::timeStep();
     }
 
@@ -52,7 +55,7 @@ TEST_F(KavuPlayerControllerTest, StepsAdvanceByTheTimeSinceTheLastStepAtMost100m
         {"the first step advances 0", 0, 1},       // 0
         {"a pause of 2 s advances 100", 2000, 1},  // 100, not more than a frame
         {"a gap of 1 ms", 1, 2},                   // 101 -> 1
-        {"a second step in the same frame", 0, 2}, // 1
+        {"a frame without time passing", 0, 2},    // 1
         {"a gap of 16 ms", 16, 2},                 // 17
         {"a gap of 84 ms", 84, 3},                 // 101 -> 1
     };
@@ -61,10 +64,15 @@ TEST_F(KavuPlayerControllerTest, StepsAdvanceByTheTimeSinceTheLastStepAtMost100m
         frame(row.gap);
         EXPECT_EQ(player->getCurrentFrame(), row.frame);
     }
+    gw::Clock::advance(70);
+    FrameTime::update();
+    KavuPlayerController::timeStep();
+    KavuPlayerController::timeStep();
+    EXPECT_EQ(player->getCurrentFrame(), 3) << "a second step in the same frame advances 0"; // 71
     KavuPlayerController::resetTime();
     frame(5000);
     EXPECT_EQ(player->getCurrentFrame(), 3) << "the first step after resetTime advances 0";
-    frame(100);
+    frame(30);
     EXPECT_EQ(player->getCurrentFrame(), 4);
 }
 
