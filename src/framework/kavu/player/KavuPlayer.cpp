@@ -110,7 +110,7 @@ bool KavuPlayer::gotoFrame(KavuPlayerTimelineState* state, int frame, bool play,
     state->accumulator = 0;
     state->currentFrame = std::clamp(frame, 0, state->totalFrames);
     rebuild();
-    _isDisplayListDirty = true;
+    markDirty();
     return true;
 }
 
@@ -142,7 +142,7 @@ bool KavuPlayer::gotoAndStopLabel(std::string_view label, std::string_view path,
     auto it = labels.find(std::string(label));
     state->currentFrame = it == labels.end() ? 0 : std::clamp(it->second, 0, state->totalFrames);
     rebuild();
-    _isDisplayListDirty = true;
+    markDirty();
     return true;
 }
 
@@ -303,7 +303,7 @@ void KavuPlayer::disposeImageState(KavuPlayerImageState* state) {
 // --- Update
 
 void KavuPlayer::update(double timeStep) {
-    _isDisplayListDirty = false;
+    _isDisplayListDirty = _changeUnseen;
     if (!enabled || !_hasRoot || _destroyed) return;
     for (KavuPlayerTimelineState* s = _timelineStatesList; s; s = _walkNext) {
         _walkNext = s->next;
@@ -319,7 +319,7 @@ bool KavuPlayer::stepState(KavuPlayerTimelineState* s, double timeStep) {
     if (!(s->accumulator > s->frameLength)) return true;
     s->accumulator -= s->frameLength;
     s->currentFrame += 1;
-    _isDisplayListDirty = true;
+    markDirty();
 
     _walkCurrent = s;
     _walkCurrentDisposed = false;

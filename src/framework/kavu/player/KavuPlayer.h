@@ -116,6 +116,7 @@ private:
     };
 
     void construct();
+    void markDirty() { _isDisplayListDirty = _changeUnseen = true; }
     KavuPlayerTimelineState* timelineStateByID(int pathID) const;
     KavuPlayerImageState* imageStateByID(int pathID) const;
     KavuPlayerTimelineState* timelineState(std::string_view path) const { return timelineStateByID(getPathID(path)); }
@@ -152,6 +153,9 @@ private:
     KavuPlayerImageState* _imageStatesList = nullptr;
 
     bool _isDisplayListDirty = false;
+    // A change that no render call has seen yet: it keeps the dirty flag through the next update, so that a
+    // change made after a frame's render still shows at the next render.
+    bool _changeUnseen = false;
     bool _doneFirstRender = false;
     std::vector<DrawInterrupt> _drawInterrupts;
     std::unordered_map<std::string, int, PathHash, std::equal_to<>> _pathIDLookup;

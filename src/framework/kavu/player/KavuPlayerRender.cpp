@@ -15,6 +15,7 @@ void KavuPlayer::setImageList(const std::string& textureName, const std::string&
 }
 
 void KavuPlayer::render(const gw::Matrix* transform) {
+    _changeUnseen = false;
     if (!_imageList || !_hasRoot) return;
     if (onlyRenderWhenDirty && !_isDisplayListDirty && _doneFirstRender) return;
     _doneFirstRender = true;
@@ -105,14 +106,14 @@ bool KavuPlayer::callDrawInterrupt(int pathID) {
 void KavuPlayer::setVisible(bool visible, std::string_view path) {
     if (KavuPlayerAbstractState* state = anyState(path)) {
         state->visible = visible;
-        _isDisplayListDirty = true;
+        markDirty();
     }
 }
 
 void KavuPlayer::setTransform(const gw::Matrix& transform, std::string_view path) {
     if (KavuPlayerAbstractState* state = anyState(path)) {
         state->transform = transform;
-        _isDisplayListDirty = true;
+        markDirty();
     }
 }
 

@@ -108,6 +108,7 @@ TEST_F(KavuPlayerStatesTest, ADisabledPlayerOnlyClearsItsDirtyFlag) {
     player.update(0);
     player.gotoAndPlay(3);
     ASSERT_TRUE(player.isDisplayListDirty());
+    player.render(); // the change has been seen
     player.enabled = false;
     player.update(100);
     EXPECT_FALSE(player.isDisplayListDirty());
