@@ -1,6 +1,7 @@
 #include "framework/kavu/player/KavuPlayerController.h"
 
 #include "framework/kavu/player/KavuPlayer.h"
+#include "framework/resize/ResizableStage.h"
 #include "framework/screens/FrameTime.h"
 
 bool KavuPlayerController::enabled = true;
@@ -11,8 +12,21 @@ KavuPlayer* KavuPlayerController::_walkCurrent = nullptr;
 KavuPlayer* KavuPlayerController::_walkResume = nullptr;
 bool KavuPlayerController::_walkCurrentRemoved = false;
 bool KavuPlayerController::_stepping = false;
+gw::Connection KavuPlayerController::_deactivate;
+gw::Connection KavuPlayerController::_reactivate;
+
+void KavuPlayerController::listenToApplication() {
+    if (!_deactivate.connected()) _deactivate = ResizableStage::deactivate().add([] { enabled = false; });
+    if (!_reactivate.connected()) {
+        _reactivate = ResizableStage::reactivate().add([] {
+            enabled = true;
+            resetTime();
+        });
+    }
+}
 
 void KavuPlayerController::addPlayer(KavuPlayer* player) {
+    listenToApplication();
     if (player->_inClock) return;
     player->_inClock = true;
     player->nextPlayer = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/signal/Signal.h"
+
 #include <cstdint>
 
 class KavuPlayer;
@@ -25,6 +27,11 @@ public:
 
 private:
     static void step(uint32_t now);
+    // The application's deactivation switches the clock off, its reactivation on with a fresh time. The
+    // application base sits in a lower layer than the players, so the clock listens to its signals itself.
+    static void listenToApplication();
+    static gw::Connection _deactivate;
+    static gw::Connection _reactivate;
 
     static KavuPlayer* _playersHead;
     static KavuPlayer* _playersTail;

@@ -1,6 +1,7 @@
 #include "framework/kavu/KavuTestClips.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/kavu/player/KavuPlayerController.h"
+#include "framework/resize/ResizableStage.h"
 #include "framework/screens/FrameTime.h"
 #include "platform/runtime/Clock.h"
 
@@ -94,6 +95,20 @@ TEST_F(KavuPlayerControllerTest, WhileDisabledNoPlayerIsUpdated) {
     EXPECT_EQ(player->getCurrentFrame(), 2);
     frame(51);
     EXPECT_EQ(player->getCurrentFrame(), 3);
+}
+
+TEST_F(KavuPlayerControllerTest, TheApplicationsDeactivationStopsTheClock) {
+    auto player = probe();
+    frame(0);
+    ResizableStage::deactivate().dispatch();
+    frame(60);
+    frame(60);
+    EXPECT_EQ(player->getCurrentFrame(), 1);
+    ResizableStage::reactivate().dispatch();
+    frame(60);
+    EXPECT_EQ(player->getCurrentFrame(), 1) << "the first step after reactivation advances 0";
+    frame(60);
+    EXPECT_EQ(player->getCurrentFrame(), 2);
 }
 
 TEST_F(KavuPlayerControllerTest, PlayersAreAdvancedInCreationOrder) {
