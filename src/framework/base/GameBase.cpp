@@ -1,5 +1,6 @@
 #include "framework/base/GameBase.h"
 
+#include "framework/audio/Audio.h"
 #include "framework/screens/FrameTime.h"
 #include "framework/sequence/ConditionalStep.h"
 #include "platform/runtime/Files.h"
@@ -114,12 +115,24 @@ void GameBase::onAddToOverlay(gw::DisplayObject*) { relayerBlackBars(); }
 void GameBase::onDeactivate() {
     ResizableStage::onDeactivate();
     FrameTime::reset();
-    if (_inactive) return;
-    _inactive = true;
+    // Effects and speech are not resumed later; music and ambience keep their position.
+    if (Audio::sfx) Audio::sfx->stopLongAudio();
+    if (Audio::speech) Audio::speech->stopLongAudio();
+    if (Audio::music) Audio::music->pauseLongAudio();
+    if (Audio::ambient) Audio::ambient->pauseLongAudio();
+    // A second deactivation must not take the silence for the player's volume.
+    if (!_masterVolumeBeforeDeactivate) _masterVolumeBeforeDeactivate = Audio::masterVolume();
+    Audio::setMasterVolume(0);
 }
 
 void GameBase::onReactivate() {
     ResizableStage::onReactivate();
     FrameTime::reset();
-    _inactive = false;
+    // The player's own master volume comes back, not full volume.
+    if (_masterVolumeBeforeDeactivate) {
+        Audio::setMasterVolume(*_masterVolumeBeforeDeactivate);
+        _masterVolumeBeforeDeactivate.reset();
+    }
+    if (Audio::music) Audio::music->resumeLongAudio();
+    if (Audio::ambient) Audio::ambient->resumeLongAudio();
 }

@@ -12,9 +12,8 @@ void AbstractScreen::load() {
     showLoadGraphic();
     if (!_assetsToLoad.empty()) {
         if (screenManager && screenManager->loadAssetList) {
-            screenManager->loadAssetList(_assetsToLoad, guarded<LoadedAssets>([this](LoadedAssets assets) {
-                                             onAssetsLoad(std::move(assets));
-                                         }));
+            _assetsLoad = screenManager->loadAssetList(
+                _assetsToLoad, guarded<LoadedAssets>([this](LoadedAssets assets) { onAssetsLoad(std::move(assets)); }));
             return;
         }
         // Without a loader the screen still enters, with none of its images.
@@ -62,6 +61,7 @@ void AbstractScreen::onResize() {}
 void AbstractScreen::cancelCallbacks() {
     *_alive = false;
     _alive = std::make_shared<bool>(true);
+    _assetsLoad.cancel();
     for (auto& t : _timers) t.cancel();
     _timers.clear();
     _connections.clear();

@@ -76,5 +76,6 @@ protected:
 private:
     std::shared_ptr<bool> _alive;
     std::vector<gw::TimerHandle> _timers;
+    gw::TimerHandle _assetsLoad;
     std::vector<gw::ScopedConnection> _connections;
 };

@@ -1,5 +1,6 @@
 #include "framework/screens/ScreenManager.h"
 
+#include "framework/audio/Audio.h"
 #include "framework/screens/FrameTime.h"
 #include "platform/runtime/Log.h"
 
@@ -98,7 +99,7 @@ void ScreenManager::popScreen() {
 void ScreenManager::update() {
     if (!_swapping) _retired.clear();
     FrameTime::update();
-    // Audio fades are stepped here once the mixer exists.
+    Audio::update(FrameTime::timeDiffNum());
     if (previousScreen) previousScreen->update();
     if (currentScreen) currentScreen->update();
 }

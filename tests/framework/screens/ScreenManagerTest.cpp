@@ -241,6 +241,7 @@ TEST_F(ScreenManagerTest, AssetListGoesToTheLoaderAndAnEmptyListDoesNot) {
         ++calls;
         EXPECT_EQ(list.size(), 1u);
         answer = std::move(onLoad);
+        return gw::TimerHandle();
     };
     auto screen = std::make_unique<AssetScreen>(AssetList{{"logo", "screens/logo.png"}});
     AssetScreen* s = screen.get();
