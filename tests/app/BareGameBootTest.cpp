@@ -86,6 +86,16 @@ TEST(BareGameBoot, TheFrameShowsTheScreenOverTheWholeStage) {
     const uint32_t sky = (BlankScreen::SKY << 8) | 0xFF;
     for (auto [x, y] : {std::pair{0, 0}, {639, 359}, {320, 180}}) EXPECT_EQ(image->pixel(x, y), sky);
 
+    // The overlay layer is drawn above the GPU layer, in design units about the stage centre (scale 0.5 here).
+    gw::Quad badge(100, 100, 0xFF0000);
+    harness.app()->screenManager()->display.addToOverlay(&badge);
+    harness.frame();
+    image = harness.capture();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixel(330, 190), 0xFF0000FFu);
+    EXPECT_EQ(image->pixel(371, 231), sky);
+    EXPECT_EQ(image->pixel(319, 179), sky);
+
     const char* build = std::getenv("GLOOMWICK_BUILD_DIR");
     ASSERT_NE(build, nullptr);
     EXPECT_TRUE(harness.capturePng(std::filesystem::path(build) / "test-output" / "bare-game.png"));
