@@ -51,12 +51,12 @@ void GpuGameBase::onResize() {
 
 void GpuGameBase::onDeactivate() {
     GameBase::onDeactivate();
-    // The animation clock stops here once it exists.
+    setAnimationClockEnabled(false);
 }
 
 void GpuGameBase::onReactivate() {
     GameBase::onReactivate();
-    // The animation clock restarts here, with a fresh time measurement, once it exists.
+    setAnimationClockEnabled(true);
 }
 
 std::optional<gw::RgbaImage> GpuGameBase::captureFrame() const {

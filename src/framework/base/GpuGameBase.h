@@ -33,6 +33,9 @@ protected:
     virtual void onAddToGpu(gw::DisplayObject*) {}
     void onDeactivate() override;
     void onReactivate() override;
+    // The animation clock lives in the animation layer above this one, so the application class switches it:
+    // off while inactive (KavuPlayerController::enabled), and on again with a fresh measurement (resetTime).
+    virtual void setAnimationClockEnabled(bool) {}
 
     StartSprite* _gpuRoot = nullptr;
     // The GPU layer draws no statistics display of its own; its draw calls are in gw::GpuLayer::drawCalls().
