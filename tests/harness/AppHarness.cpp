@@ -63,12 +63,17 @@ void AppHarness::writeAppFile(const std::string& relativePath, const std::string
     std::ofstream(path, std::ios::binary) << content;
 }
 
-gw::Stage& AppHarness::stage() const { return gw::Runtime::stage(); }
+gw::Stage& AppHarness::stage() const {
+    return gw::Runtime::stage();
+}
 
-void AppHarness::frame(double ms) { gw::Runtime::step(ms); }
+void AppHarness::frame(double ms) {
+    gw::Runtime::step(ms);
+}
 
 void AppHarness::frames(int count, double ms) {
-    for (int i = 0; i < count; ++i) frame(ms);
+    for (int i = 0; i < count; ++i)
+        frame(ms);
 }
 
 bool AppHarness::runUntil(const std::function<bool()>& condition, int maxFrames) {
@@ -109,9 +114,15 @@ void AppHarness::pointer(gw::EventChannel<gw::PointerEvent>& channel, float x, f
     channel.dispatch(p);
 }
 
-void AppHarness::mouseMove(float x, float y) { pointer(stage().mouseMove, x, y, false); }
-void AppHarness::mouseDown(float x, float y) { pointer(stage().mouseDown, x, y, true); }
-void AppHarness::mouseUp(float x, float y) { pointer(stage().mouseUp, x, y, false); }
+void AppHarness::mouseMove(float x, float y) {
+    pointer(stage().mouseMove, x, y, false);
+}
+void AppHarness::mouseDown(float x, float y) {
+    pointer(stage().mouseDown, x, y, true);
+}
+void AppHarness::mouseUp(float x, float y) {
+    pointer(stage().mouseUp, x, y, false);
+}
 
 void AppHarness::click(float x, float y) {
     mouseDown(x, y);
@@ -137,9 +148,13 @@ gw::FakeGamepad& AppHarness::gamepad() {
     return *_gamepad;
 }
 
-void AppHarness::resize(int width, int height) { stage().setSize(width, height); }
+void AppHarness::resize(int width, int height) {
+    stage().setSize(width, height);
+}
 
-void AppHarness::setActive(bool active) { stage().setActive(active); }
+void AppHarness::setActive(bool active) {
+    stage().setActive(active);
+}
 
 std::vector<AbstractScreen*> AppHarness::screenStack() const {
     std::vector<AbstractScreen*> out;

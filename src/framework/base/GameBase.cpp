@@ -37,7 +37,9 @@ void GameBase::onAddedToStage() {
 
 void GameBase::defineSetupSequence() {
     _setupSequence = std::make_unique<Sequence>();
-    auto step = [this](void (GameBase::*hook)()) { return std::make_unique<Step>([this, hook] { (this->*hook)(); }); };
+    auto step = [this](void (GameBase::*hook)()) {
+        return std::make_unique<Step>([this, hook] { (this->*hook)(); });
+    };
     _setupSequence->addStep(step(&GameBase::init));
     _setupSequence->addStep(step(&GameBase::setupAPI));
     _setupSequence->addStep(std::make_unique<ConditionalStep>(
@@ -63,7 +65,9 @@ void GameBase::setupAPI() {
     nextStep();
 }
 
-void GameBase::onScreenSizeSet() { nextStep(); }
+void GameBase::onScreenSizeSet() {
+    nextStep();
+}
 
 void GameBase::setupGraphics() {
     gw::logLine("[GameBase.setupGraphics] complete");
@@ -89,20 +93,29 @@ void GameBase::setupScreenManager() {
     _screenManager = std::make_unique<ScreenManager>();
     ScreenDisplay& display = _screenManager->display;
     display.startOverlay(this);
-    _loopConnections.emplace_back(display.onAddToOverlay.add([this](gw::DisplayObject* o) { onAddToOverlay(o); }));
+    _loopConnections.emplace_back(
+        display.onAddToOverlay.add([this](gw::DisplayObject* o) { onAddToOverlay(o); }));
     _loopConnections.emplace_back(_stage->enterFrame.add([this] { onEnterFrame(); }));
     onResize();
     _loopConnections.emplace_back(resize().add([this] { onResize(); }));
     gw::logLine("[GameBase.setupScreenManager] complete");
 }
 
-bool GameBase::tryLogin(std::function<void(bool)> callback) { return _login.tryLogin(std::move(callback)); }
+bool GameBase::tryLogin(std::function<void(bool)> callback) {
+    return _login.tryLogin(std::move(callback));
+}
 
-void GameBase::logoutFromAPI() { _login.logoutFromAPI(); }
+void GameBase::logoutFromAPI() {
+    _login.logoutFromAPI();
+}
 
-void GameBase::onLoadAchievements(bool success) { _login.completeLoad(success); }
+void GameBase::onLoadAchievements(bool success) {
+    _login.completeLoad(success);
+}
 
-void GameBase::onEnterFrame() { _screenManager->update(); }
+void GameBase::onEnterFrame() {
+    _screenManager->update();
+}
 
 void GameBase::onResize() {
     if (!_screenManager) return;
@@ -110,7 +123,9 @@ void GameBase::onResize() {
     _screenManager->onResize();
 }
 
-void GameBase::onAddToOverlay(gw::DisplayObject*) { relayerBlackBars(); }
+void GameBase::onAddToOverlay(gw::DisplayObject*) {
+    relayerBlackBars();
+}
 
 void GameBase::onDeactivate() {
     ResizableStage::onDeactivate();

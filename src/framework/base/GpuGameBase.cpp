@@ -16,7 +16,9 @@ GpuGameBase::~GpuGameBase() {
     if (_startedGpu) gw::GpuLayer::stop();
 }
 
-gw::Renderer* GpuGameBase::gpu() const { return gw::GpuLayer::renderer(); }
+gw::Renderer* GpuGameBase::gpu() const {
+    return gw::GpuLayer::renderer();
+}
 
 void GpuGameBase::setupGraphics() {
     gw::logLine("[GpuGameBase.setupGraphics] start");
@@ -45,7 +47,8 @@ void GpuGameBase::setupScreenManager() {
 void GpuGameBase::onResize() {
     GameBase::onResize();
     if (!_screenManager || !_stage) return;
-    _gpuViewPort = {0, 0, static_cast<double>(_stage->stageWidth()), static_cast<double>(_stage->stageHeight())};
+    _gpuViewPort = {0, 0, static_cast<double>(_stage->stageWidth()),
+                    static_cast<double>(_stage->stageHeight())};
     _screenManager->display.positionGpu(stageCentre.x, stageCentre.y, scale, scale);
 }
 
@@ -62,7 +65,8 @@ void GpuGameBase::onReactivate() {
 std::optional<gw::RgbaImage> GpuGameBase::captureFrame() const {
     gw::Renderer* renderer = gpu();
     if (!renderer || !_stage) return std::nullopt;
-    gw::Rectangle area{0, 0, static_cast<double>(_stage->stageWidth()), static_cast<double>(_stage->stageHeight())};
+    gw::Rectangle area{0, 0, static_cast<double>(_stage->stageWidth()),
+                       static_cast<double>(_stage->stageHeight())};
     auto frame = renderer->drawToImage(gw::GpuLayer::root(), area, 1, gw::GpuLayer::clearColor());
     auto overlay = renderer->drawToImage(gw::GpuLayer::overlay(), area, 1, 0);
     if (!frame || !overlay || overlay->pixels.size() != frame->pixels.size()) return frame;
@@ -70,8 +74,8 @@ std::optional<gw::RgbaImage> GpuGameBase::captureFrame() const {
     for (std::size_t i = 0; i < frame->pixels.size(); i += 4) {
         const unsigned a = overlay->pixels[i + 3];
         for (std::size_t c = 0; c < 3; ++c)
-            frame->pixels[i + c] =
-                static_cast<uint8_t>((overlay->pixels[i + c] * a + frame->pixels[i + c] * (255 - a) + 127) / 255);
+            frame->pixels[i + c] = static_cast<uint8_t>(
+                (overlay->pixels[i + c] * a + frame->pixels[i + c] * (255 - a) + 127) / 255);
         frame->pixels[i + 3] = 255;
     }
     return frame;

@@ -22,7 +22,8 @@ public:
     StartSprite* gpuRoot() const { return _gpuRoot; }
     // The area the GPU layer is drawn into, in stage pixels.
     const gw::Rectangle& gpuViewPort() const { return _gpuViewPort; }
-    // The frame as the player sees it: the GPU layer with the overlay layer above. Nothing without a renderer.
+    // The frame as the player sees it: the GPU layer with the overlay layer above. Nothing without a
+    // renderer.
     std::optional<gw::RgbaImage> captureFrame() const;
 
 protected:

@@ -2,7 +2,9 @@
 
 #include "framework/screens/ScreenManager.h"
 
-GpuScreen::GpuScreen() { graphic.setTouchable(false); }
+GpuScreen::GpuScreen() {
+    graphic.setTouchable(false);
+}
 
 GpuScreen::~GpuScreen() {
     _addBatch.cancel();
@@ -23,10 +25,12 @@ void GpuScreen::addToDisplay(bool addToTop) {
     if (screenManager) screenManager->display.addToGpu(&graphic, !addToTop);
 }
 
-void GpuScreen::removeFromDisplay() { graphic.removeFromParent(); }
+void GpuScreen::removeFromDisplay() {
+    graphic.removeFromParent();
+}
 
-void GpuScreen::addAtlasToAdd(const std::string& name, const std::string& filename, std::vector<std::string> prefixes,
-                              double scale, bool destroyOnUnload) {
+void GpuScreen::addAtlasToAdd(const std::string& name, const std::string& filename,
+                              std::vector<std::string> prefixes, double scale, bool destroyOnUnload) {
     _atlasesToAddNames.push_back(name);
     _atlasesToAddFilenames.push_back(filename);
     _atlasesToAddPrefixes.push_back(std::move(prefixes));
@@ -46,8 +50,9 @@ void GpuScreen::onAssetsLoad(LoadedAssets assets) {
         return;
     }
     // The batch consumes its lists; the screen keeps its own until unload.
-    _addBatch = TextureManager::addAtlasBatch(_atlasesToAddNames, _atlasesToAddFilenames, _atlasesToAddPrefixes,
-                                              _atlasesToAddScales, guarded([this] { onAtlasesAdded(); }));
+    _addBatch =
+        TextureManager::addAtlasBatch(_atlasesToAddNames, _atlasesToAddFilenames, _atlasesToAddPrefixes,
+                                      _atlasesToAddScales, guarded([this] { onAtlasesAdded(); }));
 }
 
 void GpuScreen::onAtlasesAdded() {
@@ -55,7 +60,8 @@ void GpuScreen::onAtlasesAdded() {
         onAtlasesLoaded();
         return;
     }
-    _loadBatch = TextureManager::loadAtlasBatch(_atlasesToLoadNames, guarded<bool>([this](bool) { onAtlasesLoaded(); }));
+    _loadBatch = TextureManager::loadAtlasBatch(_atlasesToLoadNames,
+                                                guarded<bool>([this](bool) { onAtlasesLoaded(); }));
 }
 
 void GpuScreen::onAtlasesLoaded() {
@@ -70,8 +76,10 @@ void GpuScreen::unload() {
     AbstractScreen::unload();
     _addBatch.cancel();
     _loadBatch.cancel();
-    for (const auto& name : _atlasesToUnload) TextureManager::unloadAtlas(name);
-    for (const auto& name : _atlasesToDestroy) TextureManager::destroyAtlas(name);
+    for (const auto& name : _atlasesToUnload)
+        TextureManager::unloadAtlas(name);
+    for (const auto& name : _atlasesToDestroy)
+        TextureManager::destroyAtlas(name);
     _atlasesToAddNames.clear();
     _atlasesToAddFilenames.clear();
     _atlasesToAddPrefixes.clear();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// A screen drawn on the GPU layer: its sprite, and the texture atlases it registers and loads before it enters
-// and releases when it is unloaded.
+// A screen drawn on the GPU layer: its sprite, and the texture atlases it registers and loads before it
+// enters and releases when it is unloaded.
 class GpuScreen : public AbstractScreen {
 public:
     GpuScreen();
@@ -27,8 +27,8 @@ public:
 protected:
     // Called from a subclass's load before the base load. A shared atlas is added and loaded with both
     // flags false, and only while it is not loaded yet.
-    void addAtlasToAdd(const std::string& name, const std::string& filename, std::vector<std::string> prefixes = {},
-                       double scale = 1, bool destroyOnUnload = true);
+    void addAtlasToAdd(const std::string& name, const std::string& filename,
+                       std::vector<std::string> prefixes = {}, double scale = 1, bool destroyOnUnload = true);
     void addAtlasToLoad(const std::string& name, bool unloadOnUnload = true);
     virtual void onAtlasesAdded();
     // Comes when every atlas was tried, also when one could not load: the screen still enters.

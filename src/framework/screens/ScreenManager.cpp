@@ -46,8 +46,10 @@ void finishTransition(ScreenManager& m, AbstractScreen* target) {
 } // namespace screens_internal
 
 ScreenManager::~ScreenManager() {
-    for (auto& s : _stack) s->cancelCallbacks();
-    for (auto& s : _retired) s->cancelCallbacks();
+    for (auto& s : _stack)
+        s->cancelCallbacks();
+    for (auto& s : _retired)
+        s->cancelCallbacks();
 }
 
 AbstractScreen* ScreenManager::screenAt(std::size_t index) const {

@@ -21,7 +21,8 @@ void finishTransition(ScreenManager& manager, AbstractScreen* target);
 class ScreenManager {
 public:
     // Loads a screen's images and answers once with all of them; the handle stops an answer still to come.
-    using AssetListLoader = std::function<gw::TimerHandle(const AssetList&, std::function<void(LoadedAssets)>)>;
+    using AssetListLoader =
+        std::function<gw::TimerHandle(const AssetList&, std::function<void(LoadedAssets)>)>;
 
     ScreenManager() = default;
     ~ScreenManager();

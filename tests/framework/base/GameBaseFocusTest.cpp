@@ -84,7 +84,8 @@ TEST_F(GameBaseFocusTest, MusicAndAmbiencePauseAndResumeWhileEffectsAndSpeechSto
 
     const std::size_t starts = fake->started.size();
     stage.setActive(false);
-    // A second deactivation in a row pauses nothing new and does not take the silence for the player's volume.
+    // A second deactivation in a row pauses nothing new and does not take the silence for the player's
+    // volume.
     stage.deactivate.dispatch();
     frame(3000);
     EXPECT_EQ(FrameTime::timeDiffInt(), 1);

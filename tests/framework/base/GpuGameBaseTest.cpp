@@ -1,5 +1,5 @@
-#include "framework/audio/Audio.h"
 #include "framework/base/GpuGameBase.h"
+#include "framework/audio/Audio.h"
 #include "platform/display/GpuLayer.h"
 #include "platform/runtime/Clock.h"
 
@@ -12,7 +12,8 @@ namespace {
 
 class ClockedGame : public GpuGameBase {
 public:
-    explicit ClockedGame(std::vector<std::string>& log) : GpuGameBase(1280, 720, 80000, 80000, false, false), _log(log) {}
+    explicit ClockedGame(std::vector<std::string>& log)
+        : GpuGameBase(1280, 720, 80000, 80000, false, false), _log(log) {}
 
 protected:
     void setAnimationClockEnabled(bool on) override {
@@ -66,6 +67,6 @@ TEST_F(GpuGameBaseTest, TheAnimationClockSwitchesAfterTheBaseHasQuietedTheAudio)
     ResizableStage::reactivate().add([&] { log.push_back("reactivate signal"); });
     stage.setActive(false);
     stage.setActive(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"deactivate signal", "clock off at master 0", "reactivate signal",
-                                             "clock on at master 10"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate signal", "clock off at master 0",
+                                             "reactivate signal", "clock on at master 10"}));
 }

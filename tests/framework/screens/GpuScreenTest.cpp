@@ -55,7 +55,8 @@ protected:
         gw::Clock::reset();
         manager.display.startGpu(&gpu);
         manager.display.startOverlay(&overlay);
-        for (const char* name : {"title", "options", "iris"}) atlas(name, true);
+        for (const char* name : {"title", "options", "iris"})
+            atlas(name, true);
         atlas("broken", false);
     }
     void TearDown() override {
@@ -76,7 +77,8 @@ protected:
                           "</TextureAtlas>";
         ASSERT_TRUE(gw::Files::writeAtomic(base / (name + ".xml"), {xml.begin(), xml.end()}));
         if (withTexture) {
-            ASSERT_TRUE(gw::Files::writeAtomic(base / (name + ".atf"), gw::atf::encode(gw::RgbaImage(16, 8), false)));
+            ASSERT_TRUE(
+                gw::Files::writeAtomic(base / (name + ".atf"), gw::atf::encode(gw::RgbaImage(16, 8), false)));
         }
     }
     // Frames of 20 ms until the current screen runs.
@@ -112,7 +114,8 @@ TEST_F(GpuScreenTest, AtlasesLoadBehindTheLoadingGraphicBeforeTheScreenEnters) {
     EXPECT_EQ(s->graphic.parent(), &gpu);
 
     // Leaving releases what the screen owns; the shared atlas stays, and the next screen skips it.
-    manager.replaceScreen(std::make_unique<AtlasScreen>(std::vector<AtlasPlan>{{"iris"}, {"options", true, false}}));
+    manager.replaceScreen(
+        std::make_unique<AtlasScreen>(std::vector<AtlasPlan>{{"iris"}, {"options", true, false}}));
     EXPECT_EQ(TextureManager::getAtlas("title"), nullptr);
     EXPECT_TRUE(TextureManager::hasLoadedAtlas("options"));
     ASSERT_TRUE(runUntilEntered());
