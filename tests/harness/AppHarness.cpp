@@ -1,6 +1,10 @@
 #include "harness/AppHarness.h"
 
+#include "framework/apis/API.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/audio/Audio.h"
 #include "framework/screens/FrameTime.h"
+#include "framework/texture/TextureManager.h"
 #include "platform/gameinput/GameInput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
@@ -11,6 +15,18 @@
 #include <random>
 
 namespace {
+// Every process-wide manager back to its start, so each boot begins clean.
+void resetManagers() {
+    ResizableStage::reset();
+    FrameTime::reset();
+    TextureManager::reset();
+    AssetManager::reset();
+    Audio::reset();
+    API::reset();
+    gw::KeyValueStore::reset();
+    gw::Timers::reset();
+}
+
 std::filesystem::path freshFolder(const char* what) {
     std::random_device rd;
     auto dir = std::filesystem::temp_directory_path() /
@@ -30,9 +46,7 @@ AppHarness::AppHarness(Options options) : _options(std::move(options)) {
     _storageDir = _ownsStorageDir ? freshFolder("storage") : _options.storageDir;
     gw::Files::setAppDir(_appDir);
     gw::Files::setStorageDir(_storageDir);
-    gw::KeyValueStore::reset();
-    ResizableStage::reset();
-    FrameTime::reset();
+    resetManagers();
     gw::Clock::reset();
 
     gw::RuntimeOptions ro;
@@ -47,11 +61,11 @@ AppHarness::~AppHarness() {
     _gamepad.reset();
     _app.reset();
     gw::GameInput::reset();
+    resetManagers();
     gw::Runtime::shutdown();
     gw::Clock::useManual(false);
-    ResizableStage::reset();
-    FrameTime::reset();
-    gw::KeyValueStore::reset();
+    gw::Files::setAppDir({});
+    gw::Files::setStorageDir({});
     std::error_code ec;
     if (_ownsAppDir) std::filesystem::remove_all(_appDir, ec);
     if (_ownsStorageDir) std::filesystem::remove_all(_storageDir, ec);
