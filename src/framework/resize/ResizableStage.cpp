@@ -42,6 +42,11 @@ ResizableStage::ResizableStage(double minWidth, double minHeight, double maxWidt
       _showBlackBars(showBlackBars), _startsFullScreen(startsFullScreen) {
     minArea = {-minWidth / 2, -minHeight / 2, minWidth, minHeight};
     scale = 1;
+    for (auto& bar : _barQuads) {
+        bar.setColor(0x000000);
+        bar.setTouchable(false);
+        _barContainer.addChild(&bar);
+    }
 }
 
 ResizableStage::~ResizableStage() {
@@ -113,13 +118,22 @@ void ResizableStage::placeBlackBars() {
              {-w / 2, v.bottom(), w, h / 2},
              {v.left() - w / 2, -h / 2, w / 2, h},
              {v.right(), -h / 2, w / 2, h}};
+    for (int i = 0; i < 4; ++i) {
+        _barQuads[i].setPosition(_bars[i].x, _bars[i].y);
+        _barQuads[i].setSize(_bars[i].width, _bars[i].height);
+    }
     bool show = _showBlackBars && _barsNeeded;
     if (show && !_barsShown) {
         _barsShown = true;
-        relayerBlackBars();
-    } else if (!show) {
+        addChild(&_barContainer);
+    } else if (!show && _barsShown) {
         _barsShown = false;
+        _barContainer.removeFromParent();
     }
+}
+
+void ResizableStage::relayerBlackBars() {
+    if (auto* layer = _barContainer.parent()) layer->addChild(&_barContainer);
 }
 
 bool ResizableStage::fullscreen() const {

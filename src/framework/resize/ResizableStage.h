@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/sequence/NamedProperties.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Quad.h"
 #include "platform/geom/Geometry.h"
 #include "platform/runtime/Stage.h"
 #include "platform/signal/Signal.h"
@@ -10,7 +12,8 @@
 
 // The lowest base of the application object: turns the stage's pixel size into one uniform scale and the
 // visible area in design units, so the design area always shows in full and wider or taller screens show more.
-class ResizableStage : public NamedProperties {
+// The application object is this sprite: the root of the overlay layer.
+class ResizableStage : public gw::Sprite, public NamedProperties {
 public:
     ResizableStage(double minWidth, double minHeight, double maxWidth, double maxHeight, bool showBlackBars = false,
                    bool startsFullScreen = true);
@@ -52,7 +55,7 @@ protected:
     virtual void onStageResize();
     virtual void onScreenSizeSet() {}
     virtual void updateScales(double width, double height);
-    virtual void relayerBlackBars() {}
+    virtual void relayerBlackBars();
 
     gw::Stage* _stage = nullptr;
 
@@ -65,5 +68,7 @@ private:
     bool _barsNeeded = false;
     bool _barsShown = false;
     std::vector<gw::Rectangle> _bars;
+    gw::Quad _barQuads[4];
+    gw::Sprite _barContainer;
     std::vector<gw::ScopedConnection> _listeners;
 };

@@ -11,7 +11,10 @@ uint64_t generation = 0;
 
 uint64_t currentGeneration() {
     void* ctx = SDL_GL_GetCurrentContext();
-    if (!ctx) return 0;
+    if (!ctx) {
+        lastContext = nullptr; // the next context, even one at the same address, is a new generation
+        return 0;
+    }
     if (ctx != lastContext) {
         lastContext = ctx;
         ++generation;

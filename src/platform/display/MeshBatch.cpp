@@ -29,11 +29,18 @@ void MeshBatch::append(const BatchVertex* v, size_t quads, const std::shared_ptr
 }
 
 void MeshBatch::addQuad(const Quad& quad, const Matrix* matrix, double alpha, BlendMode mode) {
-    BatchVertex v[4];
-    Matrix m = matrix ? *matrix : quad.transformationMatrix();
-    quad.writeVertices(m, alpha * quad.alpha(), v);
     if (mode == BlendMode::Auto) mode = quad.blendMode();
-    append(v, 1, rootOf(quad.sharedTexture()), mode);
+    Texture* tex = quad.texture();
+    ConcreteTexture* root = tex ? tex->root() : nullptr;
+    // The common case, another quad of the same atlas, extends the last run without touching shared pointers.
+    if (!_runs.empty() && _runs.back().mode == mode && _runs.back().texture.get() == root) {
+        ++_runs.back().quads;
+    } else {
+        _runs.push_back({rootOf(quad.sharedTexture()), mode, numQuads(), 1});
+    }
+    size_t at = _vertices.size();
+    _vertices.resize(at + 4);
+    quad.writeVertices(matrix ? *matrix : quad.transformationMatrix(), alpha * quad.alpha(), &_vertices[at]);
 }
 
 void MeshBatch::addMesh(const DisplayObject& mesh, const Matrix* matrix, double alpha) {

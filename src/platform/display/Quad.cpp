@@ -10,7 +10,7 @@ namespace gw {
 namespace {
 const std::shared_ptr<Texture> NO_TEXTURE;
 
-uint8_t toByte(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+uint8_t toByte(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
 } // namespace
 
 Quad::Quad(double width, double height, uint32_t rgb) {
@@ -76,9 +76,15 @@ void Quad::writeVertices(const Matrix& m, double alpha, BatchVertex* out) const 
         v.u = static_cast<float>(region.x + c.u * region.width);
         v.v = static_cast<float>(region.y + c.v * region.height);
         double a = c.alpha * alpha;
-        v.r = toByte(((c.rgb >> 16) & 0xFF) / 255.0 * a);
-        v.g = toByte(((c.rgb >> 8) & 0xFF) / 255.0 * a);
-        v.b = toByte((c.rgb & 0xFF) / 255.0 * a);
+        if (a >= 1) {
+            v.r = static_cast<uint8_t>(c.rgb >> 16), v.g = static_cast<uint8_t>(c.rgb >> 8);
+            v.b = static_cast<uint8_t>(c.rgb), v.a = 255;
+            continue;
+        }
+        double k = std::max(a, 0.0) / 255.0;
+        v.r = toByte(((c.rgb >> 16) & 0xFF) * k);
+        v.g = toByte(((c.rgb >> 8) & 0xFF) * k);
+        v.b = toByte((c.rgb & 0xFF) * k);
         v.a = toByte(a);
     }
 }

@@ -177,7 +177,7 @@ struct Renderer::Impl : public Painter, public FilterUniforms {
     Program quadProgram, maskProgram;
     std::unordered_map<std::string, Program> filterPrograms;
     std::shared_ptr<ConcreteTexture> white;
-    std::vector<RenderTexture> renderTextures;
+    std::vector<std::unique_ptr<RenderTexture>> renderTextures; // stable addresses while in use
 
     // The batch being gathered.
     std::vector<BatchVertex> batch;
@@ -206,7 +206,7 @@ struct Renderer::Impl : public Painter, public FilterUniforms {
     void dispose();
     bool contextAlive() const { return ready && generation == gl::currentGeneration(); }
 
-    void beginTarget(const Target& t, uint32_t clearRgba);
+    void beginTarget(const Target& t, std::optional<uint32_t> clearRgba);
     void setProjection(Program& p, const Target& t);
     void flush();
     void drawObject(DisplayObject& object) override;
@@ -293,9 +293,9 @@ bool Renderer::Impl::init() {
 void Renderer::Impl::dispose() {
     if (contextAlive()) {
         for (auto& rt : renderTextures) {
-            glDeleteFramebuffers(1, &rt.fbo);
-            glDeleteRenderbuffers(1, &rt.depthStencil);
-            glDeleteTextures(1, &rt.texture);
+            glDeleteFramebuffers(1, &rt->fbo);
+            glDeleteRenderbuffers(1, &rt->depthStencil);
+            glDeleteTextures(1, &rt->texture);
         }
         for (auto& [src, p] : filterPrograms) glDeleteProgram(p.id);
         if (quadProgram.id) glDeleteProgram(quadProgram.id);
@@ -320,15 +320,20 @@ void Renderer::Impl::setProjection(Program& p, const Target& t) {
     glUniform4f(p.projection, sx, sy, -1.f, t.offscreen ? -1.f : 1.f);
 }
 
-void Renderer::Impl::beginTarget(const Target& t, uint32_t clearRgba) {
+void Renderer::Impl::beginTarget(const Target& t, std::optional<uint32_t> clearRgba) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glViewport(0, 0, t.width, t.height);
-    glClearColor(((clearRgba >> 24) & 0xFF) / 255.f * (clearRgba & 0xFF) / 255.f,
-                 ((clearRgba >> 16) & 0xFF) / 255.f * (clearRgba & 0xFF) / 255.f,
-                 ((clearRgba >> 8) & 0xFF) / 255.f * (clearRgba & 0xFF) / 255.f, (clearRgba & 0xFF) / 255.f);
+    GLbitfield bits = GL_STENCIL_BUFFER_BIT;
+    if (clearRgba) {
+        uint32_t c = *clearRgba;
+        float a = (c & 0xFF) / 255.f; // the buffer holds premultiplied colour
+        glClearColor(((c >> 24) & 0xFF) / 255.f * a, ((c >> 16) & 0xFF) / 255.f * a, ((c >> 8) & 0xFF) / 255.f * a,
+                     a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
     glClearStencil(0);
     glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(bits);
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -449,10 +454,10 @@ void Renderer::Impl::drawMask(DisplayObject& mask, const Matrix& maskedMatrix, b
 
 RenderTexture* Renderer::Impl::acquireRenderTexture(int width, int height) {
     for (auto& rt : renderTextures)
-        if (!rt.inUse && rt.width == width && rt.height == height) {
-            rt.inUse = true;
-            rt.idleFrames = 0;
-            return &rt;
+        if (!rt->inUse && rt->width == width && rt->height == height) {
+            rt->inUse = true;
+            rt->idleFrames = 0;
+            return rt.get();
         }
     RenderTexture rt;
     rt.width = width;
@@ -482,16 +487,16 @@ RenderTexture* Renderer::Impl::acquireRenderTexture(int width, int height) {
         return nullptr;
     }
     rt.inUse = true;
-    renderTextures.push_back(rt);
-    return &renderTextures.back();
+    renderTextures.push_back(std::make_unique<RenderTexture>(rt));
+    return renderTextures.back().get();
 }
 
 void Renderer::Impl::ageRenderTextures() {
-    std::erase_if(renderTextures, [](RenderTexture& rt) {
-        if (rt.inUse || ++rt.idleFrames < RENDER_TEXTURE_IDLE_FRAMES) return false;
-        glDeleteFramebuffers(1, &rt.fbo);
-        glDeleteRenderbuffers(1, &rt.depthStencil);
-        glDeleteTextures(1, &rt.texture);
+    std::erase_if(renderTextures, [](const std::unique_ptr<RenderTexture>& rt) {
+        if (rt->inUse || ++rt->idleFrames < RENDER_TEXTURE_IDLE_FRAMES) return false;
+        glDeleteFramebuffers(1, &rt->fbo);
+        glDeleteRenderbuffers(1, &rt->depthStencil);
+        glDeleteTextures(1, &rt->texture);
         return true;
     });
 }
@@ -647,7 +652,7 @@ bool Renderer::ready() const { return _impl->contextAlive(); }
 
 void Renderer::dispose() { _impl->dispose(); }
 
-void Renderer::renderFrame(DisplayObject& root, int width, int height, uint32_t clearRgba) {
+void Renderer::renderFrame(DisplayObject& root, int width, int height, std::optional<uint32_t> clearRgba) {
     Impl& r = *_impl;
     r.drawCalls = 0;
     r.quads = 0;

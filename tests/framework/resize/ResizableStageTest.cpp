@@ -113,8 +113,15 @@ TEST_F(ResizableStageTest, BlackBarsMeetTheViewportWhenTheScreenIsWiderThanTheMa
     const auto& bars = app.blackBars();
     EXPECT_DOUBLE_EQ(bars[2].right(), ResizableStage::viewport.left());
     EXPECT_DOUBLE_EQ(bars[3].left(), ResizableStage::viewport.right());
+    // The bars are drawn: one container of four black quads on the application object.
+    ASSERT_EQ(app.numChildren(), 1);
+    auto* container = dynamic_cast<gw::DisplayObjectContainer*>(app.getChildAt(0));
+    ASSERT_NE(container, nullptr);
+    ASSERT_EQ(container->numChildren(), 4);
+    EXPECT_EQ(container->getChildAt(3)->getBounds(container).left(), bars[3].left());
     stage.setSize(1280, 720);
     EXPECT_FALSE(app.barsShown());
+    EXPECT_EQ(app.numChildren(), 0);
 }
 
 namespace {

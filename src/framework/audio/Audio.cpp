@@ -1,0 +1,69 @@
+#include "framework/audio/Audio.h"
+
+#include "platform/sound/Sounds.h"
+
+#include <algorithm>
+
+std::unique_ptr<AudioTrack> Audio::music;
+std::unique_ptr<AudioTrack> Audio::speech;
+std::unique_ptr<AudioTrack> Audio::ambient;
+std::unique_ptr<AudioTrack> Audio::sfx;
+std::unique_ptr<AudioTrack> Audio::video;
+double Audio::_masterVolume = 1;
+std::vector<AudioTrack*> Audio::_fadingTracksList;
+
+namespace {
+
+Audio::SoundSource defaultSoundSource() { return nullptr; }
+
+Audio::SoundSource& soundSource() {
+    static Audio::SoundSource source = defaultSoundSource();
+    return source;
+}
+
+} // namespace
+
+void Audio::setMasterVolume(double value) {
+    _masterVolume = value;
+    for (auto* track : {music.get(), speech.get(), ambient.get(), sfx.get(), video.get()})
+        if (track) track->setVolume(track->volume());
+}
+
+void Audio::update(double frameTime) {
+    for (std::size_t i = 0; i < _fadingTracksList.size();) {
+        if (_fadingTracksList[i]->fadeLongAudioUpdate(frameTime))
+            _fadingTracksList.erase(_fadingTracksList.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
+void Audio::addFadingTrack(AudioTrack* track) {
+    if (track &&
+        std::find(_fadingTracksList.begin(), _fadingTracksList.end(), track) == _fadingTracksList.end())
+        _fadingTracksList.push_back(track);
+}
+
+void Audio::removeFadingTrack(AudioTrack* track) {
+    std::erase(_fadingTracksList, track);
+}
+
+std::shared_ptr<gw::Sound> Audio::loadSound(const std::string& filePath) {
+    const auto& source = soundSource();
+    return gw::Sounds::load(filePath, [&]() -> std::optional<std::vector<uint8_t>> {
+        if (!source) return std::nullopt;
+        return source(filePath);
+    });
+}
+
+void Audio::setSoundSource(SoundSource source) {
+    soundSource() = std::move(source);
+}
+
+void Audio::reset() {
+    for (auto* track : {&music, &speech, &ambient, &sfx, &video})
+        track->reset();
+    _fadingTracksList.clear();
+    _masterVolume = 1;
+    soundSource() = defaultSoundSource();
+}

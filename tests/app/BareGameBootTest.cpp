@@ -1,0 +1,113 @@
+#include "../../app/gloomwick/BareGame.h"
+#include "harness/AppHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+// The position of each line in the log, or -1.
+std::vector<int> positions(const std::vector<std::string>& log, const std::vector<std::string>& wanted) {
+    std::vector<int> out;
+    for (const auto& w : wanted) {
+        auto it = std::find(log.begin(), log.end(), w);
+        out.push_back(it == log.end() ? -1 : static_cast<int>(it - log.begin()));
+    }
+    return out;
+}
+
+const std::vector<std::string> START_UP = {
+    "[GameBase.init] complete",          "[GameBase.setupAPI] complete",
+    "[GpuGameBase.setupGraphics] start", "[GpuGameBase.onGpuRootCreated] complete",
+    "[GameBase.setupControls] complete", "[GameBase.setupAssets] complete",
+    "[GameBase.setupAudio] complete",    "[GameBase.setupScreenManager] complete",
+    "[BareGame.setupScreenManager] complete"};
+
+void expectInOrder(const std::vector<std::string>& log) {
+    auto at = positions(log, START_UP);
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        SCOPED_TRACE(START_UP[i]);
+        ASSERT_GE(at[i], 0);
+        if (i > 0) {
+            EXPECT_GT(at[i], at[i - 1]);
+        }
+    }
+}
+} // namespace
+
+TEST(BareGameBoot, RunsTheSevenStepsOnTheFirstFrameAndShowsItsScreen) {
+    AppHarness harness;
+    ASSERT_TRUE(harness.ready());
+    auto& game = harness.boot<BareGame>(false);
+    // The graphics step waits for the stage's first size, which the runtime reports with the first frame.
+    EXPECT_EQ(harness.currentScreen(), nullptr);
+    harness.frames(3);
+    expectInOrder(harness.log().lines());
+    ASSERT_EQ(harness.screenStack().size(), 1u);
+    EXPECT_TRUE(harness.currentScreen()->isRunning);
+    EXPECT_EQ(GameBase::base, &game);
+
+    // Both layers sit at the stage centre with the design scale.
+    EXPECT_EQ(game.x(), 640);
+    EXPECT_EQ(game.y(), 360);
+    ASSERT_NE(game.gpuRoot(), nullptr);
+    EXPECT_EQ(game.gpuRoot()->x(), 640);
+
+    harness.resize(1920, 1080);
+    harness.frame();
+    EXPECT_EQ(game.scaleX(), 1.5);
+    EXPECT_EQ(game.gpuRoot()->scaleX(), 1.5);
+    EXPECT_EQ(game.gpuViewPort(), (gw::Rectangle{0, 0, 1920, 1080}));
+}
+
+TEST(BareGameBoot, TheDevMarkerFileMarksADevelopmentEnvironment) {
+    for (bool marked : {false, true}) {
+        AppHarness harness;
+        if (marked) harness.writeAppFile("dev.txt", "");
+        EXPECT_EQ(harness.boot<BareGame>(false).isDevEnvironment, marked);
+    }
+}
+
+TEST(BareGameBoot, TheFrameShowsTheScreenOverTheWholeStage) {
+    AppHarness::Options small;
+    small.width = 640;
+    small.height = 360;
+    AppHarness harness(small);
+    ASSERT_TRUE(harness.ready());
+    harness.boot<BareGame>(false);
+    harness.frames(2);
+    auto image = harness.capture();
+    ASSERT_TRUE(image) << "no GL renderer";
+    ASSERT_EQ(image->width, 640);
+    ASSERT_EQ(image->height, 360);
+    const uint32_t sky = (BlankScreen::SKY << 8) | 0xFF;
+    for (auto [x, y] : {std::pair{0, 0}, {639, 359}, {320, 180}}) EXPECT_EQ(image->pixel(x, y), sky);
+
+    const char* build = std::getenv("GLOOMWICK_BUILD_DIR");
+    ASSERT_NE(build, nullptr);
+    EXPECT_TRUE(harness.capturePng(std::filesystem::path(build) / "test-output" / "bare-game.png"));
+}
+
+TEST(BareGameBoot, TheExecutableStartsHeadlessRunsFramesAndExits) {
+    const char* build = std::getenv("GLOOMWICK_BUILD_DIR");
+    ASSERT_NE(build, nullptr);
+    const std::string exe = std::string(build) + "/app/gloomwick";
+    ASSERT_TRUE(std::filesystem::exists(exe));
+    // Mesa keeps allocations until exit, which a sanitizer build would report as leaks.
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GLOOMWICK_FRAMES=30 '" + exe + "' 2>&1";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::vector<std::string> log;
+    char line[1024];
+    while (fgets(line, sizeof line, pipe)) {
+        std::string s(line);
+        if (!s.empty() && s.back() == '\n') s.pop_back();
+        log.push_back(s);
+    }
+    EXPECT_EQ(pclose(pipe), 0);
+    expectInOrder(log);
+    EXPECT_EQ(log.back(), "[main] exit");
+}

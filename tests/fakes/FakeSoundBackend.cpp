@@ -1,0 +1,84 @@
+#include "fakes/FakeSoundBackend.h"
+
+#include <algorithm>
+#include <sstream>
+
+void FakeSoundChannel::stop() {
+    if (!isPlaying) return;
+    isPlaying = false;
+    wasStopped = true;
+}
+
+int FakeSoundChannel::loopsLeft() const {
+    if (loops >= gw::LOOP_FOREVER) return gw::LOOP_FOREVER;
+    return isPlaying ? std::max(0, loops - passesDone) : 0;
+}
+
+void FakeSoundChannel::endPass() {
+    if (!isPlaying) return;
+    if (loops >= gw::LOOP_FOREVER || passesDone < loops) {
+        ++passesDone;
+        _position = startMs;
+        return;
+    }
+    isPlaying = false;
+    _position = soundLength;
+    _complete.dispatch();
+}
+
+void FakeSoundChannel::runToEnd() {
+    if (loops >= gw::LOOP_FOREVER) return;
+    while (isPlaying)
+        endPass();
+}
+
+std::shared_ptr<gw::SoundChannel> FakeSound::play(double startMs, int loops, double volume, double pan) {
+    if (static_cast<int>(_backend.playing().size()) >= _backend.maxChannels) return nullptr;
+    auto ch = std::make_shared<FakeSoundChannel>();
+    ch->name = _name;
+    ch->startMs = std::clamp(startMs, 0.0, _length);
+    ch->loops = std::max(0, loops);
+    ch->soundLength = _length;
+    ch->_position = ch->startMs;
+    ch->_volume = volume;
+    ch->_pan = pan;
+    _backend.started.push_back(ch);
+    return ch;
+}
+
+std::vector<uint8_t> FakeSoundBackend::soundBytes(const std::string& name, double lengthMs) {
+    std::ostringstream s;
+    s << "FAKESOUND " << lengthMs << " " << name;
+    auto text = s.str();
+    return {text.begin(), text.end()};
+}
+
+std::shared_ptr<gw::Sound> FakeSoundBackend::decode(const uint8_t* data, std::size_t size,
+                                                    std::string& error) {
+    std::istringstream s(std::string(reinterpret_cast<const char*>(data), size));
+    std::string magic, name;
+    double length = 0;
+    if (!(s >> magic >> length >> name) || magic != "FAKESOUND" || length <= 0) {
+        error = "not a fake sound";
+        return nullptr;
+    }
+    ++decodes;
+    return makeSound(name, length);
+}
+
+std::shared_ptr<gw::Sound> FakeSoundBackend::makeSound(const std::string& name, double lengthMs) {
+    return std::make_shared<FakeSound>(*this, name, lengthMs);
+}
+
+std::vector<std::shared_ptr<FakeSoundChannel>> FakeSoundBackend::playing() const {
+    std::vector<std::shared_ptr<FakeSoundChannel>> out;
+    for (auto& ch : started)
+        if (ch->isPlaying) out.push_back(ch);
+    return out;
+}
+
+std::shared_ptr<FakeSoundChannel> FakeSoundBackend::lastOf(const std::string& name) const {
+    for (auto it = started.rbegin(); it != started.rend(); ++it)
+        if ((*it)->name == name) return *it;
+    return nullptr;
+}

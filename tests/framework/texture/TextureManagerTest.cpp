@@ -1,0 +1,312 @@
+#include "framework/texture/TextureManager.h"
+
+#include "platform/display/AtfFormat.h"
+#include "platform/display/RgbaImage.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Timers.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A full-size texture of 32×16 pixels in the description; the variants are files of the matching size.
+std::string describe(const std::vector<std::string>& names) {
+    std::string xml = "<TextureAtlas imagePath=\"x.png\">\n";
+    int i = 0;
+    for (const auto& n : names) {
+        xml += "  <SubTexture name=\"" + n + "\" x=\"" + std::to_string((i % 4) * 8) + "\" y=\"0\" width=\"8\" height=\"8\"/>\n";
+        ++i;
+    }
+    return xml + "</TextureAtlas>\n";
+}
+
+class TextureManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::temp_directory_path() / ("gw-texture-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_dir);
+        fs::create_directories(_dir / "assets");
+        gw::Files::setAppDir(_dir);
+        TextureManager::reset();
+        gw::Timers::reset();
+        gw::MainQueue::reset();
+        gw::Clock::useManual(true);
+        gw::Clock::reset(); // after switching, so manual time starts at exactly 0
+    }
+    void TearDown() override {
+        TextureManager::reset();
+        gw::Timers::reset();
+        gw::MainQueue::reset();
+        gw::Clock::useManual(false);
+        gw::Files::setAppDir({});
+        fs::remove_all(_dir);
+    }
+
+    void write(const std::string& id, const std::vector<uint8_t>& bytes) {
+        fs::path p = _dir / "assets" / id;
+        fs::create_directories(p.parent_path());
+        ASSERT_TRUE(gw::Files::writeAtomic(p, bytes));
+    }
+    void writeText(const std::string& id, const std::string& text) { write(id, {text.begin(), text.end()}); }
+    void writePng(const std::string& id, int w = 32, int h = 16, uint32_t rgba = 0xFF0000FF) {
+        gw::RgbaImage img(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) img.setPixel(x, y, rgba);
+        write(id, *gw::encodePng(img));
+    }
+    void writeAtf(const std::string& id, int w = 32, int h = 16) {
+        gw::RgbaImage img(w, h);
+        write(id, gw::atf::encode(img, false));
+    }
+    // Runs the main queue until the atlas has loaded or failed (PNGs decode on a worker).
+    static void waitFor(const bool& done) {
+        for (int i = 0; i < 5000 && !done; ++i) {
+            gw::MainQueue::drain();
+            if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    static void advance(double ms) {
+        gw::Clock::advance(ms);
+        gw::Timers::runDue();
+    }
+
+    fs::path _dir;
+};
+
+} // namespace
+
+TEST_F(TextureManagerTest, VariantTableChoosesCompressedBeforePngAndHonoursTheSizeLimit) {
+    struct Case {
+        const char* what;
+        int maxAuto;
+        std::vector<std::string> files;
+        std::string suffix;
+        double localScale;
+    } cases[] = {
+        {"half under limit 2", 2, {"aFULL.png", "aHALF.png"}, "HALF.png", 0.5},
+        {"plain png when full is not allowed", 2, {"aFULL.png", "a.png"}, ".png", 1},
+        {"atf before any png", 0, {"a.atf", "aFULL.png"}, ".atf", 1},
+        {"full atf first", 1, {"aFULL.atf", "aHALF.atf", "a.atf"}, "FULL.atf", 1},
+        {"quarter under limit 3", 3, {"aFULL.png", "aHALF.png", "aQURT.png"}, "QURT.png", 0.25},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(_dir / "assets");
+        for (const auto& f : c.files) writeText(f, "x");
+        TextureManager::maxAutoSizedTexture = c.maxAuto;
+        auto v = TextureManager::chooseVariant("a");
+        ASSERT_TRUE(v) << c.what;
+        EXPECT_EQ(v->suffix, c.suffix) << c.what;
+        EXPECT_EQ(v->localScale, c.localScale) << c.what;
+    }
+    fs::remove_all(_dir / "assets");
+    writeText("aFULL.png", "x");
+    TextureManager::maxAutoSizedTexture = 3;
+    EXPECT_FALSE(TextureManager::chooseVariant("a"));
+}
+
+TEST_F(TextureManagerTest, CompressedAtlasLoadsWithinTheCall) {
+    writeText("ui/menu.xml", describe({"b2", "b10", "b9", "base3", "b", "b12x", "t01", "t1"}));
+    writeAtf("ui/menu.atf");
+    TextureManager::addAtlas("menu", "ui/menu", {"b", "t"}, 2);
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("menu"));
+    EXPECT_EQ(TextureManager::getTextureByName("menu", "b2"), nullptr); // registered, not loaded
+    bool called = false;
+    TextureManager::loadAtlas("menu", [&](bool ok) { called = ok; });
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("menu"));
+
+    // Ordered by the number after the prefix; "base3", "b" and a non-number rest ("12x" counts as 0 but its
+    // first character is a digit, so it stays) behave as described.
+    auto list = TextureManager::getTextureList("menu", "b");
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0], TextureManager::getTextureByName("menu", "b12x"));
+    EXPECT_EQ(list[1], TextureManager::getTextureByName("menu", "b2"));
+    EXPECT_EQ(list[2], TextureManager::getTextureByName("menu", "b9"));
+    EXPECT_EQ(list[3], TextureManager::getTextureByName("menu", "b10"));
+    EXPECT_EQ(TextureManager::getTextureList("menu", "t").size(), 2u);
+    EXPECT_TRUE(TextureManager::getTextureList("menu", "z").empty());
+
+    // Registration scale 2: the full-size 8 px cells measure 4 points.
+    EXPECT_DOUBLE_EQ(TextureManager::getTextureByName("menu", "b2")->width(), 4);
+
+    auto images = TextureManager::getImageList("menu", "b");
+    ASSERT_TRUE(images);
+    EXPECT_EQ(images, TextureManager::getImageList("menu", "b")); // one shared list
+    EXPECT_EQ((*images)[3]->texture(), list[3].get());
+    TextureManager::unloadAtlas("menu");
+    EXPECT_EQ(TextureManager::getImageList("menu", "b"), nullptr);
+    TextureManager::loadAtlas("menu");
+    auto again = TextureManager::getImageList("menu", "b");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, images);
+}
+
+TEST_F(TextureManagerTest, TwoPartAtlasUsesPartZerosVariantForEveryPart) {
+    writeText("town/museum0.xml", describe({"a0", "a1", "shared"}));
+    writeText("town/museum1.xml", describe({"a2", "shared"}));
+    writePng("town/museum0HALF.png", 16, 8);
+    writePng("town/museum1HALF.png", 16, 8, 0x00FF00FF);
+    writePng("town/museum1FULL.png"); // part 1 alone has a full-size file: not used
+    TextureManager::addAtlas("museum", "town/museum", {"a"});
+    TextureData* data = TextureManager::getAtlas("museum");
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(data->single);
+    EXPECT_EQ(data->parts.size(), 2u);
+    bool done = false, ok = false;
+    TextureManager::loadAtlas("museum", [&](bool r) { done = true, ok = r; });
+    EXPECT_FALSE(done); // PNGs decode off the frame
+    waitFor(done);
+    ASSERT_TRUE(ok);
+    EXPECT_DOUBLE_EQ(data->localScale, 0.5);
+    EXPECT_EQ(data->parts[1].texture->nativeWidth(), 16);
+    EXPECT_DOUBLE_EQ(data->parts[1].texture->width(), 32); // covers the full size on screen
+    EXPECT_EQ(TextureManager::getTextureList("museum", "a").size(), 3u);
+    // A name in both parts comes from the last one.
+    EXPECT_EQ(TextureManager::getTextureByName("museum", "shared")->root(), data->parts[1].texture.get());
+}
+
+TEST_F(TextureManagerTest, ReRegistration) {
+    writeText("one.xml", describe({"x0"}));
+    writeAtf("one.atf");
+    writeText("two.xml", describe({"y0"}));
+    writeAtf("two.atf");
+    TextureManager::addAtlas("a", "one");
+    TextureManager::loadAtlas("a");
+    auto before = TextureManager::getTextureByName("a", "x0");
+    TextureManager::addAtlas("a", "one", {"x"}, 4); // same file: nothing changes
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("a"));
+    EXPECT_EQ(TextureManager::getTextureByName("a", "x0"), before);
+    EXPECT_TRUE(TextureManager::getTextureList("a", "x").empty());
+    TextureManager::addAtlas("a", "two"); // another file: registered anew, not loaded
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("a"));
+    EXPECT_TRUE(before->root()->disposed()); // the replaced registration gave its textures back
+    TextureManager::destroyAtlas("a");
+    EXPECT_EQ(TextureManager::getAtlas("a"), nullptr);
+    TextureManager::unloadAtlas("a"); // not registered: ignored
+}
+
+TEST_F(TextureManagerTest, LoadBatchOfLoadedAtlasesCallsBackFortyMillisecondsLater) {
+    for (const char* n : {"p", "q", "r"}) {
+        writeText(std::string(n) + ".xml", describe({"i0"}));
+        writeAtf(std::string(n) + ".atf");
+        TextureManager::addAtlas(n, n);
+        TextureManager::loadAtlas(n);
+    }
+    bool done = false;
+    TextureManager::loadAtlasBatch({"p", "q", "r"}, [&](bool ok) { done = ok; });
+    for (int ms = 0; ms < 39; ++ms) advance(1);
+    EXPECT_FALSE(done);
+    advance(1);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(TextureManagerTest, AddBatchSlicesItsWorkTwentyMillisecondsApart) {
+    for (const char* n : {"a", "b", "c"}) writeText(std::string(n) + ".xml", describe({"i0"}));
+    bool done = false;
+    // No time allowed: one atlas per slice.
+    TextureManager::addAtlasBatch({"a", "b", "c"}, {"a", "b", "c"}, {{}, {}, {}}, {1, 1, 1}, [&] { done = true; }, 0);
+    EXPECT_TRUE(TextureManager::getAtlas("a"));
+    EXPECT_FALSE(TextureManager::getAtlas("b"));
+    advance(20);
+    EXPECT_TRUE(TextureManager::getAtlas("b"));
+    EXPECT_FALSE(done);
+    advance(20);
+    EXPECT_TRUE(done);
+
+    // A cancelled batch registers nothing more and never calls back.
+    bool cancelledDone = false;
+    auto handle = TextureManager::addAtlasBatch({"x", "y"}, {"a", "b"}, {{}, {}}, {1, 1}, [&] { cancelledDone = true; }, 0);
+    handle.cancel();
+    advance(100);
+    EXPECT_FALSE(TextureManager::getAtlas("y"));
+    EXPECT_FALSE(cancelledDone);
+}
+
+TEST_F(TextureManagerTest, LoadsThatCannotFinishStillCompleteTheirBatch) {
+    writeText("novariant.xml", describe({"i0"}));
+    writeText("broken.xml", describe({"i0"}));
+    write("broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+    writeText("damagedatf.xml", describe({"i0"}));
+    writeText("damagedatf.atf", "not a texture");
+    writeText("good.xml", describe({"i0"}));
+    writeAtf("good.atf");
+    for (const char* n : {"novariant", "broken", "damagedatf", "good"}) TextureManager::addAtlas(n, n);
+    gw::LogCapture log;
+    bool done = false, allOk = true;
+    TextureManager::loadAtlasBatch({"never", "novariant", "broken", "damagedatf", "good"}, [&](bool ok) {
+        done = true;
+        allOk = ok;
+    });
+    for (int i = 0; i < 10 && !done; ++i) {
+        bool step = false;
+        gw::Timers::after(0, [&] { step = true; });
+        advance(20);
+        waitFor(step);
+        gw::MainQueue::drain();
+        if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(20)), gw::MainQueue::drain();
+    }
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(allOk);
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("good"));
+    for (const char* n : {"novariant", "broken", "damagedatf"}) EXPECT_FALSE(TextureManager::hasLoadedAtlas(n)) << n;
+    EXPECT_TRUE(log.contains("[TextureManager.loadAtlas] atlas \"never\" is not registered"));
+    EXPECT_TRUE(log.contains("no texture file for atlas \"novariant\""));
+    EXPECT_TRUE(log.contains("Couldn't load texture"));
+    EXPECT_TRUE(log.contains("damaged texture \"damagedatf.atf\""));
+}
+
+TEST_F(TextureManagerTest, UnloadDuringALoadDropsItsResultAndTellsTheWaiters) {
+    writeText("slow.xml", describe({"i0"}));
+    writePng("slow.png");
+    TextureManager::addAtlas("slow", "slow");
+    int calls = 0;
+    bool result = true;
+    TextureManager::loadAtlas("slow", [&](bool ok) { ++calls, result = ok; });
+    TextureManager::loadAtlas("slow", [&](bool ok) { ++calls, result = result && ok; }); // waits for the same load
+    TextureManager::unloadAtlas("slow");
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(result);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    gw::MainQueue::drain();
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("slow"));
+
+    // Loading again works, and a forced-asynchronous compressed load completes between frames.
+    writeText("c.xml", describe({"i0"}));
+    writeAtf("c.atf");
+    TextureManager::addAtlas("c", "c");
+    bool done = false;
+    TextureManager::loadAtlas("c", [&](bool ok) { done = ok; }, true);
+    EXPECT_FALSE(done);
+    gw::MainQueue::drain();
+    EXPECT_TRUE(done);
+}
+
+TEST_F(TextureManagerTest, AtlasWithoutDescriptionAndDamagedDescription) {
+    gw::LogCapture log;
+    TextureManager::addAtlas("ghost", "nowhere");
+    bool called = false, ok = true;
+    TextureManager::loadAtlas("ghost", [&](bool r) { called = true, ok = r; });
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(log.contains("[TextureData.parse] no atlas description for \"nowhere\""));
+
+    writeText("bad.xml", "<TextureAtlas><SubTexture name=");
+    writeAtf("bad.atf");
+    TextureManager::addAtlas("bad", "bad", {"i"});
+    TextureManager::loadAtlas("bad");
+    EXPECT_TRUE(log.contains("[TextureData.parse] damaged atlas description \"bad.xml\""));
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("bad")); // a texture without names
+    EXPECT_TRUE(TextureManager::getTextureList("bad", "i").empty());
+
+    TextureManager::addAtlas("escape", "../outside");
+    EXPECT_FALSE(TextureManager::getAtlas("escape")->parts.size());
+}

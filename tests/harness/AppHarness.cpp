@@ -1,0 +1,168 @@
+#include "harness/AppHarness.h"
+
+#include "framework/screens/FrameTime.h"
+#include "platform/gameinput/GameInput.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Timers.h"
+
+#include <fstream>
+#include <random>
+
+namespace {
+std::filesystem::path freshFolder(const char* what) {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("gloomwick-" + std::string(what) + "-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+} // namespace
+
+AppHarness::AppHarness() : AppHarness(Options{}) {}
+
+AppHarness::AppHarness(Options options) : _options(std::move(options)) {
+    _log = std::make_unique<gw::LogCapture>();
+    _ownsAppDir = _options.appDir.empty();
+    _ownsStorageDir = _options.storageDir.empty();
+    _appDir = _ownsAppDir ? freshFolder("app") : _options.appDir;
+    _storageDir = _ownsStorageDir ? freshFolder("storage") : _options.storageDir;
+    gw::Files::setAppDir(_appDir);
+    gw::Files::setStorageDir(_storageDir);
+    gw::KeyValueStore::reset();
+    ResizableStage::reset();
+    FrameTime::reset();
+    gw::Clock::reset();
+
+    gw::RuntimeOptions ro;
+    ro.width = _options.width;
+    ro.height = _options.height;
+    ro.manualClock = true;
+    ro.window = _options.gl;
+    _ready = gw::Runtime::init(ro);
+}
+
+AppHarness::~AppHarness() {
+    _gamepad.reset();
+    _app.reset();
+    gw::GameInput::reset();
+    gw::Runtime::shutdown();
+    gw::Clock::useManual(false);
+    ResizableStage::reset();
+    FrameTime::reset();
+    gw::KeyValueStore::reset();
+    std::error_code ec;
+    if (_ownsAppDir) std::filesystem::remove_all(_appDir, ec);
+    if (_ownsStorageDir) std::filesystem::remove_all(_storageDir, ec);
+}
+
+void AppHarness::writeAppFile(const std::string& relativePath, const std::string& content) {
+    auto path = _appDir / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+gw::Stage& AppHarness::stage() const { return gw::Runtime::stage(); }
+
+void AppHarness::frame(double ms) { gw::Runtime::step(ms); }
+
+void AppHarness::frames(int count, double ms) {
+    for (int i = 0; i < count; ++i) frame(ms);
+}
+
+bool AppHarness::runUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        frame();
+    }
+    return condition();
+}
+
+void AppHarness::keyDown(uint32_t keyCode) {
+    gw::KeyEvent e;
+    e.keyCode = keyCode;
+    stage().keyDown.dispatch(e);
+}
+
+void AppHarness::keyUp(uint32_t keyCode) {
+    gw::KeyEvent e;
+    e.keyCode = keyCode;
+    stage().keyUp.dispatch(e);
+}
+
+void AppHarness::tapKey(uint32_t keyCode) {
+    keyDown(keyCode);
+    frame();
+    keyUp(keyCode);
+}
+
+void AppHarness::pointer(gw::EventChannel<gw::PointerEvent>& channel, float x, float y, bool down) {
+    gw::PointerEvent p;
+    p.stageX = x;
+    p.stageY = y;
+    p.movementX = x - _lastX;
+    p.movementY = y - _lastY;
+    p.buttonDown = down;
+    _lastX = x;
+    _lastY = y;
+    channel.dispatch(p);
+}
+
+void AppHarness::mouseMove(float x, float y) { pointer(stage().mouseMove, x, y, false); }
+void AppHarness::mouseDown(float x, float y) { pointer(stage().mouseDown, x, y, true); }
+void AppHarness::mouseUp(float x, float y) { pointer(stage().mouseUp, x, y, false); }
+
+void AppHarness::click(float x, float y) {
+    mouseDown(x, y);
+    frame();
+    mouseUp(x, y);
+}
+
+void AppHarness::touch(int id, float x, float y, gw::TouchEvent::Phase phase) {
+    gw::TouchEvent t;
+    t.touchPointID = id;
+    t.stageX = x;
+    t.stageY = y;
+    t.phase = phase;
+    t.isPrimaryTouchPoint = id == 0;
+    auto& channel = phase == gw::TouchEvent::Phase::Begin  ? stage().touchBegin
+                    : phase == gw::TouchEvent::Phase::Move ? stage().touchMove
+                                                           : stage().touchEnd;
+    channel.dispatch(t);
+}
+
+gw::FakeGamepad& AppHarness::gamepad() {
+    if (!_gamepad) _gamepad = std::make_unique<gw::FakeGamepad>();
+    return *_gamepad;
+}
+
+void AppHarness::resize(int width, int height) { stage().setSize(width, height); }
+
+void AppHarness::setActive(bool active) { stage().setActive(active); }
+
+std::vector<AbstractScreen*> AppHarness::screenStack() const {
+    std::vector<AbstractScreen*> out;
+    if (!_app || !_app->screenManager()) return out;
+    for (std::size_t i = 0; i < _app->screenManager()->numScreens(); ++i)
+        out.push_back(_app->screenManager()->screenAt(i));
+    return out;
+}
+
+AbstractScreen* AppHarness::currentScreen() const {
+    return _app && _app->screenManager() ? _app->screenManager()->currentScreen : nullptr;
+}
+
+std::optional<gw::RgbaImage> AppHarness::capture() const {
+    auto* gpu = dynamic_cast<GpuGameBase*>(_app.get());
+    return gpu ? gpu->captureFrame() : std::nullopt;
+}
+
+bool AppHarness::capturePng(const std::filesystem::path& file) const {
+    auto image = capture();
+    if (!image) return false;
+    auto png = gw::encodePng(*image);
+    if (!png) return false;
+    std::filesystem::create_directories(file.parent_path());
+    return gw::Files::writeAtomic(file, *png);
+}
