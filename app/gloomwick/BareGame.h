@@ -2,6 +2,7 @@
 
 #include "BlankScreen.h"
 #include "framework/base/GpuGameBase.h"
+#include "framework/kavu/player/KavuPlayerController.h"
 
 // A bare application on the GPU application base: the game's design area, every start-up step of the base,
 // and an empty screen.
@@ -11,6 +12,10 @@ public:
         : GpuGameBase(1280, 720, 80000, 80000, false, startsFullScreen) {}
 
 protected:
+    void setAnimationClockEnabled(bool enabled) override {
+        KavuPlayerController::enabled = enabled;
+        if (enabled) KavuPlayerController::resetTime();
+    }
     void setupScreenManager() override {
         GpuGameBase::setupScreenManager();
         _screenManager->pushScreen(std::make_unique<BlankScreen>());

@@ -1,4 +1,7 @@
 #include "../../app/gloomwick/BareGame.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/FileAssetSource.h"
+#include "framework/assets/LoadedImage.h"
 #include "harness/AppHarness.h"
 
 #include <gtest/gtest.h>
@@ -125,4 +128,46 @@ TEST(BareGameBoot, TheExecutableStartsHeadlessRunsFramesAndExits) {
     EXPECT_EQ(pclose(pipe), 0);
     expectInOrder(log);
     EXPECT_EQ(log.back(), "[main] exit");
+}
+
+namespace {
+// A screen with one image to load before it enters.
+class PictureScreen : public AbstractScreen {
+public:
+    PictureScreen() {
+        shouldLoad = true;
+        _assetsToLoad = {{"logo", "screens/logo.png"}, {"gone", "screens/missing.png"}};
+    }
+    const LoadedAssets& loaded() const { return _assetsLoaders; }
+};
+} // namespace
+
+TEST(BareGameBoot, AScreensImagesComeThroughTheAssetServiceBeforeItEnters) {
+    AppHarness harness;
+    gw::RgbaImage logo(4, 2);
+    logo.setPixel(0, 0, 0x336699FF);
+    auto png = gw::encodePng(logo);
+    ASSERT_TRUE(png);
+    harness.writeAppFile("assets/screens/logo.png", std::string(png->begin(), png->end()));
+    AssetManager::setAssetSource(std::make_unique<FileAssetSource>("assets/"));
+    auto& game = harness.boot<BareGame>(false);
+    harness.frame();
+
+    auto screen = std::make_unique<PictureScreen>();
+    PictureScreen* s = screen.get();
+    game.screenManager()->replaceScreen(std::move(screen));
+    ASSERT_TRUE(harness.runUntil([&] { return s->isRunning; }, 300));
+    ASSERT_TRUE(s->loaded().at("logo"));
+    EXPECT_EQ(s->loaded().at("logo")->image.pixel(0, 0), 0x336699FFu);
+    EXPECT_EQ(s->loaded().at("gone"), nullptr);
+}
+
+TEST(BareGameBoot, FocusChangesSwitchTheAnimationClock) {
+    AppHarness harness;
+    harness.boot<BareGame>(false);
+    harness.frame();
+    harness.setActive(false);
+    EXPECT_FALSE(KavuPlayerController::enabled);
+    harness.setActive(true);
+    EXPECT_TRUE(KavuPlayerController::enabled);
 }

@@ -3,6 +3,7 @@
 #include "framework/apis/API.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/audio/Audio.h"
+#include "framework/kavu/player/KavuPlayerController.h"
 #include "framework/screens/FrameTime.h"
 #include "framework/texture/TextureManager.h"
 #include "platform/gameinput/GameInput.h"
@@ -23,6 +24,7 @@ void resetManagers() {
     AssetManager::reset();
     Audio::reset();
     API::reset();
+    KavuPlayerController::reset();
     gw::KeyValueStore::reset();
     gw::Timers::reset();
 }

@@ -1,5 +1,6 @@
 #include "framework/base/GameBase.h"
 
+#include "framework/assets/AssetManager.h"
 #include "framework/audio/Audio.h"
 #include "framework/screens/FrameTime.h"
 #include "framework/sequence/ConditionalStep.h"
@@ -91,6 +92,9 @@ void GameBase::setupAudio() {
 
 void GameBase::setupScreenManager() {
     _screenManager = std::make_unique<ScreenManager>();
+    _screenManager->loadAssetList = [](const AssetList& list, std::function<void(LoadedAssets)> onLoad) {
+        return AssetManager::loadImageList(list, std::move(onLoad));
+    };
     ScreenDisplay& display = _screenManager->display;
     display.startOverlay(this);
     _loopConnections.emplace_back(
