@@ -1,5 +1,7 @@
 #include "framework/screens/GpuScreen.h"
 #include "framework/screens/ScreenManager.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/FileAssetSource.h"
 #include "framework/texture/TextureManager.h"
 #include "platform/display/AtfFormat.h"
 #include "platform/display/Quad.h"
@@ -48,6 +50,7 @@ protected:
         _dir = fs::temp_directory_path() / ("gw-gpuscreen-" + std::to_string(::getpid()));
         fs::remove_all(_dir);
         gw::Files::setAppDir(_dir);
+        AssetManager::setAssetSource(std::make_unique<FileAssetSource>("assets/"));
         TextureManager::reset();
         gw::Timers::reset();
         gw::MainQueue::reset();
@@ -65,6 +68,7 @@ protected:
         gw::MainQueue::reset();
         gw::Clock::useManual(false);
         gw::Files::setAppDir({});
+        AssetManager::reset();
         fs::remove_all(_dir);
     }
 
