@@ -10,8 +10,8 @@
 #include <string>
 #include <unistd.h>
 
-// The atlas "kavuTest" with the prefix "i": i0 red, i1 green, i2 blue (8 by 8 each) and i3 white (16 by 8), in a
-// 64 by 8 texture, registered and loaded from a temporary application folder.
+// The atlas "kavuTest" with the prefix "i": i0 red, i1 green, i2 blue (8 by 8 each) and i3 white (16 by 8),
+// in a 64 by 8 texture, registered and loaded from a temporary application folder.
 class KavuTestAtlas {
 public:
     static constexpr const char* NAME = "kavuTest";
@@ -23,7 +23,8 @@ public:
         gw::Files::setAppDir(_dir);
         gw::RgbaImage img(64, 8);
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 40; ++x) img.setPixel(x, y, COLOURS[x < 24 ? x / 8 : 3]);
+            for (int x = 0; x < 40; ++x)
+                img.setPixel(x, y, COLOURS[x < 24 ? x / 8 : 3]);
         std::vector<uint8_t> atf = gw::atf::encode(img, false);
         std::ofstream(_dir / "assets/kavu/test.atf", std::ios::binary)
             .write(reinterpret_cast<const char*>(atf.data()), atf.size());
