@@ -42,15 +42,17 @@ struct Library {
     Library() {
         gw::RgbaImage img(256, 256);
         for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x) img.setPixel(x, y, (uint32_t(x) << 24) | (uint32_t(y) << 16) | 0x80FF);
+            for (int x = 0; x < 256; ++x)
+                img.setPixel(x, y, (uint32_t(x) << 24) | (uint32_t(y) << 16) | 0x80FF);
         std::string xml = "<TextureAtlas>";
         for (int i = 0; i < 64; ++i)
-            xml += "<SubTexture name=\"i" + std::to_string(i) + "\" x=\"" + std::to_string(i % 8 * 32) + "\" y=\"" +
-                   std::to_string(i / 8 * 32) + "\" width=\"32\" height=\"32\"/>";
+            xml += "<SubTexture name=\"i" + std::to_string(i) + "\" x=\"" + std::to_string(i % 8 * 32) +
+                   "\" y=\"" + std::to_string(i / 8 * 32) + "\" width=\"32\" height=\"32\"/>";
         xml += "</TextureAtlas>";
         atlas = std::make_unique<gw::TextureAtlas>(gw::ConcreteTexture::fromImage(img),
                                                    *gw::TextureAtlas::parseXml(xml));
-        for (auto& t : atlas->getTextures("i")) images.push_back(std::make_unique<gw::Image>(t));
+        for (auto& t : atlas->getTextures("i"))
+            images.push_back(std::make_unique<gw::Image>(t));
     }
 };
 
@@ -80,8 +82,8 @@ void BM_BuildBatch10000Quads(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * QUADS);
     state.counters["ns_per_quad"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * QUADS), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::OneK::kIs1000);
+        static_cast<double>(state.iterations() * QUADS),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::OneK::kIs1000);
 }
 BENCHMARK(BM_BuildBatch10000Quads)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,8 @@
 // and an empty screen.
 class BareGame : public GpuGameBase {
 public:
-    explicit BareGame(bool startsFullScreen = true) : GpuGameBase(1280, 720, 80000, 80000, false, startsFullScreen) {}
+    explicit BareGame(bool startsFullScreen = true)
+        : GpuGameBase(1280, 720, 80000, 80000, false, startsFullScreen) {}
 
 protected:
     void setupScreenManager() override {

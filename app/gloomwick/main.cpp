@@ -15,7 +15,8 @@ int main() {
         BareGame game;
         game.start(gw::Runtime::stage());
         if (frames > 0) {
-            for (long i = 0; i < frames; ++i) gw::Runtime::step();
+            for (long i = 0; i < frames; ++i)
+                gw::Runtime::step();
         } else {
             gw::Runtime::run();
         }

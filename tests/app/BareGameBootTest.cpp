@@ -19,12 +19,15 @@ std::vector<int> positions(const std::vector<std::string>& log, const std::vecto
     return out;
 }
 
-const std::vector<std::string> START_UP = {
-    "[GameBase.init] complete",          "[GameBase.setupAPI] complete",
-    "[GpuGameBase.setupGraphics] start", "[GpuGameBase.onGpuRootCreated] complete",
-    "[GameBase.setupControls] complete", "[GameBase.setupAssets] complete",
-    "[GameBase.setupAudio] complete",    "[GameBase.setupScreenManager] complete",
-    "[BareGame.setupScreenManager] complete"};
+const std::vector<std::string> START_UP = {"[GameBase.init] complete",
+                                           "[GameBase.setupAPI] complete",
+                                           "[GpuGameBase.setupGraphics] start",
+                                           "[GpuGameBase.onGpuRootCreated] complete",
+                                           "[GameBase.setupControls] complete",
+                                           "[GameBase.setupAssets] complete",
+                                           "[GameBase.setupAudio] complete",
+                                           "[GameBase.setupScreenManager] complete",
+                                           "[BareGame.setupScreenManager] complete"};
 
 void expectInOrder(const std::vector<std::string>& log) {
     auto at = positions(log, START_UP);
@@ -84,7 +87,19 @@ TEST(BareGameBoot, TheFrameShowsTheScreenOverTheWholeStage) {
     ASSERT_EQ(image->width, 640);
     ASSERT_EQ(image->height, 360);
     const uint32_t sky = (BlankScreen::SKY << 8) | 0xFF;
-    for (auto [x, y] : {std::pair{0, 0}, {639, 359}, {320, 180}}) EXPECT_EQ(image->pixel(x, y), sky);
+    for (auto [x, y] : {std::pair{0, 0}, {639, 359}, {320, 180}})
+        EXPECT_EQ(image->pixel(x, y), sky);
+
+    // The overlay layer is drawn above the GPU layer, in design units about the stage centre (scale 0.5
+    // here).
+    gw::Quad badge(100, 100, 0xFF0000);
+    harness.app()->screenManager()->display.addToOverlay(&badge);
+    harness.frame();
+    image = harness.capture();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixel(330, 190), 0xFF0000FFu);
+    EXPECT_EQ(image->pixel(371, 231), sky);
+    EXPECT_EQ(image->pixel(319, 179), sky);
 
     const char* build = std::getenv("GLOOMWICK_BUILD_DIR");
     ASSERT_NE(build, nullptr);

@@ -1,6 +1,10 @@
 #include "harness/AppHarness.h"
 
+#include "framework/apis/API.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/audio/Audio.h"
 #include "framework/screens/FrameTime.h"
+#include "framework/texture/TextureManager.h"
 #include "platform/gameinput/GameInput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
@@ -11,6 +15,18 @@
 #include <random>
 
 namespace {
+// Every process-wide manager back to its start, so each boot begins clean.
+void resetManagers() {
+    ResizableStage::reset();
+    FrameTime::reset();
+    TextureManager::reset();
+    AssetManager::reset();
+    Audio::reset();
+    API::reset();
+    gw::KeyValueStore::reset();
+    gw::Timers::reset();
+}
+
 std::filesystem::path freshFolder(const char* what) {
     std::random_device rd;
     auto dir = std::filesystem::temp_directory_path() /
@@ -30,9 +46,7 @@ AppHarness::AppHarness(Options options) : _options(std::move(options)) {
     _storageDir = _ownsStorageDir ? freshFolder("storage") : _options.storageDir;
     gw::Files::setAppDir(_appDir);
     gw::Files::setStorageDir(_storageDir);
-    gw::KeyValueStore::reset();
-    ResizableStage::reset();
-    FrameTime::reset();
+    resetManagers();
     gw::Clock::reset();
 
     gw::RuntimeOptions ro;
@@ -47,11 +61,11 @@ AppHarness::~AppHarness() {
     _gamepad.reset();
     _app.reset();
     gw::GameInput::reset();
+    resetManagers();
     gw::Runtime::shutdown();
     gw::Clock::useManual(false);
-    ResizableStage::reset();
-    FrameTime::reset();
-    gw::KeyValueStore::reset();
+    gw::Files::setAppDir({});
+    gw::Files::setStorageDir({});
     std::error_code ec;
     if (_ownsAppDir) std::filesystem::remove_all(_appDir, ec);
     if (_ownsStorageDir) std::filesystem::remove_all(_storageDir, ec);
@@ -63,12 +77,17 @@ void AppHarness::writeAppFile(const std::string& relativePath, const std::string
     std::ofstream(path, std::ios::binary) << content;
 }
 
-gw::Stage& AppHarness::stage() const { return gw::Runtime::stage(); }
+gw::Stage& AppHarness::stage() const {
+    return gw::Runtime::stage();
+}
 
-void AppHarness::frame(double ms) { gw::Runtime::step(ms); }
+void AppHarness::frame(double ms) {
+    gw::Runtime::step(ms);
+}
 
 void AppHarness::frames(int count, double ms) {
-    for (int i = 0; i < count; ++i) frame(ms);
+    for (int i = 0; i < count; ++i)
+        frame(ms);
 }
 
 bool AppHarness::runUntil(const std::function<bool()>& condition, int maxFrames) {
@@ -109,9 +128,15 @@ void AppHarness::pointer(gw::EventChannel<gw::PointerEvent>& channel, float x, f
     channel.dispatch(p);
 }
 
-void AppHarness::mouseMove(float x, float y) { pointer(stage().mouseMove, x, y, false); }
-void AppHarness::mouseDown(float x, float y) { pointer(stage().mouseDown, x, y, true); }
-void AppHarness::mouseUp(float x, float y) { pointer(stage().mouseUp, x, y, false); }
+void AppHarness::mouseMove(float x, float y) {
+    pointer(stage().mouseMove, x, y, false);
+}
+void AppHarness::mouseDown(float x, float y) {
+    pointer(stage().mouseDown, x, y, true);
+}
+void AppHarness::mouseUp(float x, float y) {
+    pointer(stage().mouseUp, x, y, false);
+}
 
 void AppHarness::click(float x, float y) {
     mouseDown(x, y);
@@ -137,9 +162,13 @@ gw::FakeGamepad& AppHarness::gamepad() {
     return *_gamepad;
 }
 
-void AppHarness::resize(int width, int height) { stage().setSize(width, height); }
+void AppHarness::resize(int width, int height) {
+    stage().setSize(width, height);
+}
 
-void AppHarness::setActive(bool active) { stage().setActive(active); }
+void AppHarness::setActive(bool active) {
+    stage().setActive(active);
+}
 
 std::vector<AbstractScreen*> AppHarness::screenStack() const {
     std::vector<AbstractScreen*> out;

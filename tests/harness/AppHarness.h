@@ -22,8 +22,8 @@ public:
     struct Options {
         int width = 1280;
         int height = 720;
-        bool gl = true;                  // false: no window and no GL context, nothing is drawn
-        std::filesystem::path appDir;    // empty: a fresh temporary folder
+        bool gl = true;                   // false: no window and no GL context, nothing is drawn
+        std::filesystem::path appDir;     // empty: a fresh temporary folder
         std::filesystem::path storageDir; // empty: a fresh temporary folder
     };
 
@@ -40,8 +40,7 @@ public:
     void writeAppFile(const std::string& relativePath, const std::string& content);
 
     // Constructs the application on the runtime's stage and starts it, as the executable does.
-    template <typename App, typename... Args>
-    App& boot(Args&&... args) {
+    template <typename App, typename... Args> App& boot(Args&&... args) {
         auto app = std::make_unique<App>(std::forward<Args>(args)...);
         App& ref = *app;
         _app = std::move(app);

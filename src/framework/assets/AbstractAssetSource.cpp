@@ -2,6 +2,7 @@
 
 #include "platform/bytes/Amf.h"
 #include "platform/runtime/Log.h"
+#include "platform/sound/Sounds.h"
 
 #include <algorithm>
 
@@ -126,4 +127,73 @@ AbstractAssetSource::readCacheBytes(gw::ByteArray& bytes, bool compressed, std::
     for (const auto& [key, value] : d->entries)
         if (key.isString() && value.asByteArray()) cache[key.asString()] = value.asByteArray();
     return cache;
+}
+
+std::shared_ptr<gw::Sound> AbstractAssetSource::loadSound(const std::string& id) {
+    return gw::Sounds::load(id, [&]() -> std::optional<std::vector<uint8_t>> {
+        auto bytes = getByteArray(id);
+        if (!bytes) return std::nullopt;
+        return bytes->data();
+    });
+}
+
+std::map<std::string, std::shared_ptr<gw::Sound>> AbstractAssetSource::loadSoundList(const AssetList& list) {
+    std::map<std::string, std::shared_ptr<gw::Sound>> sounds;
+    for (const auto& [name, id] : list)
+        sounds[name] = loadSound(id);
+    return sounds;
+}
+
+gw::TimerHandle AbstractAssetSource::loadImage(const std::string& id, ImageCallback onLoad,
+                                               const std::string& name) {
+    return startImageLoad(id, std::move(onLoad), name, nullptr);
+}
+
+gw::TimerHandle AbstractAssetSource::startImageLoad(const std::string& id, ImageCallback onLoad,
+                                                    const std::string& name, std::shared_ptr<bool> live) {
+    auto bytes = getByteArray(id);
+    if (!bytes) {
+        if (onLoad) onLoad(nullptr, name);
+        return {};
+    }
+    return gw::Timers::after(0, [id, name, bytes, live, onLoad = std::move(onLoad)] {
+        if (live && !*live) return; // the list was cancelled: skip the decoding too
+        std::shared_ptr<LoadedImage> loaded;
+        if (auto image = gw::decodePng(bytes->data())) {
+            loaded = std::make_shared<LoadedImage>();
+            loaded->id = id;
+            loaded->image = std::move(*image);
+        } else {
+            gw::logLine("[AbstractAssetSource.loadImage] cannot decode " + id);
+        }
+        if (onLoad) onLoad(std::move(loaded), name);
+    });
+}
+
+gw::TimerHandle AbstractAssetSource::loadImageList(const AssetList& list,
+                                                   std::function<void(LoadedImages)> onLoad) {
+    if (list.empty()) {
+        if (onLoad) onLoad({});
+        return {};
+    }
+    struct Pending {
+        std::size_t count;
+        LoadedImages results;
+        std::function<void(LoadedImages)> onLoad;
+    };
+    auto pending = std::make_shared<Pending>(Pending{list.size(), {}, std::move(onLoad)});
+    auto live = std::make_shared<bool>(true);
+    gw::TimerHandle handle(live);
+    for (const auto& [name, id] : list) {
+        auto answer = [pending, live](std::shared_ptr<LoadedImage> image, const std::string& name) {
+            pending->results[name] = std::move(image);
+            if (--pending->count == 0 && *live && pending->onLoad) {
+                *live = false;
+                auto done = std::move(pending->onLoad);
+                done(std::move(pending->results));
+            }
+        };
+        startImageLoad(id, std::move(answer), name, live);
+    }
+    return handle;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "framework/assets/LoadedImage.h"
+
 #include "platform/bytes/ByteArray.h"
+#include "platform/runtime/Timers.h"
+#include "platform/sound/Sound.h"
 
 #include <functional>
 #include <map>
@@ -16,6 +20,10 @@ class AbstractAssetSource {
 public:
     using ByteArrayPtr = std::shared_ptr<gw::ByteArray>;
     using AssetCache = std::unordered_map<std::string, ByteArrayPtr>;
+    // Asset name -> asset id, and asset name -> what was loaded for it (null for a missing or damaged asset).
+    using AssetList = std::map<std::string, std::string>;
+    using LoadedImages = std::map<std::string, std::shared_ptr<LoadedImage>>;
+    using ImageCallback = std::function<void(std::shared_ptr<LoadedImage>, const std::string& name)>;
 
     virtual ~AbstractAssetSource() = default;
 
@@ -38,6 +46,16 @@ public:
     virtual bool hasAsset(const std::string& id) const;
     // The whole asset with the given byte order and read position 0, or null when it is missing.
     virtual ByteArrayPtr getByteArray(const std::string& id, gw::Endian endian = gw::Endian::BIG);
+    // The sound of an MP3 asset, decoded once per id; null (and one log line) when missing or undecodable.
+    virtual std::shared_ptr<gw::Sound> loadSound(const std::string& id);
+    virtual std::map<std::string, std::shared_ptr<gw::Sound>> loadSoundList(const AssetList& list);
+    // Decodes a PNG asset and answers from the timer queue, between frames; a missing asset answers at once
+    // with null. The handle cancels an answer still to come.
+    virtual gw::TimerHandle loadImage(const std::string& id, ImageCallback onLoad,
+                                      const std::string& name = "");
+    // Loads every entry and answers once with all of them, after the last has loaded; an empty list answers
+    // at once. The handle cancels the answer.
+    virtual gw::TimerHandle loadImageList(const AssetList& list, std::function<void(LoadedImages)> onLoad);
 
     // The bytes of an asset cache file for `cache`, entries in id order so that equal caches give equal
     // files.
@@ -50,6 +68,9 @@ protected:
     // The folder of an id's file type ("" when its extension has none).
     std::string folderFor(const std::string& id) const;
     static ByteArrayPtr positioned(const ByteArrayPtr& b, gw::Endian endian);
+    // A load whose answer is dropped, decoding included, once `live` turns false.
+    gw::TimerHandle startImageLoad(const std::string& id, ImageCallback onLoad, const std::string& name,
+                                   std::shared_ptr<bool> live);
 
     std::unordered_map<std::string, std::string> _assetTypeSources;
     std::optional<AssetCache> _assetCache;

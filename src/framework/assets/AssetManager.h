@@ -27,6 +27,19 @@ public:
     static std::optional<std::string> getStringFromBytes(const std::string& id);
     static bool hasAsset(const std::string& id) { return assetSource().hasAsset(id); }
     static std::string getAssetPath(const std::string& id) { return assetSource().getAssetPath(id); }
+    static std::shared_ptr<gw::Sound> loadSound(const std::string& id) { return assetSource().loadSound(id); }
+    static std::map<std::string, std::shared_ptr<gw::Sound>>
+    loadSoundList(const AbstractAssetSource::AssetList& list) {
+        return assetSource().loadSoundList(list);
+    }
+    static gw::TimerHandle loadImage(const std::string& id, AbstractAssetSource::ImageCallback onLoad,
+                                     const std::string& name = "") {
+        return assetSource().loadImage(id, std::move(onLoad), name);
+    }
+    static gw::TimerHandle loadImageList(const AbstractAssetSource::AssetList& list,
+                                         std::function<void(AbstractAssetSource::LoadedImages)> onLoad) {
+        return assetSource().loadImageList(list, std::move(onLoad));
+    }
 
     // The aliases of the runtime's dictionary, byte-array and text types; once per run.
     static void registerClasses();

@@ -1,5 +1,7 @@
 #include "framework/audio/Audio.h"
 
+#include "framework/assets/AssetManager.h"
+
 #include "platform/sound/Sounds.h"
 
 #include <algorithm>
@@ -14,7 +16,14 @@ std::vector<AudioTrack*> Audio::_fadingTracksList;
 
 namespace {
 
-Audio::SoundSource defaultSoundSource() { return nullptr; }
+// Sound files are assets like any other: found by id, in the folder of their type.
+Audio::SoundSource defaultSoundSource() {
+    return [](const std::string& id) -> std::optional<std::vector<uint8_t>> {
+        auto bytes = AssetManager::getByteArray(id);
+        if (!bytes) return std::nullopt;
+        return bytes->data();
+    };
+}
 
 Audio::SoundSource& soundSource() {
     static Audio::SoundSource source = defaultSoundSource();

@@ -34,7 +34,7 @@ public:
 
     // The sound of an asset id, decoded once and kept; none when the file is missing or damaged.
     static std::shared_ptr<gw::Sound> loadSound(const std::string& filePath);
-    // Where sound files' bytes come from.
+    // Where sound files' bytes come from; the asset manager unless a test says otherwise.
     static void setSoundSource(SoundSource source);
 
     // Drops the tracks, the fades and a test's sound source, and sets the master volume back to 1.

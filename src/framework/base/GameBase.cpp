@@ -1,5 +1,6 @@
 #include "framework/base/GameBase.h"
 
+#include "framework/audio/Audio.h"
 #include "framework/screens/FrameTime.h"
 #include "framework/sequence/ConditionalStep.h"
 #include "platform/runtime/Files.h"
@@ -36,7 +37,9 @@ void GameBase::onAddedToStage() {
 
 void GameBase::defineSetupSequence() {
     _setupSequence = std::make_unique<Sequence>();
-    auto step = [this](void (GameBase::*hook)()) { return std::make_unique<Step>([this, hook] { (this->*hook)(); }); };
+    auto step = [this](void (GameBase::*hook)()) {
+        return std::make_unique<Step>([this, hook] { (this->*hook)(); });
+    };
     _setupSequence->addStep(step(&GameBase::init));
     _setupSequence->addStep(step(&GameBase::setupAPI));
     _setupSequence->addStep(std::make_unique<ConditionalStep>(
@@ -62,7 +65,9 @@ void GameBase::setupAPI() {
     nextStep();
 }
 
-void GameBase::onScreenSizeSet() { nextStep(); }
+void GameBase::onScreenSizeSet() {
+    nextStep();
+}
 
 void GameBase::setupGraphics() {
     gw::logLine("[GameBase.setupGraphics] complete");
@@ -88,20 +93,29 @@ void GameBase::setupScreenManager() {
     _screenManager = std::make_unique<ScreenManager>();
     ScreenDisplay& display = _screenManager->display;
     display.startOverlay(this);
-    _loopConnections.emplace_back(display.onAddToOverlay.add([this](gw::DisplayObject* o) { onAddToOverlay(o); }));
+    _loopConnections.emplace_back(
+        display.onAddToOverlay.add([this](gw::DisplayObject* o) { onAddToOverlay(o); }));
     _loopConnections.emplace_back(_stage->enterFrame.add([this] { onEnterFrame(); }));
     onResize();
     _loopConnections.emplace_back(resize().add([this] { onResize(); }));
     gw::logLine("[GameBase.setupScreenManager] complete");
 }
 
-bool GameBase::tryLogin(std::function<void(bool)> callback) { return _login.tryLogin(std::move(callback)); }
+bool GameBase::tryLogin(std::function<void(bool)> callback) {
+    return _login.tryLogin(std::move(callback));
+}
 
-void GameBase::logoutFromAPI() { _login.logoutFromAPI(); }
+void GameBase::logoutFromAPI() {
+    _login.logoutFromAPI();
+}
 
-void GameBase::onLoadAchievements(bool success) { _login.completeLoad(success); }
+void GameBase::onLoadAchievements(bool success) {
+    _login.completeLoad(success);
+}
 
-void GameBase::onEnterFrame() { _screenManager->update(); }
+void GameBase::onEnterFrame() {
+    _screenManager->update();
+}
 
 void GameBase::onResize() {
     if (!_screenManager) return;
@@ -109,17 +123,31 @@ void GameBase::onResize() {
     _screenManager->onResize();
 }
 
-void GameBase::onAddToOverlay(gw::DisplayObject*) { relayerBlackBars(); }
+void GameBase::onAddToOverlay(gw::DisplayObject*) {
+    relayerBlackBars();
+}
 
 void GameBase::onDeactivate() {
     ResizableStage::onDeactivate();
     FrameTime::reset();
-    if (_inactive) return;
-    _inactive = true;
+    // Effects and speech are not resumed later; music and ambience keep their position.
+    if (Audio::sfx) Audio::sfx->stopLongAudio();
+    if (Audio::speech) Audio::speech->stopLongAudio();
+    if (Audio::music) Audio::music->pauseLongAudio();
+    if (Audio::ambient) Audio::ambient->pauseLongAudio();
+    // A second deactivation must not take the silence for the player's volume.
+    if (!_masterVolumeBeforeDeactivate) _masterVolumeBeforeDeactivate = Audio::masterVolume();
+    Audio::setMasterVolume(0);
 }
 
 void GameBase::onReactivate() {
     ResizableStage::onReactivate();
     FrameTime::reset();
-    _inactive = false;
+    // The player's own master volume comes back, not full volume.
+    if (_masterVolumeBeforeDeactivate) {
+        Audio::setMasterVolume(*_masterVolumeBeforeDeactivate);
+        _masterVolumeBeforeDeactivate.reset();
+    }
+    if (Audio::music) Audio::music->resumeLongAudio();
+    if (Audio::ambient) Audio::ambient->resumeLongAudio();
 }

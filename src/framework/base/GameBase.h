@@ -65,7 +65,6 @@ protected:
 private:
     void onEnterFrame();
 
-    bool _inactive = false;
     std::optional<double> _masterVolumeBeforeDeactivate;
     std::vector<gw::ScopedConnection> _loopConnections;
 };

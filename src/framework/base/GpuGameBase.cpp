@@ -1,35 +1,37 @@
 #include "framework/base/GpuGameBase.h"
 
+#include "platform/display/GpuLayer.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Runtime.h"
 
 GpuGameBase::GpuGameBase(double designedWidth, double designedHeight, double maxWidth, double maxHeight,
                          bool showBlackBars, bool startsFullScreen)
     : GameBase(designedWidth, designedHeight, maxWidth, maxHeight, showBlackBars, startsFullScreen) {}
 
 GpuGameBase::~GpuGameBase() {
-    _afterFrame.disconnect();
     _gpuAdded.disconnect();
     // The screens' sprites sit on the GPU root; they go first.
     _screenManager.reset();
     removeFromParent();
-    if (_gpu) _gpu->dispose();
+    _gpuRootObject.reset();
+    if (_startedGpu) gw::GpuLayer::stop();
+}
+
+gw::Renderer* GpuGameBase::gpu() const {
+    return gw::GpuLayer::renderer();
 }
 
 void GpuGameBase::setupGraphics() {
     gw::logLine("[GpuGameBase.setupGraphics] start");
-    _gpu = std::make_unique<gw::Renderer>();
     // Without a GL context (logic-only runs) the layers exist and work, and nothing is drawn.
-    if (gw::Runtime::hasGL()) _gpu->init();
-    _afterFrame = gw::Runtime::afterFrame().add([this] { renderFrame(); });
+    _startedGpu = !gw::GpuLayer::started() && gw::GpuLayer::start();
     _gpuRootObject = std::make_unique<StartSprite>();
+    gw::GpuLayer::root().addChild(_gpuRootObject.get());
+    gw::GpuLayer::overlay().addChild(this);
     onGpuRootCreated(_gpuRootObject.get());
 }
 
 void GpuGameBase::onGpuRootCreated(StartSprite* root) {
     _gpuRoot = root;
-    _frame.addChild(_gpuRoot);
-    _frame.addChild(this);
     gw::logLine("[GpuGameBase.onGpuRootCreated] complete");
     nextStep();
 }
@@ -45,27 +47,36 @@ void GpuGameBase::setupScreenManager() {
 void GpuGameBase::onResize() {
     GameBase::onResize();
     if (!_screenManager || !_stage) return;
-    _gpuViewPort = {0, 0, static_cast<double>(_stage->stageWidth()), static_cast<double>(_stage->stageHeight())};
+    _gpuViewPort = {0, 0, static_cast<double>(_stage->stageWidth()),
+                    static_cast<double>(_stage->stageHeight())};
     _screenManager->display.positionGpu(stageCentre.x, stageCentre.y, scale, scale);
 }
 
 void GpuGameBase::onDeactivate() {
     GameBase::onDeactivate();
-    // The animation clock stops here once it exists.
+    setAnimationClockEnabled(false);
 }
 
 void GpuGameBase::onReactivate() {
     GameBase::onReactivate();
-    // The animation clock restarts here (with a fresh time measurement) once it exists.
+    setAnimationClockEnabled(true);
 }
 
-void GpuGameBase::renderFrame() {
-    if (!_gpu || !_gpu->ready() || !_stage) return;
-    _gpu->renderFrame(_frame, _stage->stageWidth(), _stage->stageHeight());
-}
-
-std::optional<gw::RgbaImage> GpuGameBase::captureFrame() {
-    if (!_gpu || !_gpu->ready() || !_stage) return std::nullopt;
-    gw::Rectangle area{0, 0, static_cast<double>(_stage->stageWidth()), static_cast<double>(_stage->stageHeight())};
-    return _gpu->drawToImage(_frame, area, 1, 0x000000FF);
+std::optional<gw::RgbaImage> GpuGameBase::captureFrame() const {
+    gw::Renderer* renderer = gpu();
+    if (!renderer || !_stage) return std::nullopt;
+    gw::Rectangle area{0, 0, static_cast<double>(_stage->stageWidth()),
+                       static_cast<double>(_stage->stageHeight())};
+    auto frame = renderer->drawToImage(gw::GpuLayer::root(), area, 1, gw::GpuLayer::clearColor());
+    auto overlay = renderer->drawToImage(gw::GpuLayer::overlay(), area, 1, 0);
+    if (!frame || !overlay || overlay->pixels.size() != frame->pixels.size()) return frame;
+    // The overlay over the opaque GPU layer, as the screen shows them.
+    for (std::size_t i = 0; i < frame->pixels.size(); i += 4) {
+        const unsigned a = overlay->pixels[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+            frame->pixels[i + c] = static_cast<uint8_t>(
+                (overlay->pixels[i + c] * a + frame->pixels[i + c] * (255 - a) + 127) / 255);
+        frame->pixels[i + 3] = 255;
+    }
+    return frame;
 }

@@ -4,10 +4,18 @@
 
 using gw::Matrix;
 
-double MatrixUtils::getScaleX(const Matrix& m) { return std::sqrt(m.a * m.a + m.b * m.b); }
-double MatrixUtils::getScaleY(const Matrix& m) { return std::sqrt(m.c * m.c + m.d * m.d); }
-double MatrixUtils::getSkewXRadians(const Matrix& m) { return std::atan2(-m.c, m.d); }
-double MatrixUtils::getSkewYRadians(const Matrix& m) { return std::atan2(m.b, m.a); }
+double MatrixUtils::getScaleX(const Matrix& m) {
+    return std::sqrt(m.a * m.a + m.b * m.b);
+}
+double MatrixUtils::getScaleY(const Matrix& m) {
+    return std::sqrt(m.c * m.c + m.d * m.d);
+}
+double MatrixUtils::getSkewXRadians(const Matrix& m) {
+    return std::atan2(-m.c, m.d);
+}
+double MatrixUtils::getSkewYRadians(const Matrix& m) {
+    return std::atan2(m.b, m.a);
+}
 
 void MatrixUtils::setScaleX(Matrix& m, double scaleX) {
     double old = getScaleX(m);
@@ -35,11 +43,17 @@ void MatrixUtils::setScaleY(Matrix& m, double scaleY) {
     }
 }
 
-void MatrixUtils::copy(Matrix& to, const Matrix& from) { to = from; }
+void MatrixUtils::copy(Matrix& to, const Matrix& from) {
+    to = from;
+}
 
-void MatrixUtils::concat(Matrix& to, const Matrix& from) { to.concat(from); }
+void MatrixUtils::concat(Matrix& to, const Matrix& from) {
+    to.concat(from);
+}
 
-void MatrixUtils::identity(Matrix& m) { m = Matrix(); }
+void MatrixUtils::identity(Matrix& m) {
+    m = Matrix();
+}
 
 void MatrixUtils::translate(Matrix& m, double tx, double ty) {
     m.tx += tx;

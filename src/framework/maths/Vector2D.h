@@ -49,7 +49,8 @@ public:
     static Vector2D* newFromMouse(const gw::DisplayObject& displayObject);
     static Vector2D* newFromAngle(double angle, double length = 1);
     // Fresh vectors, not from the pool.
-    static Vector2D newFromTrueCenter(const gw::DisplayObject& displayObject, const gw::DisplayObject* context);
+    static Vector2D newFromTrueCenter(const gw::DisplayObject& displayObject,
+                                      const gw::DisplayObject* context);
     static Vector2D newFromRectCenter(const gw::Rectangle& rect);
     static Vector2D newFromMatrix(const gw::Matrix& mat);
 

@@ -6,15 +6,17 @@
 
 AbstractScreen::AbstractScreen() : _alive(std::make_shared<bool>(true)) {}
 
-AbstractScreen::~AbstractScreen() { cancelCallbacks(); }
+AbstractScreen::~AbstractScreen() {
+    cancelCallbacks();
+}
 
 void AbstractScreen::load() {
     showLoadGraphic();
     if (!_assetsToLoad.empty()) {
         if (screenManager && screenManager->loadAssetList) {
-            screenManager->loadAssetList(_assetsToLoad, guarded<LoadedAssets>([this](LoadedAssets assets) {
-                                             onAssetsLoad(std::move(assets));
-                                         }));
+            _assetsLoad = screenManager->loadAssetList(
+                _assetsToLoad,
+                guarded<LoadedAssets>([this](LoadedAssets assets) { onAssetsLoad(std::move(assets)); }));
             return;
         }
         // Without a loader the screen still enters, with none of its images.
@@ -62,7 +64,9 @@ void AbstractScreen::onResize() {}
 void AbstractScreen::cancelCallbacks() {
     *_alive = false;
     _alive = std::make_shared<bool>(true);
-    for (auto& t : _timers) t.cancel();
+    _assetsLoad.cancel();
+    for (auto& t : _timers)
+        t.cancel();
     _timers.clear();
     _connections.clear();
 }
@@ -74,7 +78,9 @@ gw::TimerHandle AbstractScreen::after(double ms, std::function<void()> fn) {
     return handle;
 }
 
-void AbstractScreen::keep(gw::Connection connection) { _connections.emplace_back(std::move(connection)); }
+void AbstractScreen::keep(gw::Connection connection) {
+    _connections.emplace_back(std::move(connection));
+}
 
 std::function<void()> AbstractScreen::guarded(std::function<void()> fn) {
     std::weak_ptr<bool> alive = _alive;

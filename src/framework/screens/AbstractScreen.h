@@ -62,8 +62,7 @@ protected:
     void keep(gw::Connection connection);
     // Wraps a callback so that it does nothing once the screen has left or is gone.
     std::function<void()> guarded(std::function<void()> fn);
-    template <typename Arg>
-    std::function<void(Arg)> guarded(std::function<void(Arg)> fn) {
+    template <typename Arg> std::function<void(Arg)> guarded(std::function<void(Arg)> fn) {
         std::weak_ptr<bool> alive = _alive;
         return [alive, fn = std::move(fn)](Arg a) {
             if (auto p = alive.lock(); p && *p) fn(std::move(a));
@@ -76,5 +75,6 @@ protected:
 private:
     std::shared_ptr<bool> _alive;
     std::vector<gw::TimerHandle> _timers;
+    gw::TimerHandle _assetsLoad;
     std::vector<gw::ScopedConnection> _connections;
 };

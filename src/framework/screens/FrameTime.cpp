@@ -12,4 +12,6 @@ void FrameTime::update() {
     _timeNum = now / 1000;
 }
 
-void FrameTime::reset() { _timeInt = 0; }
+void FrameTime::reset() {
+    _timeInt = 0;
+}

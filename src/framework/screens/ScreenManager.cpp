@@ -1,5 +1,6 @@
 #include "framework/screens/ScreenManager.h"
 
+#include "framework/audio/Audio.h"
 #include "framework/screens/FrameTime.h"
 #include "platform/runtime/Log.h"
 
@@ -45,8 +46,10 @@ void finishTransition(ScreenManager& m, AbstractScreen* target) {
 } // namespace screens_internal
 
 ScreenManager::~ScreenManager() {
-    for (auto& s : _stack) s->cancelCallbacks();
-    for (auto& s : _retired) s->cancelCallbacks();
+    for (auto& s : _stack)
+        s->cancelCallbacks();
+    for (auto& s : _retired)
+        s->cancelCallbacks();
 }
 
 AbstractScreen* ScreenManager::screenAt(std::size_t index) const {
@@ -98,7 +101,7 @@ void ScreenManager::popScreen() {
 void ScreenManager::update() {
     if (!_swapping) _retired.clear();
     FrameTime::update();
-    // Audio fades are stepped here once the mixer exists.
+    Audio::update(FrameTime::timeDiffNum());
     if (previousScreen) previousScreen->update();
     if (currentScreen) currentScreen->update();
 }

@@ -20,7 +20,9 @@ void finishTransition(ScreenManager& manager, AbstractScreen* target);
 // is destroyed at the first frame after its swap has ended.
 class ScreenManager {
 public:
-    using AssetListLoader = std::function<void(const AssetList&, std::function<void(LoadedAssets)>)>;
+    // Loads a screen's images and answers once with all of them; the handle stops an answer still to come.
+    using AssetListLoader =
+        std::function<gw::TimerHandle(const AssetList&, std::function<void(LoadedAssets)>)>;
 
     ScreenManager() = default;
     ~ScreenManager();

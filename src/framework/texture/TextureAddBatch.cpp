@@ -9,9 +9,13 @@ TextureAddBatch::TextureAddBatch(std::vector<std::string> names, std::vector<std
     : _names(std::move(names)), _filenames(std::move(filenames)), _prefixes(std::move(prefixes)),
       _scales(std::move(scales)), _onAdded(std::move(onAdded)), _timeAllowed(timeAllowed) {}
 
-void TextureAddBatch::start() { slice(); }
+void TextureAddBatch::start() {
+    slice();
+}
 
-void TextureAddBatch::cancel() { _timer.cancel(); }
+void TextureAddBatch::cancel() {
+    _timer.cancel();
+}
 
 void TextureAddBatch::slice() {
     double start = gw::Clock::nowPrecise();
@@ -20,7 +24,8 @@ void TextureAddBatch::slice() {
     do {
         if (_next >= count) break;
         size_t i = _next++;
-        TextureManager::addAtlas(_names[i], _filenames[i], i < _prefixes.size() ? _prefixes[i] : std::vector<std::string>{},
+        TextureManager::addAtlas(_names[i], _filenames[i],
+                                 i < _prefixes.size() ? _prefixes[i] : std::vector<std::string>{},
                                  i < _scales.size() ? _scales[i] : 1.0);
     } while (gw::Clock::nowPrecise() - start < _timeAllowed);
     if (_next >= count) {

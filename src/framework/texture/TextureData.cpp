@@ -1,6 +1,6 @@
 #include "framework/texture/TextureData.h"
 
-#include "framework/texture/TextureAssets.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/texture/TextureLoader.h"
 #include "framework/texture/TextureManager.h"
 #include "platform/runtime/Log.h"
@@ -23,18 +23,21 @@ long long numberAfter(const std::string& name, size_t prefixLength) {
 }
 } // namespace
 
-TextureData::TextureData(std::string name, std::string filename, std::vector<std::string> prefixes, double scale)
+TextureData::TextureData(std::string name, std::string filename, std::vector<std::string> prefixes,
+                         double scale)
     : name(std::move(name)), filename(std::move(filename)), prefixes(std::move(prefixes)),
       scale(scale > 0 ? scale : 1) {}
 
-TextureData::~TextureData() { unload(false); }
+TextureData::~TextureData() {
+    unload(false);
+}
 
 void TextureData::parse() {
     parts.clear();
     auto readPart = [&](const std::string& stem, const std::string& id) {
         Part part;
         part.stem = stem;
-        auto xml = TextureAssets::text(id);
+        auto xml = AssetManager::getStringFromBytes(id);
         auto regions = xml ? gw::TextureAtlas::parseXml(*xml, scale) : std::nullopt;
         if (regions)
             part.regions = std::move(*regions);
@@ -42,7 +45,7 @@ void TextureData::parse() {
             gw::logLine("[TextureData.parse] damaged atlas description \"" + id + "\"");
         parts.push_back(std::move(part));
     };
-    if (TextureAssets::exists(filename + ".xml")) {
+    if (AssetManager::hasAsset(filename + ".xml")) {
         single = true;
         readPart(filename, filename + ".xml");
         return;
@@ -50,7 +53,7 @@ void TextureData::parse() {
     single = false;
     for (int i = 0; i < MAX_PARTS; ++i) {
         std::string stem = filename + std::to_string(i);
-        if (!TextureAssets::exists(stem + ".xml")) break;
+        if (!AssetManager::hasAsset(stem + ".xml")) break;
         readPart(stem, stem + ".xml");
     }
     if (parts.empty()) gw::logLine("[TextureData.parse] no atlas description for \"" + filename + "\"");
@@ -86,13 +89,14 @@ void TextureData::load(std::function<void(bool)> onLoad, bool forcedAsync) {
     bool async = kind == "png" || forcedAsync;
     for (size_t i = 0; i < parts.size(); ++i) {
         std::string id = parts[i].stem + variant->suffix;
-        auto bytes = TextureAssets::bytes(id);
-        if (!bytes) {
+        auto asset = AssetManager::getByteArray(id);
+        if (!asset) {
             fail("[TextureData.load] missing texture \"" + id + "\" of atlas \"" + name + "\"");
             return;
         }
+        std::vector<uint8_t> bytes = asset->data(); // a copy: the asset service may keep its bytes cached
         if (!async) {
-            auto texture = gw::ConcreteTexture::fromAtf(std::move(*bytes), options);
+            auto texture = gw::ConcreteTexture::fromAtf(std::move(bytes), options);
             if (!texture) {
                 fail("[TextureData.load] damaged texture \"" + id + "\" of atlas \"" + name + "\"");
                 return;
@@ -101,19 +105,20 @@ void TextureData::load(std::function<void(bool)> onLoad, bool forcedAsync) {
             --_partsLeft;
             continue;
         }
-        auto loader = std::make_unique<TextureLoader>(*this, i, id,
-                                                      kind == "png" ? TextureLoader::Kind::Png : TextureLoader::Kind::Atf,
-                                                      options, _loadToken);
+        auto loader = std::make_unique<TextureLoader>(
+            *this, i, id, kind == "png" ? TextureLoader::Kind::Png : TextureLoader::Kind::Atf, options,
+            _loadToken);
         TextureLoader* raw = loader.get();
         _loaders.push_back(std::move(loader));
-        raw->start(std::move(*bytes));
+        raw->start(std::move(bytes));
     }
     if (!async) complete();
 }
 
 void TextureData::onPartLoaded(size_t part, std::shared_ptr<gw::ConcreteTexture> texture) {
     if (!texture) {
-        fail("[TextureLoader.onLoad] Couldn't load texture \"" + parts[part].stem + "\" of atlas \"" + name + "\"");
+        fail("[TextureLoader.onLoad] Couldn't load texture \"" + parts[part].stem + "\" of atlas \"" + name +
+             "\"");
         return;
     }
     parts[part].texture = std::move(texture);
@@ -124,12 +129,14 @@ void TextureData::complete() {
     _partsLeft = 0;
     _loadToken.reset();
     _loaders.clear();
-    for (Part& p : parts) p.atlas = std::make_unique<gw::TextureAtlas>(p.texture, p.regions);
+    for (Part& p : parts)
+        p.atlas = std::make_unique<gw::TextureAtlas>(p.texture, p.regions);
     hasLoaded = true;
     buildLookups();
     auto callbacks = std::move(_callbacks);
     _callbacks.clear();
-    for (auto& cb : callbacks) cb(true);
+    for (auto& cb : callbacks)
+        cb(true);
 }
 
 void TextureData::fail(const std::string& line) {
@@ -137,13 +144,15 @@ void TextureData::fail(const std::string& line) {
     auto callbacks = std::move(_callbacks);
     _callbacks.clear();
     unload(false);
-    for (auto& cb : callbacks) cb(false);
+    for (auto& cb : callbacks)
+        cb(false);
 }
 
 void TextureData::buildLookups() {
     _nameLookup.clear();
     for (size_t i = 0; i < parts.size(); ++i)
-        for (const gw::AtlasRegion& r : parts[i].regions) _nameLookup[r.name] = i;
+        for (const gw::AtlasRegion& r : parts[i].regions)
+            _nameLookup[r.name] = i;
     for (const std::string& prefix : prefixes) {
         std::vector<std::pair<long long, std::string>> names;
         for (const Part& p : parts)
@@ -151,7 +160,8 @@ void TextureData::buildLookups() {
                 if (r.name.size() > prefix.size() && r.name.starts_with(prefix) &&
                     std::isdigit(static_cast<unsigned char>(r.name[prefix.size()])))
                     names.emplace_back(numberAfter(r.name, prefix.size()), r.name);
-        std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(names.begin(), names.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<std::shared_ptr<gw::Texture>> textures;
         auto images = std::make_shared<TextureImageList>();
         for (auto& [number, textureName] : names) {
@@ -183,7 +193,8 @@ void TextureData::unload(bool notify) {
     // Whoever waits hears that this load will not finish (a batch would otherwise wait for ever).
     if (!notify || callbacks.empty()) return;
     if (wasLoading) gw::logLine("[TextureData.unload] load of atlas \"" + name + "\" given up");
-    for (auto& cb : callbacks) cb(false);
+    for (auto& cb : callbacks)
+        cb(false);
 }
 
 std::shared_ptr<gw::Texture> TextureData::getTexture(const std::string& textureName) const {
@@ -193,7 +204,8 @@ std::shared_ptr<gw::Texture> TextureData::getTexture(const std::string& textureN
     return parts[it->second].atlas->getTexture(textureName);
 }
 
-const std::vector<std::shared_ptr<gw::Texture>>* TextureData::getTextureList(const std::string& prefix) const {
+const std::vector<std::shared_ptr<gw::Texture>>*
+TextureData::getTextureList(const std::string& prefix) const {
     auto it = _textureLists.find(prefix);
     return it == _textureLists.end() ? nullptr : &it->second;
 }

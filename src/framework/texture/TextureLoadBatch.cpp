@@ -2,10 +2,13 @@
 
 #include "framework/texture/TextureManager.h"
 
-TextureLoadBatch::TextureLoadBatch(std::vector<std::string> names, std::function<void(bool)> onLoaded, bool forcedAsync)
+TextureLoadBatch::TextureLoadBatch(std::vector<std::string> names, std::function<void(bool)> onLoaded,
+                                   bool forcedAsync)
     : _names(std::move(names)), _onLoaded(std::move(onLoaded)), _forcedAsync(forcedAsync) {}
 
-void TextureLoadBatch::start() { step(); }
+void TextureLoadBatch::start() {
+    step();
+}
 
 void TextureLoadBatch::cancel() {
     _timer.cancel();
@@ -18,10 +21,13 @@ void TextureLoadBatch::step() {
         return;
     }
     std::weak_ptr<bool> alive = _alive;
-    TextureManager::loadAtlas(_names[_next++], [this, alive](bool ok) {
-        auto a = alive.lock();
-        if (a && *a) onOne(ok);
-    }, _forcedAsync);
+    TextureManager::loadAtlas(
+        _names[_next++],
+        [this, alive](bool ok) {
+            auto a = alive.lock();
+            if (a && *a) onOne(ok);
+        },
+        _forcedAsync);
 }
 
 void TextureLoadBatch::onOne(bool ok) {

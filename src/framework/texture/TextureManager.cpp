@@ -1,7 +1,7 @@
 #include "framework/texture/TextureManager.h"
 
+#include "framework/assets/AssetManager.h"
 #include "framework/texture/TextureAddBatch.h"
-#include "framework/texture/TextureAssets.h"
 #include "framework/texture/TextureLoadBatch.h"
 #include "platform/runtime/Log.h"
 
@@ -39,7 +39,8 @@ constexpr VariantRow VARIANTS[] = {
 
 void cancelBatch(const void* batch) {
     auto& batches = registry().batches;
-    auto it = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) { return b.object.get() == batch; });
+    auto it =
+        std::find_if(batches.begin(), batches.end(), [&](const Batch& b) { return b.object.get() == batch; });
     if (it == batches.end()) return;
     Batch b = std::move(*it);
     batches.erase(it);
@@ -53,7 +54,9 @@ void TextureBatchHandle::cancel() {
     _batch.reset();
 }
 
-void TextureManager::release(const void* batch) { cancelBatch(batch); }
+void TextureManager::release(const void* batch) {
+    cancelBatch(batch);
+}
 
 TextureData* TextureManager::getAtlas(const std::string& name) {
     auto& atlases = registry().atlases;
@@ -61,8 +64,8 @@ TextureData* TextureManager::getAtlas(const std::string& name) {
     return it == atlases.end() ? nullptr : it->second.get();
 }
 
-void TextureManager::addAtlas(const std::string& name, const std::string& filename, std::vector<std::string> prefixes,
-                              double scale) {
+void TextureManager::addAtlas(const std::string& name, const std::string& filename,
+                              std::vector<std::string> prefixes, double scale) {
     auto& atlases = registry().atlases;
     auto it = atlases.find(name);
     if (it != atlases.end() && it->second->filename == filename) return;
@@ -92,17 +95,20 @@ std::vector<std::shared_ptr<gw::Texture>> TextureManager::getTextureList(const s
     return list ? *list : std::vector<std::shared_ptr<gw::Texture>>{};
 }
 
-std::shared_ptr<TextureImageList> TextureManager::getImageList(const std::string& atlasName, const std::string& prefix) {
+std::shared_ptr<TextureImageList> TextureManager::getImageList(const std::string& atlasName,
+                                                               const std::string& prefix) {
     TextureData* d = getAtlas(atlasName);
     return d ? d->getImageList(prefix) : nullptr;
 }
 
-TextureBatchHandle TextureManager::addAtlasBatch(std::vector<std::string> names, std::vector<std::string> filenames,
+TextureBatchHandle TextureManager::addAtlasBatch(std::vector<std::string> names,
+                                                 std::vector<std::string> filenames,
                                                  std::vector<std::vector<std::string>> prefixes,
-                                                 std::vector<double> scales, std::function<void()> onAddCallback,
-                                                 double timeAllowed) {
-    auto batch = std::make_shared<TextureAddBatch>(std::move(names), std::move(filenames), std::move(prefixes),
-                                                   std::move(scales), std::move(onAddCallback), timeAllowed);
+                                                 std::vector<double> scales,
+                                                 std::function<void()> onAddCallback, double timeAllowed) {
+    auto batch =
+        std::make_shared<TextureAddBatch>(std::move(names), std::move(filenames), std::move(prefixes),
+                                          std::move(scales), std::move(onAddCallback), timeAllowed);
     TextureAddBatch* raw = batch.get();
     registry().batches.push_back({batch, [raw] { raw->cancel(); }});
     TextureBatchHandle handle(batch);
@@ -111,7 +117,8 @@ TextureBatchHandle TextureManager::addAtlasBatch(std::vector<std::string> names,
 }
 
 TextureBatchHandle TextureManager::loadAtlasBatch(std::vector<std::string> names,
-                                                  std::function<void(bool)> onLoadCallback, bool forcedAsync) {
+                                                  std::function<void(bool)> onLoadCallback,
+                                                  bool forcedAsync) {
     auto batch = std::make_shared<TextureLoadBatch>(std::move(names), std::move(onLoadCallback), forcedAsync);
     TextureLoadBatch* raw = batch.get();
     registry().batches.push_back({batch, [raw] { raw->cancel(); }});
@@ -120,7 +127,8 @@ TextureBatchHandle TextureManager::loadAtlasBatch(std::vector<std::string> names
     return handle;
 }
 
-void TextureManager::loadAtlas(const std::string& name, std::function<void(bool)> onLoadCallback, bool forcedAsync) {
+void TextureManager::loadAtlas(const std::string& name, std::function<void(bool)> onLoadCallback,
+                               bool forcedAsync) {
     TextureData* d = getAtlas(name);
     if (!d) {
         gw::logLine("[TextureManager.loadAtlas] atlas \"" + name + "\" is not registered");
@@ -146,7 +154,7 @@ void TextureManager::destroyAtlas(const std::string& name) {
 std::optional<TextureManager::Variant> TextureManager::chooseVariant(const std::string& stem) {
     for (const VariantRow& v : VARIANTS) {
         if (maxAutoSizedTexture > v.allowedUpTo) continue;
-        if (TextureAssets::exists(stem + v.suffix)) return Variant{v.suffix, v.localScale};
+        if (AssetManager::hasAsset(stem + v.suffix)) return Variant{v.suffix, v.localScale};
     }
     return std::nullopt;
 }
@@ -155,10 +163,12 @@ void TextureManager::reset() {
     Registry& r = registry();
     auto batches = std::move(r.batches);
     r.batches.clear();
-    for (Batch& b : batches) b.cancel();
+    for (Batch& b : batches)
+        b.cancel();
     auto atlases = std::move(r.atlases);
     r.atlases.clear();
-    for (auto& [name, data] : atlases) data->unload(false);
+    for (auto& [name, data] : atlases)
+        data->unload(false);
     scale = 1;
     useMipMaps = false;
     maxAutoSizedTexture = TEXTURE_SIZE_NONE;

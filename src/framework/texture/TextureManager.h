@@ -28,7 +28,8 @@ private:
 class TextureManager {
 public:
     static constexpr int TEXTURE_TYPE_ATF = 1, TEXTURE_TYPE_PNG = 2;
-    static constexpr int TEXTURE_SIZE_NONE = 0, TEXTURE_SIZE_FULL = 1, TEXTURE_SIZE_HALF = 2, TEXTURE_SIZE_QURT = 3;
+    static constexpr int TEXTURE_SIZE_NONE = 0, TEXTURE_SIZE_FULL = 1, TEXTURE_SIZE_HALF = 2,
+                         TEXTURE_SIZE_QURT = 3;
 
     static inline double scale = 1;
     static inline bool useMipMaps = false;
@@ -38,19 +39,23 @@ public:
     static void addAtlas(const std::string& name, const std::string& filename,
                          std::vector<std::string> prefixes = {}, double scale = 1);
     static bool hasLoadedAtlas(const std::string& atlasName);
-    static std::shared_ptr<gw::Texture> getTextureByName(const std::string& atlasName, const std::string& textureName);
+    static std::shared_ptr<gw::Texture> getTextureByName(const std::string& atlasName,
+                                                         const std::string& textureName);
     static std::vector<std::shared_ptr<gw::Texture>> getTextureList(const std::string& atlasName,
                                                                     const std::string& prefix);
     // nullptr when the atlas is not registered or not loaded or the prefix was not declared.
-    static std::shared_ptr<TextureImageList> getImageList(const std::string& atlasName, const std::string& prefix);
+    static std::shared_ptr<TextureImageList> getImageList(const std::string& atlasName,
+                                                          const std::string& prefix);
 
-    static TextureBatchHandle addAtlasBatch(std::vector<std::string> names, std::vector<std::string> filenames,
+    static TextureBatchHandle addAtlasBatch(std::vector<std::string> names,
+                                            std::vector<std::string> filenames,
                                             std::vector<std::vector<std::string>> prefixes,
                                             std::vector<double> scales, std::function<void()> onAddCallback,
                                             double timeAllowed = 10);
     // Calls back when every atlas was tried: true when all of them loaded.
     static TextureBatchHandle loadAtlasBatch(std::vector<std::string> names,
-                                             std::function<void(bool)> onLoadCallback, bool forcedAsync = false);
+                                             std::function<void(bool)> onLoadCallback,
+                                             bool forcedAsync = false);
     // Calls back (true) when the textures are present, at once for a loaded atlas; false, after one log
     // line, for a name that is not registered or an atlas that cannot load.
     static void loadAtlas(const std::string& name, std::function<void(bool)> onLoadCallback = nullptr,

@@ -27,7 +27,7 @@ public:
     const std::string& error() const { return _error; }
 
     // The copy budget the convenience decoders give a stream of `size` bytes.
-    static std::size_t defaultBudget(std::size_t size) { return (std::size_t{64} << 20) + size * 16; }
+    static std::size_t defaultBudget(std::size_t size) { return (std::size_t{4} << 20) + size * 32; }
 
 private:
     struct Traits {

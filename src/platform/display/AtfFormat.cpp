@@ -11,16 +11,22 @@ namespace gw::atf {
 
 namespace {
 
-uint32_t readLe32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint32_t readLe32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
 void writeLe32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-uint32_t levelSide(uint32_t side, int level) { return std::max<uint32_t>(1, side >> level); }
+uint32_t levelSide(uint32_t side, int level) {
+    return std::max<uint32_t>(1, side >> level);
+}
 
 int maxLevels(uint32_t w, uint32_t h) {
     int n = 1;
-    while ((w >> n) > 0 || (h >> n) > 0) ++n;
+    while ((w >> n) > 0 || (h >> n) > 0)
+        ++n;
     return n;
 }
 
@@ -32,10 +38,12 @@ RgbaImage halve(const RgbaImage& src) {
                 unsigned sum = 0;
                 for (int dy = 0; dy < 2; ++dy)
                     for (int dx = 0; dx < 2; ++dx) {
-                        int sx = std::min(src.width - 1, x * 2 + dx), sy = std::min(src.height - 1, y * 2 + dy);
+                        int sx = std::min(src.width - 1, x * 2 + dx),
+                            sy = std::min(src.height - 1, y * 2 + dy);
                         sum += src.pixels[(static_cast<size_t>(sy) * src.width + sx) * 4 + k];
                     }
-                dst.pixels[(static_cast<size_t>(y) * dst.width + x) * 4 + k] = static_cast<uint8_t>((sum + 2) / 4);
+                dst.pixels[(static_cast<size_t>(y) * dst.width + x) * 4 + k] =
+                    static_cast<uint8_t>((sum + 2) / 4);
             }
     return dst;
 }
@@ -48,7 +56,8 @@ void compressLevel(const RgbaImage& img, std::vector<uint8_t>& out) {
             for (int y = 0; y < 4; ++y)
                 for (int x = 0; x < 4; ++x) {
                     int sx = std::min(img.width - 1, bx + x), sy = std::min(img.height - 1, by + y);
-                    std::memcpy(block + (y * 4 + x) * 4, &img.pixels[(static_cast<size_t>(sy) * img.width + sx) * 4], 4);
+                    std::memcpy(block + (y * 4 + x) * 4,
+                                &img.pixels[(static_cast<size_t>(sy) * img.width + sx) * 4], 4);
                 }
             uint8_t dest[16];
             stb_compress_dxt_block(dest, block, 1, STB_DXT_HIGHQUAL);
@@ -65,14 +74,17 @@ void decodeColours(uint16_t c, uint8_t* rgb) {
 void decodeBlock(const uint8_t* b, uint8_t out[16][4]) {
     uint8_t alpha[8] = {b[0], b[1]};
     if (alpha[0] > alpha[1])
-        for (int i = 1; i < 7; ++i) alpha[i + 1] = static_cast<uint8_t>(((7 - i) * alpha[0] + i * alpha[1]) / 7);
+        for (int i = 1; i < 7; ++i)
+            alpha[i + 1] = static_cast<uint8_t>(((7 - i) * alpha[0] + i * alpha[1]) / 7);
     else {
-        for (int i = 1; i < 5; ++i) alpha[i + 1] = static_cast<uint8_t>(((5 - i) * alpha[0] + i * alpha[1]) / 5);
+        for (int i = 1; i < 5; ++i)
+            alpha[i + 1] = static_cast<uint8_t>(((5 - i) * alpha[0] + i * alpha[1]) / 5);
         alpha[6] = 0;
         alpha[7] = 255;
     }
     uint64_t abits = 0;
-    for (int i = 0; i < 6; ++i) abits |= uint64_t(b[2 + i]) << (8 * i);
+    for (int i = 0; i < 6; ++i)
+        abits |= uint64_t(b[2 + i]) << (8 * i);
     uint16_t c0 = b[8] | (b[9] << 8), c1 = b[10] | (b[11] << 8);
     uint8_t col[4][3];
     decodeColours(c0, col[0]);
@@ -101,7 +113,8 @@ size_t fileBytes(const Header& h) {
         return 0;
     if (h.mipLevels < 1 || h.mipLevels > maxLevels(h.width, h.height)) return 0;
     size_t total = HEADER_SIZE;
-    for (int l = 0; l < h.mipLevels; ++l) total += levelBytes(h.width, h.height, l);
+    for (int l = 0; l < h.mipLevels; ++l)
+        total += levelBytes(h.width, h.height, l);
     return total;
 }
 
@@ -146,8 +159,10 @@ std::optional<RgbaImage> decodeLevel(const uint8_t* data, size_t size, int level
     auto h = readHeader(data, size);
     if (!h || level < 0 || level >= h->mipLevels) return std::nullopt;
     size_t offset = HEADER_SIZE;
-    for (int l = 0; l < level; ++l) offset += levelBytes(h->width, h->height, l);
-    RgbaImage img(static_cast<int>(levelSide(h->width, level)), static_cast<int>(levelSide(h->height, level)));
+    for (int l = 0; l < level; ++l)
+        offset += levelBytes(h->width, h->height, l);
+    RgbaImage img(static_cast<int>(levelSide(h->width, level)),
+                  static_cast<int>(levelSide(h->height, level)));
     const uint8_t* block = data + offset;
     uint8_t px[16][4];
     for (int by = 0; by < img.height; by += 4)
@@ -155,7 +170,8 @@ std::optional<RgbaImage> decodeLevel(const uint8_t* data, size_t size, int level
             decodeBlock(block, px);
             for (int y = 0; y < 4 && by + y < img.height; ++y)
                 for (int x = 0; x < 4 && bx + x < img.width; ++x)
-                    std::memcpy(&img.pixels[(static_cast<size_t>(by + y) * img.width + bx + x) * 4], px[y * 4 + x], 4);
+                    std::memcpy(&img.pixels[(static_cast<size_t>(by + y) * img.width + bx + x) * 4],
+                                px[y * 4 + x], 4);
         }
     return img;
 }

@@ -40,7 +40,8 @@ std::optional<Header> readHeader(const uint8_t* data, size_t size);
 // Compresses a straight-alpha image into a whole ".atf" file, with mip levels down to 1×1 when asked.
 std::vector<uint8_t> encode(const RgbaImage& image, bool mipMaps);
 
-// Decodes one level back into premultiplied pixels (for tests and tools; the game uploads the blocks as they are).
+// Decodes one level back into premultiplied pixels (for tests and tools; the game uploads the blocks as they
+// are).
 std::optional<RgbaImage> decodeLevel(const uint8_t* data, size_t size, int level = 0);
 
 } // namespace gw::atf

@@ -22,7 +22,8 @@ void DisplayObject::setMask(DisplayObject* mask) {
 
 DisplayObject* DisplayObject::base() {
     DisplayObject* o = this;
-    while (o->_parent) o = o->_parent;
+    while (o->_parent)
+        o = o->_parent;
     return o;
 }
 
@@ -54,8 +55,12 @@ Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
     return boundsUnder(getTransformationMatrix(targetSpace));
 }
 
-double DisplayObject::width() const { return getBounds(_parent).width; }
-double DisplayObject::height() const { return getBounds(_parent).height; }
+double DisplayObject::width() const {
+    return getBounds(_parent).width;
+}
+double DisplayObject::height() const {
+    return getBounds(_parent).height;
+}
 
 void DisplayObject::setWidth(double w) {
     Rectangle own = boundsUnder(Matrix());

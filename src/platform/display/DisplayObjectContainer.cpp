@@ -7,7 +7,8 @@
 namespace gw {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (DisplayObject* c : _children) c->_parent = nullptr;
+    for (DisplayObject* c : _children)
+        c->_parent = nullptr;
     _children.clear();
     _owned.clear();
 }
@@ -26,12 +27,15 @@ std::unique_ptr<DisplayObject> DisplayObjectContainer::detach(DisplayObject* chi
     return nullptr;
 }
 
-DisplayObject* DisplayObjectContainer::addChild(DisplayObject* child) { return addChildAt(child, numChildren()); }
+DisplayObject* DisplayObjectContainer::addChild(DisplayObject* child) {
+    return addChildAt(child, numChildren());
+}
 
 DisplayObject* DisplayObjectContainer::addChildAt(DisplayObject* child, int index) {
     if (!child || child == this) return child;
     // A container cannot go inside its own subtree.
-    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child); asContainer && asContainer->contains(this))
+    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child);
+        asContainer && asContainer->contains(this))
         return child;
     std::unique_ptr<DisplayObject> owned;
     if (child->_parent == this) {
@@ -59,14 +63,17 @@ void DisplayObjectContainer::adoptAt(std::unique_ptr<DisplayObject> child, int i
     _owned.push_back(std::move(child));
 }
 
-void DisplayObjectContainer::removeChild(DisplayObject* child) { detach(child); }
+void DisplayObjectContainer::removeChild(DisplayObject* child) {
+    detach(child);
+}
 
 void DisplayObjectContainer::removeChildAt(int index) {
     if (index >= 0 && index < numChildren()) detach(_children[index]);
 }
 
 void DisplayObjectContainer::removeChildren() {
-    while (!_children.empty()) detach(_children.back());
+    while (!_children.empty())
+        detach(_children.back());
 }
 
 DisplayObject* DisplayObjectContainer::getChildAt(int index) const {

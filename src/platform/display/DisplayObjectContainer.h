@@ -20,8 +20,7 @@ public:
     // Adds at an index (clamped to 0..numChildren); a child already here moves to that index.
     DisplayObject* addChildAt(DisplayObject* child, int index);
     // Adds on top and takes ownership: the child is destroyed with this container or when removed from it.
-    template <typename T>
-    T* adopt(std::unique_ptr<T> child) {
+    template <typename T> T* adopt(std::unique_ptr<T> child) {
         T* raw = child.get();
         adoptAt(std::unique_ptr<DisplayObject>(std::move(child)), numChildren());
         return raw;

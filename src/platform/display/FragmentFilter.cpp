@@ -48,21 +48,26 @@ void GlowFilter::setUniforms(int pass, FilterUniforms& u) {
     u.setFloat("uSigma", static_cast<float>(sigma));
     u.setInt("uRadius", radius);
     if (pass == 1)
-        u.setVec4("uColor", ((_rgb >> 16) & 0xFF) / 255.f, ((_rgb >> 8) & 0xFF) / 255.f, (_rgb & 0xFF) / 255.f,
-                  static_cast<float>(_strength));
+        u.setVec4("uColor", ((_rgb >> 16) & 0xFF) / 255.f, ((_rgb >> 8) & 0xFF) / 255.f,
+                  (_rgb & 0xFF) / 255.f, static_cast<float>(_strength));
 }
 
-ColorMatrixFilter::ColorMatrixFilter() { reset(); }
+ColorMatrixFilter::ColorMatrixFilter() {
+    reset();
+}
 
 void ColorMatrixFilter::reset() {
     std::fill(std::begin(_m), std::end(_m), 0.f);
     _m[0] = _m[6] = _m[12] = _m[18] = 1.f;
 }
 
-void ColorMatrixFilter::setMatrix(const float values[20]) { std::memcpy(_m, values, sizeof _m); }
+void ColorMatrixFilter::setMatrix(const float values[20]) {
+    std::memcpy(_m, values, sizeof _m);
+}
 
 void ColorMatrixFilter::adjustBrightness(double value) {
-    for (int row = 0; row < 3; ++row) _m[row * 5 + 4] += static_cast<float>(value);
+    for (int row = 0; row < 3; ++row)
+        _m[row * 5 + 4] += static_cast<float>(value);
 }
 
 std::string ColorMatrixFilter::fragmentSource(int) const {
@@ -82,7 +87,8 @@ void ColorMatrixFilter::setUniforms(int, FilterUniforms& u) {
     // Column-major: column j holds the weights of input channel j.
     float m[16];
     for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) m[col * 4 + row] = _m[row * 5 + col];
+        for (int col = 0; col < 4; ++col)
+            m[col * 4 + row] = _m[row * 5 + col];
     u.setMat4("uMatrix", m);
     u.setVec4("uOffset", _m[4], _m[9], _m[14], _m[19]);
 }

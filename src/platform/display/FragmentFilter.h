@@ -58,7 +58,8 @@ class GlowFilter : public FragmentFilter {
 public:
     // colour 0xRRGGBB; strength multiplies the halo's alpha (values above 1 make it denser); blur is the
     // spread in target pixels.
-    explicit GlowFilter(uint32_t rgb = 0xFFFF00, double strength = 1, double blur = 1, double resolution = 0.5);
+    explicit GlowFilter(uint32_t rgb = 0xFFFF00, double strength = 1, double blur = 1,
+                        double resolution = 0.5);
 
     int numPasses() const override { return 2; }
     std::string fragmentSource(int pass) const override;

@@ -24,7 +24,9 @@ LayerState& state() {
     return s;
 }
 
-void trackPointer(PointerEvent& e) { state().mouse = {e.stageX, e.stageY}; }
+void trackPointer(PointerEvent& e) {
+    state().mouse = {e.stageX, e.stageY};
+}
 } // namespace
 
 bool GpuLayer::start() {
@@ -62,16 +64,36 @@ void GpuLayer::stop() {
     s.drawCalls = 0;
 }
 
-bool GpuLayer::started() { return state().renderer != nullptr; }
-Sprite& GpuLayer::root() { return *state().root; }
-Sprite& GpuLayer::overlay() { return *state().overlay; }
-Renderer* GpuLayer::renderer() { return state().renderer.get(); }
-int GpuLayer::drawCalls() { return state().drawCalls; }
-Point GpuLayer::mousePosition() { return state().mouse; }
-void GpuLayer::setMousePosition(Point p) { state().mouse = p; }
-Point GpuLayer::mouseIn(const DisplayObject& object) { return object.globalToLocal(state().mouse); }
-uint32_t GpuLayer::clearColor() { return state().clear; }
-void GpuLayer::setClearColor(uint32_t rgba) { state().clear = rgba; }
+bool GpuLayer::started() {
+    return state().renderer != nullptr;
+}
+Sprite& GpuLayer::root() {
+    return *state().root;
+}
+Sprite& GpuLayer::overlay() {
+    return *state().overlay;
+}
+Renderer* GpuLayer::renderer() {
+    return state().renderer.get();
+}
+int GpuLayer::drawCalls() {
+    return state().drawCalls;
+}
+Point GpuLayer::mousePosition() {
+    return state().mouse;
+}
+void GpuLayer::setMousePosition(Point p) {
+    state().mouse = p;
+}
+Point GpuLayer::mouseIn(const DisplayObject& object) {
+    return object.globalToLocal(state().mouse);
+}
+uint32_t GpuLayer::clearColor() {
+    return state().clear;
+}
+void GpuLayer::setClearColor(uint32_t rgba) {
+    state().clear = rgba;
+}
 
 void GpuLayer::render() {
     LayerState& s = state();

@@ -9,7 +9,9 @@ namespace gw {
 
 namespace {
 // Runs compare roots, not sub-textures.
-std::shared_ptr<Texture> rootOf(const std::shared_ptr<Texture>& t) { return t ? t->sharedRoot(t) : nullptr; }
+std::shared_ptr<Texture> rootOf(const std::shared_ptr<Texture>& t) {
+    return t ? t->sharedRoot(t) : nullptr;
+}
 } // namespace
 
 MeshBatch::MeshBatch() = default;
@@ -19,7 +21,8 @@ void MeshBatch::clear() {
     _runs.clear();
 }
 
-void MeshBatch::append(const BatchVertex* v, size_t quads, const std::shared_ptr<Texture>& texture, BlendMode mode) {
+void MeshBatch::append(const BatchVertex* v, size_t quads, const std::shared_ptr<Texture>& texture,
+                       BlendMode mode) {
     if (quads == 0) return;
     if (!_runs.empty() && _runs.back().texture == texture && _runs.back().mode == mode)
         _runs.back().quads += quads;

@@ -10,7 +10,9 @@ namespace gw {
 namespace {
 const std::shared_ptr<Texture> NO_TEXTURE;
 
-uint8_t toByte(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); }
+uint8_t toByte(double v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+}
 } // namespace
 
 Quad::Quad(double width, double height, uint32_t rgb) {
@@ -30,20 +32,25 @@ void Quad::setSize(double width, double height) {
 }
 
 void Quad::setColor(uint32_t rgb) {
-    for (auto& c : _corners) c.rgb = rgb & 0xFFFFFF;
+    for (auto& c : _corners)
+        c.rgb = rgb & 0xFFFFFF;
 }
 
 void Quad::setVertexColor(int corner, uint32_t rgb) {
     if (corner >= 0 && corner < 4) _corners[corner].rgb = rgb & 0xFFFFFF;
 }
 
-uint32_t Quad::vertexColor(int corner) const { return corner >= 0 && corner < 4 ? _corners[corner].rgb : 0; }
+uint32_t Quad::vertexColor(int corner) const {
+    return corner >= 0 && corner < 4 ? _corners[corner].rgb : 0;
+}
 
 void Quad::setVertexAlpha(int corner, double alpha) {
     if (corner >= 0 && corner < 4) _corners[corner].alpha = std::clamp(alpha, 0.0, 1.0);
 }
 
-double Quad::vertexAlpha(int corner) const { return corner >= 0 && corner < 4 ? _corners[corner].alpha : 0; }
+double Quad::vertexAlpha(int corner) const {
+    return corner >= 0 && corner < 4 ? _corners[corner].alpha : 0;
+}
 
 void Quad::setTexCoords(int corner, double u, double v) {
     if (corner >= 0 && corner < 4) _corners[corner].u = u, _corners[corner].v = v;
@@ -63,7 +70,9 @@ void Quad::setVertexPosition(int corner, double x, double y) {
     if (corner >= 0 && corner < 4) _corners[corner].x = x, _corners[corner].y = y;
 }
 
-const std::shared_ptr<Texture>& Quad::sharedTexture() const { return NO_TEXTURE; }
+const std::shared_ptr<Texture>& Quad::sharedTexture() const {
+    return NO_TEXTURE;
+}
 
 void Quad::writeVertices(const Matrix& m, double alpha, BatchVertex* out) const {
     Texture* tex = texture();
@@ -108,9 +117,13 @@ void Quad::draw(Painter& painter) {
     painter.drawQuads(v, 1, tex ? tex->root() : nullptr);
 }
 
-Image::Image(std::shared_ptr<Texture> texture) : _texture(std::move(texture)) { readjustSize(); }
+Image::Image(std::shared_ptr<Texture> texture) : _texture(std::move(texture)) {
+    readjustSize();
+}
 
-void Image::setTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
+void Image::setTexture(std::shared_ptr<Texture> texture) {
+    _texture = std::move(texture);
+}
 
 void Image::readjustSize() {
     double w = 1, h = 1, ox = 0, oy = 0;

@@ -22,7 +22,7 @@ namespace gw {
 namespace {
 
 constexpr size_t MAX_QUADS_PER_DRAW = 16383; // keeps every index within 16 bits
-constexpr int RENDER_TEXTURE_STEP = 32;       // off-screen sizes are rounded up so frames can reuse them
+constexpr int RENDER_TEXTURE_STEP = 32;      // off-screen sizes are rounded up so frames can reuse them
 constexpr int RENDER_TEXTURE_IDLE_FRAMES = 120;
 
 const char* QUAD_VERTEX = R"(#version 330 core
@@ -143,12 +143,24 @@ bool linkProgram(Program& p, const std::string& vertex, const std::string& fragm
 
 void applyBlend(BlendMode mode) {
     switch (mode) {
-    case BlendMode::None: glBlendFunc(GL_ONE, GL_ZERO); break;
-    case BlendMode::Add: glBlendFunc(GL_ONE, GL_ONE); break;
-    case BlendMode::Multiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
-    case BlendMode::Screen: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
-    case BlendMode::Erase: glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); break;
-    default: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::None:
+        glBlendFunc(GL_ONE, GL_ZERO);
+        break;
+    case BlendMode::Add:
+        glBlendFunc(GL_ONE, GL_ONE);
+        break;
+    case BlendMode::Multiply:
+        glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Screen:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        break;
+    case BlendMode::Erase:
+        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    default:
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
     }
 }
 
@@ -210,7 +222,8 @@ struct Renderer::Impl : public Painter, public FilterUniforms {
     void setProjection(Program& p, const Target& t);
     void flush();
     void drawObject(DisplayObject& object) override;
-    void drawQuads(const BatchVertex* vertices, size_t count, ConcreteTexture* texture, BlendMode mode) override;
+    void drawQuads(const BatchVertex* vertices, size_t count, ConcreteTexture* texture,
+                   BlendMode mode) override;
     void drawContent(DisplayObject& object, const State& state);
     void drawMask(DisplayObject& mask, const Matrix& maskedMatrix, bool push);
     void drawFiltered(DisplayObject& object, const State& state);
@@ -222,7 +235,9 @@ struct Renderer::Impl : public Painter, public FilterUniforms {
 
     // FilterUniforms
     void setFloat(const char* name, float v) override { glUniform1f(uniformProgram->location(name), v); }
-    void setVec2(const char* name, float x, float y) override { glUniform2f(uniformProgram->location(name), x, y); }
+    void setVec2(const char* name, float x, float y) override {
+        glUniform2f(uniformProgram->location(name), x, y);
+    }
     void setVec4(const char* name, float x, float y, float z, float w) override {
         glUniform4f(uniformProgram->location(name), x, y, z, w);
     }
@@ -255,6 +270,8 @@ bool Renderer::Impl::init() {
                 std::to_string(minor));
         return false;
     }
+    if (!epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc"))
+        logLine("[Renderer.init] the context has no BC3 texture compression: \".atf\" textures will show black");
     std::string error;
     if (!linkProgram(quadProgram, QUAD_VERTEX, QUAD_FRAGMENT, error) ||
         !linkProgram(maskProgram, QUAD_VERTEX, MASK_FRAGMENT, error)) {
@@ -270,7 +287,8 @@ bool Renderer::Impl::init() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), (void*)offsetof(BatchVertex, u));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex), (void*)offsetof(BatchVertex, r));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex),
+                          (void*)offsetof(BatchVertex, r));
     std::vector<uint16_t> indices(MAX_QUADS_PER_DRAW * 6);
     for (size_t q = 0; q < MAX_QUADS_PER_DRAW; ++q) {
         uint16_t b = static_cast<uint16_t>(q * 4);
@@ -297,7 +315,8 @@ void Renderer::Impl::dispose() {
             glDeleteRenderbuffers(1, &rt->depthStencil);
             glDeleteTextures(1, &rt->texture);
         }
-        for (auto& [src, p] : filterPrograms) glDeleteProgram(p.id);
+        for (auto& [src, p] : filterPrograms)
+            glDeleteProgram(p.id);
         if (quadProgram.id) glDeleteProgram(quadProgram.id);
         if (maskProgram.id) glDeleteProgram(maskProgram.id);
         if (vbo) glDeleteBuffers(1, &vbo);
@@ -327,8 +346,8 @@ void Renderer::Impl::beginTarget(const Target& t, std::optional<uint32_t> clearR
     if (clearRgba) {
         uint32_t c = *clearRgba;
         float a = (c & 0xFF) / 255.f; // the buffer holds premultiplied colour
-        glClearColor(((c >> 24) & 0xFF) / 255.f * a, ((c >> 16) & 0xFF) / 255.f * a, ((c >> 8) & 0xFF) / 255.f * a,
-                     a);
+        glClearColor(((c >> 24) & 0xFF) / 255.f * a, ((c >> 16) & 0xFF) / 255.f * a,
+                     ((c >> 8) & 0xFF) / 255.f * a, a);
         bits |= GL_COLOR_BUFFER_BIT;
     }
     glClearStencil(0);
@@ -359,7 +378,8 @@ void Renderer::Impl::flush() {
     batch.clear();
 }
 
-void Renderer::Impl::drawQuads(const BatchVertex* vertices, size_t count, ConcreteTexture* texture, BlendMode mode) {
+void Renderer::Impl::drawQuads(const BatchVertex* vertices, size_t count, ConcreteTexture* texture,
+                               BlendMode mode) {
     if (count == 0) return;
     const State& s = states.back();
     if (mode == BlendMode::Auto) mode = s.blend;
@@ -513,7 +533,8 @@ Program* Renderer::Impl::filterProgram(const std::string& source) {
 }
 
 void Renderer::Impl::drawFullQuad(Program& program, const Target& t, const Rectangle& rect, GLuint input,
-                                  GLuint original, int inputWidth, int inputHeight, BlendMode blend, float alpha) {
+                                  GLuint original, int inputWidth, int inputHeight, BlendMode blend,
+                                  float alpha) {
     float l = static_cast<float>(rect.x), tp = static_cast<float>(rect.y);
     float r = static_cast<float>(rect.right()), b = static_cast<float>(rect.bottom());
     BatchVertex v[4] = {{l, tp, 0, 0, 255, 255, 255, 255},
@@ -569,7 +590,8 @@ void Renderer::Impl::drawFiltered(DisplayObject& object, const State& state) {
         int n = std::max(1, static_cast<int>(std::ceil(v - 1e-6)));
         return (n + RENDER_TEXTURE_STEP - 1) / RENDER_TEXTURE_STEP * RENDER_TEXTURE_STEP;
     };
-    int w = std::min<int>(roundUp((r - l) * res), maxSize), h = std::min<int>(roundUp((b - t) * res), maxSize);
+    int w = std::min<int>(roundUp((r - l) * res), maxSize),
+        h = std::min<int>(roundUp((b - t) * res), maxSize);
     Rectangle rect{std::floor(l), std::floor(t), w / res, h / res};
 
     RenderTexture* source = acquireRenderTexture(w, h);
@@ -614,14 +636,15 @@ void Renderer::Impl::drawFiltered(DisplayObject& object, const State& state) {
             if (outer.stencilLevel > 0) glEnable(GL_STENCIL_TEST);
             filter.setUniforms(i, *this);
             BlendMode blend = state.blend == BlendMode::Auto ? BlendMode::Normal : state.blend;
-            drawFullQuad(p, outer, rect, input, source->texture, w, h, blend, static_cast<float>(state.alpha));
+            drawFullQuad(p, outer, rect, input, source->texture, w, h, blend,
+                         static_cast<float>(state.alpha));
         } else {
             RenderTexture* out = outputs[i % 2];
             Target passTarget{out->fbo, w, h, true, 0};
             beginTarget(passTarget, 0);
             filter.setUniforms(i, *this);
-            drawFullQuad(p, passTarget, {0, 0, double(w), double(h)}, input, source->texture, w, h, BlendMode::None,
-                         1.f);
+            drawFullQuad(p, passTarget, {0, 0, double(w), double(h)}, input, source->texture, w, h,
+                         BlendMode::None, 1.f);
             input = out->texture;
         }
     }
@@ -641,16 +664,22 @@ void Renderer::Impl::drawFiltered(DisplayObject& object, const State& state) {
 
 Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
 
-Renderer::~Renderer() { _impl->dispose(); }
+Renderer::~Renderer() {
+    _impl->dispose();
+}
 
 bool Renderer::init() {
     if (_impl->ready) _impl->dispose();
     return _impl->init();
 }
 
-bool Renderer::ready() const { return _impl->contextAlive(); }
+bool Renderer::ready() const {
+    return _impl->contextAlive();
+}
 
-void Renderer::dispose() { _impl->dispose(); }
+void Renderer::dispose() {
+    _impl->dispose();
+}
 
 void Renderer::renderFrame(DisplayObject& root, int width, int height, std::optional<uint32_t> clearRgba) {
     Impl& r = *_impl;
@@ -677,7 +706,8 @@ std::optional<RgbaImage> Renderer::drawToImage(DisplayObject& object, const Rect
     r.drawCalls = 0;
     r.quads = 0;
     if (!r.contextAlive() || !(scale > 0)) return std::nullopt;
-    int w = static_cast<int>(std::ceil(area.width * scale - 1e-6)), h = static_cast<int>(std::ceil(area.height * scale - 1e-6));
+    int w = static_cast<int>(std::ceil(area.width * scale - 1e-6)),
+        h = static_cast<int>(std::ceil(area.height * scale - 1e-6));
     if (w <= 0 || h <= 0) return std::nullopt;
     GLint maxSize = 4096;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
@@ -716,7 +746,11 @@ std::optional<RgbaImage> Renderer::drawToImage(DisplayObject& object, double sca
     return drawToImage(object, object.getBounds(nullptr), scale);
 }
 
-int Renderer::drawCalls() const { return _impl->drawCalls; }
-size_t Renderer::quadsDrawn() const { return _impl->quads; }
+int Renderer::drawCalls() const {
+    return _impl->drawCalls;
+}
+size_t Renderer::quadsDrawn() const {
+    return _impl->quads;
+}
 
 } // namespace gw

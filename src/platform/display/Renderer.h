@@ -30,7 +30,8 @@ public:
     // Draws the tree of root into the current default framebuffer of width × height pixels, its base space
     // mapped 1:1 onto the pixels, after clearing to clearRgba (0xRRGGBBAA); without a colour it draws over
     // what is there.
-    void renderFrame(DisplayObject& root, int width, int height, std::optional<uint32_t> clearRgba = 0x000000FFu);
+    void renderFrame(DisplayObject& root, int width, int height,
+                     std::optional<uint32_t> clearRgba = 0x000000FFu);
 
     // Draws one object off-screen with its placement in its base's space (ancestors' alpha, filters and
     // masks left out) and reads back the area of that space, scale pixels per unit. Straight alpha, rows from

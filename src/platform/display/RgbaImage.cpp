@@ -37,7 +37,9 @@ void readBytes(png_structp png, png_bytep out, png_size_t n) {
 
 void quietWarning(png_structp, png_const_charp) {}
 // Damaged input is an expected case here: fail quietly and let the caller log.
-[[noreturn]] void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void quietError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 
 } // namespace
 
@@ -128,7 +130,8 @@ void premultiplyAlpha(RgbaImage& image) {
     for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
         unsigned a = image.pixels[i + 3];
         if (a == 255) continue;
-        for (int k = 0; k < 3; ++k) image.pixels[i + k] = static_cast<uint8_t>((image.pixels[i + k] * a + 127) / 255);
+        for (int k = 0; k < 3; ++k)
+            image.pixels[i + k] = static_cast<uint8_t>((image.pixels[i + k] * a + 127) / 255);
     }
 }
 

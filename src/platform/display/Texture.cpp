@@ -29,7 +29,8 @@ std::shared_ptr<ConcreteTexture> ConcreteTexture::fromPng(const std::vector<uint
     return fromImage(std::move(*image), options);
 }
 
-std::shared_ptr<ConcreteTexture> ConcreteTexture::fromAtf(std::vector<uint8_t> bytes, const TextureOptions& options) {
+std::shared_ptr<ConcreteTexture> ConcreteTexture::fromAtf(std::vector<uint8_t> bytes,
+                                                          const TextureOptions& options) {
     auto header = atf::readHeader(bytes.data(), bytes.size());
     if (!header) return nullptr;
     std::shared_ptr<ConcreteTexture> t(new ConcreteTexture());
@@ -49,11 +50,14 @@ std::shared_ptr<ConcreteTexture> ConcreteTexture::fromColor(int width, int heigh
     if (width <= 0 || height <= 0) return nullptr;
     RgbaImage image(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.setPixel(x, y, rgba);
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, rgba);
     return fromImage(std::move(image), options);
 }
 
-ConcreteTexture::~ConcreteTexture() { dispose(); }
+ConcreteTexture::~ConcreteTexture() {
+    dispose();
+}
 
 void ConcreteTexture::dispose() {
     if (_glName != 0 && _contextGeneration == gl::currentGeneration()) {
@@ -117,8 +121,8 @@ SubTexture::SubTexture(std::shared_ptr<Texture> parent, Rectangle region, std::o
     Rectangle pr = _parent->rootRegion();
     double pw = _parent->width(), ph = _parent->height();
     if (pw <= 0 || ph <= 0) pw = ph = 1;
-    _rootRegion = {pr.x + region.x / pw * pr.width, pr.y + region.y / ph * pr.height, region.width / pw * pr.width,
-                   region.height / ph * pr.height};
+    _rootRegion = {pr.x + region.x / pw * pr.width, pr.y + region.y / ph * pr.height,
+                   region.width / pw * pr.width, region.height / ph * pr.height};
 }
 
 } // namespace gw

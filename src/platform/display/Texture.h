@@ -13,7 +13,7 @@ namespace gw {
 class ConcreteTexture;
 
 struct TextureOptions {
-    double scale = 1;    // pixels per point: a texture of 512 pixels at scale 0.5 covers 1024 points
+    double scale = 1; // pixels per point: a texture of 512 pixels at scale 0.5 covers 1024 points
     bool mipMaps = false;
     bool repeat = false; // wrap instead of clamping at the edges
     bool smoothing = true;
@@ -53,7 +53,8 @@ public:
                                                     const TextureOptions& options = {});
     // Nothing for a damaged or truncated ".atf" file. Mip levels beyond the first are used only when the
     // options ask for mipmaps.
-    static std::shared_ptr<ConcreteTexture> fromAtf(std::vector<uint8_t> bytes, const TextureOptions& options = {});
+    static std::shared_ptr<ConcreteTexture> fromAtf(std::vector<uint8_t> bytes,
+                                                    const TextureOptions& options = {});
     static std::shared_ptr<ConcreteTexture> fromColor(int width, int height, uint32_t rgba,
                                                       const TextureOptions& options = {});
 
@@ -100,7 +101,8 @@ class SubTexture final : public Texture {
 public:
     // region: in the parent's points; frame: the untrimmed frame relative to the region's top-left corner,
     // negative offsets where the trimmed picture starts inside it.
-    SubTexture(std::shared_ptr<Texture> parent, Rectangle region, std::optional<Rectangle> frame = std::nullopt);
+    SubTexture(std::shared_ptr<Texture> parent, Rectangle region,
+               std::optional<Rectangle> frame = std::nullopt);
 
     double width() const override { return _frame ? _frame->width : _region.width; }
     double height() const override { return _frame ? _frame->height : _region.height; }

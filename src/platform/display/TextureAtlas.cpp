@@ -27,8 +27,8 @@ std::optional<std::vector<AtlasRegion>> TextureAtlas::parseXml(std::string_view 
             continue;
         double fw = sub.attribute("frameWidth").as_double(), fh = sub.attribute("frameHeight").as_double();
         if (fw > 0 && fh > 0 && std::isfinite(fw) && std::isfinite(fh))
-            r.frame = Rectangle{sub.attribute("frameX").as_double() / scale, sub.attribute("frameY").as_double() / scale,
-                                fw / scale, fh / scale};
+            r.frame = Rectangle{sub.attribute("frameX").as_double() / scale,
+                                sub.attribute("frameY").as_double() / scale, fw / scale, fh / scale};
         regions.push_back(std::move(r));
     }
     return regions;
@@ -56,7 +56,8 @@ std::vector<std::string> TextureAtlas::getNames(std::string_view prefix) const {
 
 std::vector<std::shared_ptr<Texture>> TextureAtlas::getTextures(std::string_view prefix) const {
     std::vector<std::shared_ptr<Texture>> out;
-    for (const std::string& n : getNames(prefix)) out.push_back(getTexture(n));
+    for (const std::string& n : getNames(prefix))
+        out.push_back(getTexture(n));
     return out;
 }
 

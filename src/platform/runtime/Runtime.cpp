@@ -5,6 +5,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SdlKeys.h"
 #include "platform/runtime/Timers.h"
+#include "platform/sound/Sounds.h"
 
 #include <SDL.h>
 
@@ -304,6 +305,8 @@ bool Runtime::init(const RuntimeOptions& options) {
 void Runtime::shutdown() {
     auto& s = rt();
     if (!s.initialised) return;
+    // The mixer closes before SDL does, not from a static destructor.
+    Sounds::reset();
     s.stage.setNativeWindow(nullptr);
     s.native.reset();
     if (s.gl) SDL_GL_DeleteContext(s.gl);

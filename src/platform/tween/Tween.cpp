@@ -11,16 +11,22 @@ namespace {
 // The registration of the animation being advanced: a callback that cancels it stops the rest of its steps
 // within the same frame.
 const bool* advancingLive = nullptr;
-bool stillLive() { return !advancingLive || *advancingLive; }
+bool stillLive() {
+    return !advancingLive || *advancingLive;
+}
 } // namespace
 
 double ease(Ease e, double t) {
     t = std::clamp(t, 0.0, 1.0);
     switch (e) {
-    case Ease::QuadIn: return t * t;
-    case Ease::QuadOut: return t * (2 - t);
-    case Ease::QuadInOut: return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    default: return t;
+    case Ease::QuadIn:
+        return t * t;
+    case Ease::QuadOut:
+        return t * (2 - t);
+    case Ease::QuadInOut:
+        return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    default:
+        return t;
     }
 }
 
@@ -77,7 +83,8 @@ std::optional<double> Tween::advance(double seconds) {
     _elapsed += used;
     double t = _duration > 0 ? _elapsed / _duration : 1;
     double k = ease(_ease, t);
-    for (Property& p : _properties) p.set(t >= 1 ? p.end : p.start + (p.end - p.start) * k);
+    for (Property& p : _properties)
+        p.set(t >= 1 ? p.end : p.start + (p.end - p.start) * k);
     if (_onUpdate) _onUpdate();
     if (t < 1) return std::nullopt;
     _finished = true;
@@ -97,8 +104,12 @@ TweenSequence& TweenSequence::add(std::unique_ptr<Animatable> step) {
     if (step) _steps.push_back(std::move(step));
     return *this;
 }
-TweenSequence& TweenSequence::wait(double seconds) { return add(std::make_unique<Tween>(seconds)); }
-TweenSequence& TweenSequence::call(std::function<void()> fn) { return add(std::make_unique<TweenCall>(std::move(fn))); }
+TweenSequence& TweenSequence::wait(double seconds) {
+    return add(std::make_unique<Tween>(seconds));
+}
+TweenSequence& TweenSequence::call(std::function<void()> fn) {
+    return add(std::make_unique<TweenCall>(std::move(fn)));
+}
 TweenSequence& TweenSequence::onComplete(std::function<void()> fn) {
     _onComplete = std::move(fn);
     return *this;
@@ -184,8 +195,8 @@ TweenHandle Tweens::add(std::unique_ptr<Animatable> animation) {
     return TweenHandle(e->live);
 }
 
-TweenHandle Tweens::to(Tween::Getter get, Tween::Setter set, double end, double duration, Ease e, double delay,
-                       std::function<void()> onComplete) {
+TweenHandle Tweens::to(Tween::Getter get, Tween::Setter set, double end, double duration, Ease e,
+                       double delay, std::function<void()> onComplete) {
     auto t = std::make_unique<Tween>(duration, e);
     t->to(std::move(get), std::move(set), end).delay(delay);
     if (onComplete) t->onComplete(std::move(onComplete));
@@ -222,7 +233,8 @@ size_t Tweens::running() {
 
 void Tweens::reset() {
     EngineState& s = engine();
-    for (auto& e : s.entries) *e->live = false;
+    for (auto& e : s.entries)
+        *e->live = false;
     s.entries.clear();
     s.lastUpdateMs.reset();
     s.frame.disconnect();

@@ -122,8 +122,9 @@ class Tweens {
 public:
     static TweenHandle add(std::unique_ptr<Animatable> animation);
     // A single property tween.
-    static TweenHandle to(Tween::Getter get, Tween::Setter set, double end, double duration, Ease e = Ease::Linear,
-                          double delay = 0, std::function<void()> onComplete = nullptr);
+    static TweenHandle to(Tween::Getter get, Tween::Setter set, double end, double duration,
+                          Ease e = Ease::Linear, double delay = 0,
+                          std::function<void()> onComplete = nullptr);
 
     // Advances by the clock's time since the last update (or since the first animation was added).
     static void update();

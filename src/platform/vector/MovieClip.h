@@ -34,9 +34,10 @@ public:
     int frameOfLabel(std::string_view label) const;
     const std::map<int, std::string>& labels() const { return _labels; }
 
-    // Places a child on every frame, above the children placed so far. Throws std::logic_error for no object,
-    // one shown or placed elsewhere already, or one that contains this clip: those are mistakes in the code
-    // that writes the clip.
+    // Places a child on every frame, above the children placed so far. The timeline sets its matrix from the
+    // placement's pose (the identity until told), and starts its colour and filters as the object's own.
+    // Throws std::logic_error for no object, one shown or placed elsewhere already, or one that contains this
+    // clip: those are mistakes in the code that writes the clip.
     Placement add(ObjectPtr child);
     Placement add(ObjectPtr child, std::string name);
     // The handle of a child placed earlier.

@@ -3,6 +3,9 @@
 #include "framework/files/TempFolders.h"
 
 #include "platform/bytes/ClassAliases.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Timers.h"
+#include "platform/sound/Sounds.h"
 
 #include <gtest/gtest.h>
 
@@ -167,4 +170,100 @@ TEST_F(Assets, RegistersTheRuntimeAliasesOnce) {
     gw::ClassAliases::reset();
     AssetManager::registerClasses(); // a later call does nothing
     EXPECT_FALSE(gw::ClassAliases::isRegistered("String"));
+}
+
+namespace {
+std::string pngOf(int w, int h) {
+    auto png = gw::encodePng(gw::RgbaImage(w, h));
+    return std::string(png->begin(), png->end());
+}
+
+class FakeSound : public gw::Sound {
+public:
+    explicit FakeSound(std::size_t n) : bytes(n) {}
+    double length() const override { return 0; }
+    std::shared_ptr<gw::SoundChannel> play(double, int, double, double) override { return nullptr; }
+    std::size_t bytes;
+};
+class FakeBackend : public gw::SoundBackend {
+public:
+    std::shared_ptr<gw::Sound> decode(const uint8_t*, std::size_t size, std::string&) override {
+        return std::make_shared<FakeSound>(size);
+    }
+};
+} // namespace
+
+class AssetLoads : public Assets {
+protected:
+    void SetUp() override {
+        Assets::SetUp();
+        gw::Timers::reset();
+        gw::Clock::useManual(true);
+        gw::Clock::reset();
+    }
+    void TearDown() override {
+        gw::Timers::reset();
+        gw::Clock::useManual(false);
+        gw::Sounds::reset();
+        Assets::TearDown();
+    }
+};
+
+TEST_F(AssetLoads, AnImageListAnswersOnceAfterThePresentImagesHaveLoaded) {
+    put(app / "assets/img/a.png", pngOf(3, 2));
+    put(app / "assets/img/bad.png", "not a png");
+    int calls = 0;
+    AbstractAssetSource::LoadedImages got;
+    AssetManager::loadImageList({{"a", "img/a.png"}, {"gone", "img/missing.png"}, {"bad", "img/bad.png"}},
+                                [&](AbstractAssetSource::LoadedImages images) {
+                                    ++calls;
+                                    got = std::move(images);
+                                });
+    EXPECT_EQ(calls, 0); // decoding answers between frames
+    gw::LogCapture log;
+    gw::Timers::runDue();
+    ASSERT_EQ(calls, 1);
+    ASSERT_EQ(got.size(), 3u);
+    ASSERT_TRUE(got["a"]);
+    EXPECT_EQ(got["a"]->image.width, 3);
+    EXPECT_EQ(got["a"]->id, "img/a.png");
+    EXPECT_FALSE(got["gone"]);
+    EXPECT_FALSE(got["bad"]);
+    EXPECT_EQ(log.lines().size(), 1u); // the damaged one
+    gw::Timers::runDue();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AssetLoads, EmptyOrAllMissingListsAnswerAtOnceAndACancelledOneNever) {
+    int calls = 0;
+    AssetManager::loadImageList({}, [&](AbstractAssetSource::LoadedImages images) {
+        ++calls;
+        EXPECT_TRUE(images.empty());
+    });
+    EXPECT_EQ(calls, 1);
+    AssetManager::loadImageList({{"x", "missing.png"}}, [&](AbstractAssetSource::LoadedImages images) {
+        ++calls;
+        EXPECT_FALSE(images.at("x"));
+    });
+    EXPECT_EQ(calls, 2);
+
+    put(app / "assets/a.png", pngOf(1, 1));
+    auto handle = AssetManager::loadImageList({{"a", "a.png"}}, [&](auto) { ++calls; });
+    auto single = AssetManager::loadImage("a.png", [&](auto, const std::string&) { ++calls; });
+    handle.cancel();
+    single.cancel();
+    gw::Timers::runDue();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(AssetLoads, LoadsSoundsFromTheAssetBytes) {
+    gw::Sounds::setBackend(std::make_unique<FakeBackend>());
+    put(app / "assets/mp3-and/music/menu.mp3", "12345");
+    auto sound = AssetManager::loadSound("music/menu.mp3");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(static_cast<FakeSound&>(*sound).bytes, 5u);
+    EXPECT_FALSE(AssetManager::loadSound("music/none.mp3"));
+    auto list = AssetManager::loadSoundList({{"menu", "music/menu.mp3"}, {"none", "music/none.mp3"}});
+    EXPECT_EQ(list.at("menu"), sound);
+    EXPECT_FALSE(list.at("none"));
 }

@@ -24,7 +24,8 @@ public:
 
 class OnlineGame : public GameBase {
 public:
-    explicit OnlineGame(bool withServices) : GameBase(1280, 720, 80000, 80000, false, false), _with(withServices) {}
+    explicit OnlineGame(bool withServices)
+        : GameBase(1280, 720, 80000, 80000, false, false), _with(withServices) {}
     AbstractAchievements* registeredOn = nullptr;
     std::shared_ptr<AbstractAchievements> achievements = std::make_shared<LocalAchievements>();
 

@@ -20,7 +20,8 @@ struct Options {
 
 class TestGame : public GameBase {
 public:
-    TestGame(Log& log, Options options) : GameBase(1280, 720, 80000, 80000, false, false), _log(log), _o(options) {}
+    TestGame(Log& log, Options options)
+        : GameBase(1280, 720, 80000, 80000, false, false), _log(log), _o(options) {}
 
     int frames = 0;
 
@@ -143,11 +144,11 @@ TEST_F(GameBaseTest, StartUpWritesItsProgressLinesInOrder) {
     TestGame game(log, {});
     game.start(stage);
     stage.setSize(1280, 720);
-    EXPECT_EQ(capture.lines(),
-              (std::vector<std::string>{"[GameBase.init] complete", "[GameBase.setupAPI] complete",
-                                        "[GameBase.setupGraphics] complete", "[GameBase.setupControls] complete",
-                                        "[GameBase.setupAssets] complete", "[GameBase.setupAudio] complete",
-                                        "[GameBase.setupScreenManager] complete"}));
+    EXPECT_EQ(capture.lines(), (std::vector<std::string>{
+                                   "[GameBase.init] complete", "[GameBase.setupAPI] complete",
+                                   "[GameBase.setupGraphics] complete", "[GameBase.setupControls] complete",
+                                   "[GameBase.setupAssets] complete", "[GameBase.setupAudio] complete",
+                                   "[GameBase.setupScreenManager] complete"}));
 }
 
 TEST_F(GameBaseTest, LayersArePlacedFromTheLastStepOnAndFramesDriveTheScreens) {
@@ -196,4 +197,23 @@ TEST_F(GameBaseTest, FocusChangesResetTheFrameClock) {
         EXPECT_EQ(FrameTime::timeDiffInt(), 1);
     }
     EXPECT_EQ(heard, "dr");
+}
+
+namespace {
+class BarredGame : public GameBase {
+public:
+    BarredGame() : GameBase(1280, 720, 1600, 720, true, false) {}
+};
+} // namespace
+
+TEST_F(GameBaseTest, TheBlackBarsStayAboveEverythingAddedToTheOverlay) {
+    BarredGame game;
+    stage.setSize(3200, 720, false);
+    game.start(stage);
+    stage.setSize(3200, 720);
+    ASSERT_TRUE(game.barsShown());
+    gw::Sprite popup;
+    game.screenManager()->display.addToOverlay(&popup);
+    ASSERT_EQ(game.numChildren(), 2);
+    EXPECT_EQ(game.getChildAt(0), &popup);
 }

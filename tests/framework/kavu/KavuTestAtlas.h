@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/FileAssetSource.h"
 #include "framework/texture/TextureManager.h"
 #include "platform/display/AtfFormat.h"
 #include "platform/display/RgbaImage.h"
@@ -21,6 +23,7 @@ public:
         _dir = std::filesystem::temp_directory_path() / ("kavu-atlas-" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dir / "assets" / "kavu");
         gw::Files::setAppDir(_dir);
+        AssetManager::setAssetSource(std::make_unique<FileAssetSource>("assets/"));
         gw::RgbaImage img(64, 8);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 40; ++x)
@@ -41,6 +44,7 @@ public:
     ~KavuTestAtlas() {
         TextureManager::reset();
         gw::Files::setAppDir({});
+        AssetManager::reset();
         std::filesystem::remove_all(_dir);
     }
     KavuTestAtlas(const KavuTestAtlas&) = delete;

@@ -37,7 +37,8 @@ TEST(MatrixUtils, RotateUsesTheFastSine) {
         expectMatrix(m, c.after, c.tol);
     }
     // Within about 0.0011 of the true sine over a half turn each way.
-    for (double a = -3.14; a <= 3.14; a += 0.01) EXPECT_NEAR(MatrixUtils::fastSinInRange(a), std::sin(a), 0.0011);
+    for (double a = -3.14; a <= 3.14; a += 0.01)
+        EXPECT_NEAR(MatrixUtils::fastSinInRange(a), std::sin(a), 0.0011);
 }
 
 TEST(MatrixUtils, ScalesAndSkews) {

@@ -51,7 +51,8 @@ TEST_F(Vector2DTest, PoolFillsTakesAndGrows) {
     expectVec(*results[0], 4, 7);
     expectVec(*results[1], -2, -3);
     expectVec(*results[2], 6, 10);
-    for (auto* r : results) r->returnToPool();
+    for (auto* r : results)
+        r->returnToPool();
     EXPECT_EQ(Vector2D::poolSize(), 3u);
 }
 
@@ -59,9 +60,10 @@ TEST_F(Vector2DTest, AnglesPointUpAndGrowClockwise) {
     struct Case {
         Vector2D v;
         double angle;
-    } cases[] = {{Vector2D::UP, 0}, {Vector2D::RIGHT, PI / 2}, {Vector2D::DOWN, PI}, {Vector2D::LEFT, -PI / 2},
-                 {Vector2D(1, -1), PI / 4}, {Vector2D(0, 0), PI}};
-    for (const Case& c : cases) EXPECT_NEAR(c.v.angle(), c.angle, 1e-12) << c.v.toString();
+    } cases[] = {{Vector2D::UP, 0},         {Vector2D::RIGHT, PI / 2}, {Vector2D::DOWN, PI},
+                 {Vector2D::LEFT, -PI / 2}, {Vector2D(1, -1), PI / 4}, {Vector2D(0, 0), PI}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.v.angle(), c.angle, 1e-12) << c.v.toString();
     EXPECT_NEAR(Vector2D(5, 5).angleTo(Vector2D(5, 9)), PI, 1e-12);
     Vector2D* fromAngle = Vector2D::newFromAngle(PI / 2, 3);
     expectVec(*fromAngle, 3, 0);

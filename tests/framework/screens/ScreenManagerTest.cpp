@@ -112,9 +112,9 @@ TEST_F(ScreenManagerTest, ScreenThatDoesNotLoadEntersWithinTheCallAndIsNeverUnlo
     manager.pushScreen(std::move(a));
     make(b, "B", false);
     manager.replaceScreen(std::move(b));
-    EXPECT_EQ(take(), (Log{"A.addToDisplay(top)", "A.enterStart(-)", "A.enterFinish(-)", "A.exitStart(B) running",
-                           "A.removeFromDisplay", "A.exitFinish(B)", "B.addToDisplay(top)", "B.enterStart(A)",
-                           "B.enterFinish(A)"}));
+    EXPECT_EQ(take(), (Log{"A.addToDisplay(top)", "A.enterStart(-)", "A.enterFinish(-)",
+                           "A.exitStart(B) running", "A.removeFromDisplay", "A.exitFinish(B)",
+                           "B.addToDisplay(top)", "B.enterStart(A)", "B.enterFinish(A)"}));
 }
 
 TEST_F(ScreenManagerTest, WhileTheTargetLoadsBothScreensGetUpdatesAndNeitherRuns) {
@@ -127,7 +127,8 @@ TEST_F(ScreenManagerTest, WhileTheTargetLoadsBothScreensGetUpdatesAndNeitherRuns
     EXPECT_TRUE(manager.isSwapping());
     ASSERT_NE(manager.previousScreen, nullptr);
 
-    for (int i = 0; i < 2; ++i) manager.update();
+    for (int i = 0; i < 2; ++i)
+        manager.update();
     EXPECT_EQ(take(), (Log{"A.update", "B.update", "A.update", "B.update"}));
 
     loading->finishLoad();
@@ -241,6 +242,7 @@ TEST_F(ScreenManagerTest, AssetListGoesToTheLoaderAndAnEmptyListDoesNot) {
         ++calls;
         EXPECT_EQ(list.size(), 1u);
         answer = std::move(onLoad);
+        return gw::TimerHandle();
     };
     auto screen = std::make_unique<AssetScreen>(AssetList{{"logo", "screens/logo.png"}});
     AssetScreen* s = screen.get();

@@ -1,5 +1,8 @@
 #include "framework/texture/TextureManager.h"
 
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/FileAssetSource.h"
+
 #include "platform/display/AtfFormat.h"
 #include "platform/display/RgbaImage.h"
 #include "platform/runtime/Clock.h"
@@ -22,7 +25,8 @@ std::string describe(const std::vector<std::string>& names) {
     std::string xml = "<TextureAtlas imagePath=\"x.png\">\n";
     int i = 0;
     for (const auto& n : names) {
-        xml += "  <SubTexture name=\"" + n + "\" x=\"" + std::to_string((i % 4) * 8) + "\" y=\"0\" width=\"8\" height=\"8\"/>\n";
+        xml += "  <SubTexture name=\"" + n + "\" x=\"" + std::to_string((i % 4) * 8) +
+               "\" y=\"0\" width=\"8\" height=\"8\"/>\n";
         ++i;
     }
     return xml + "</TextureAtlas>\n";
@@ -36,6 +40,8 @@ protected:
         fs::remove_all(_dir);
         fs::create_directories(_dir / "assets");
         gw::Files::setAppDir(_dir);
+        AssetManager::reset();
+        AssetManager::setAssetSource(std::make_unique<FileAssetSource>("assets/"));
         TextureManager::reset();
         gw::Timers::reset();
         gw::MainQueue::reset();
@@ -47,6 +53,7 @@ protected:
         gw::Timers::reset();
         gw::MainQueue::reset();
         gw::Clock::useManual(false);
+        AssetManager::reset();
         gw::Files::setAppDir({});
         fs::remove_all(_dir);
     }
@@ -60,7 +67,8 @@ protected:
     void writePng(const std::string& id, int w = 32, int h = 16, uint32_t rgba = 0xFF0000FF) {
         gw::RgbaImage img(w, h);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) img.setPixel(x, y, rgba);
+            for (int x = 0; x < w; ++x)
+                img.setPixel(x, y, rgba);
         write(id, *gw::encodePng(img));
     }
     void writeAtf(const std::string& id, int w = 32, int h = 16) {
@@ -100,7 +108,8 @@ TEST_F(TextureManagerTest, VariantTableChoosesCompressedBeforePngAndHonoursTheSi
     };
     for (const Case& c : cases) {
         fs::remove_all(_dir / "assets");
-        for (const auto& f : c.files) writeText(f, "x");
+        for (const auto& f : c.files)
+            writeText(f, "x");
         TextureManager::maxAutoSizedTexture = c.maxAuto;
         auto v = TextureManager::chooseVariant("a");
         ASSERT_TRUE(v) << c.what;
@@ -203,17 +212,20 @@ TEST_F(TextureManagerTest, LoadBatchOfLoadedAtlasesCallsBackFortyMillisecondsLat
     }
     bool done = false;
     TextureManager::loadAtlasBatch({"p", "q", "r"}, [&](bool ok) { done = ok; });
-    for (int ms = 0; ms < 39; ++ms) advance(1);
+    for (int ms = 0; ms < 39; ++ms)
+        advance(1);
     EXPECT_FALSE(done);
     advance(1);
     EXPECT_TRUE(done);
 }
 
 TEST_F(TextureManagerTest, AddBatchSlicesItsWorkTwentyMillisecondsApart) {
-    for (const char* n : {"a", "b", "c"}) writeText(std::string(n) + ".xml", describe({"i0"}));
+    for (const char* n : {"a", "b", "c"})
+        writeText(std::string(n) + ".xml", describe({"i0"}));
     bool done = false;
     // No time allowed: one atlas per slice.
-    TextureManager::addAtlasBatch({"a", "b", "c"}, {"a", "b", "c"}, {{}, {}, {}}, {1, 1, 1}, [&] { done = true; }, 0);
+    TextureManager::addAtlasBatch(
+        {"a", "b", "c"}, {"a", "b", "c"}, {{}, {}, {}}, {1, 1, 1}, [&] { done = true; }, 0);
     EXPECT_TRUE(TextureManager::getAtlas("a"));
     EXPECT_FALSE(TextureManager::getAtlas("b"));
     advance(20);
@@ -224,7 +236,8 @@ TEST_F(TextureManagerTest, AddBatchSlicesItsWorkTwentyMillisecondsApart) {
 
     // A cancelled batch registers nothing more and never calls back.
     bool cancelledDone = false;
-    auto handle = TextureManager::addAtlasBatch({"x", "y"}, {"a", "b"}, {{}, {}}, {1, 1}, [&] { cancelledDone = true; }, 0);
+    auto handle = TextureManager::addAtlasBatch(
+        {"x", "y"}, {"a", "b"}, {{}, {}}, {1, 1}, [&] { cancelledDone = true; }, 0);
     handle.cancel();
     advance(100);
     EXPECT_FALSE(TextureManager::getAtlas("y"));
@@ -239,7 +252,8 @@ TEST_F(TextureManagerTest, LoadsThatCannotFinishStillCompleteTheirBatch) {
     writeText("damagedatf.atf", "not a texture");
     writeText("good.xml", describe({"i0"}));
     writeAtf("good.atf");
-    for (const char* n : {"novariant", "broken", "damagedatf", "good"}) TextureManager::addAtlas(n, n);
+    for (const char* n : {"novariant", "broken", "damagedatf", "good"})
+        TextureManager::addAtlas(n, n);
     gw::LogCapture log;
     bool done = false, allOk = true;
     TextureManager::loadAtlasBatch({"never", "novariant", "broken", "damagedatf", "good"}, [&](bool ok) {
@@ -257,7 +271,8 @@ TEST_F(TextureManagerTest, LoadsThatCannotFinishStillCompleteTheirBatch) {
     EXPECT_TRUE(done);
     EXPECT_FALSE(allOk);
     EXPECT_TRUE(TextureManager::hasLoadedAtlas("good"));
-    for (const char* n : {"novariant", "broken", "damagedatf"}) EXPECT_FALSE(TextureManager::hasLoadedAtlas(n)) << n;
+    for (const char* n : {"novariant", "broken", "damagedatf"})
+        EXPECT_FALSE(TextureManager::hasLoadedAtlas(n)) << n;
     EXPECT_TRUE(log.contains("[TextureManager.loadAtlas] atlas \"never\" is not registered"));
     EXPECT_TRUE(log.contains("no texture file for atlas \"novariant\""));
     EXPECT_TRUE(log.contains("Couldn't load texture"));
@@ -271,7 +286,8 @@ TEST_F(TextureManagerTest, UnloadDuringALoadDropsItsResultAndTellsTheWaiters) {
     int calls = 0;
     bool result = true;
     TextureManager::loadAtlas("slow", [&](bool ok) { ++calls, result = ok; });
-    TextureManager::loadAtlas("slow", [&](bool ok) { ++calls, result = result && ok; }); // waits for the same load
+    TextureManager::loadAtlas("slow",
+                              [&](bool ok) { ++calls, result = result && ok; }); // waits for the same load
     TextureManager::unloadAtlas("slow");
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(result);
@@ -284,7 +300,8 @@ TEST_F(TextureManagerTest, UnloadDuringALoadDropsItsResultAndTellsTheWaiters) {
     writeAtf("c.atf");
     TextureManager::addAtlas("c", "c");
     bool done = false;
-    TextureManager::loadAtlas("c", [&](bool ok) { done = ok; }, true);
+    TextureManager::loadAtlas(
+        "c", [&](bool ok) { done = ok; }, true);
     EXPECT_FALSE(done);
     gw::MainQueue::drain();
     EXPECT_TRUE(done);

@@ -18,7 +18,8 @@ struct Tracked : Quad {
 
 std::vector<std::string> names(const DisplayObjectContainer& c) {
     std::vector<std::string> out;
-    for (auto* child : c.children()) out.push_back(child->name());
+    for (auto* child : c.children())
+        out.push_back(child->name());
     return out;
 }
 

@@ -14,7 +14,9 @@ RgbaImage gradient(int w, int h) {
     RgbaImage img(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, (uint32_t(x * 255 / std::max(1, w - 1)) << 24) | (uint32_t(y * 255 / std::max(1, h - 1)) << 16) | 0x40FF);
+            img.setPixel(x, y,
+                         (uint32_t(x * 255 / std::max(1, w - 1)) << 24) |
+                             (uint32_t(y * 255 / std::max(1, h - 1)) << 16) | 0x40FF);
     return img;
 }
 } // namespace
@@ -52,7 +54,10 @@ TEST(TextureFiles, AtfHeaderSizesAndValidation) {
         const char* what;
         size_t offset;
         uint8_t value;
-    } damages[] = {{"magic", 0, 'X'}, {"format", 12, 7}, {"mip levels beyond 1x1", 13, 9}, {"zero mips", 13, 0},
+    } damages[] = {{"magic", 0, 'X'},
+                   {"format", 12, 7},
+                   {"mip levels beyond 1x1", 13, 9},
+                   {"zero mips", 13, 0},
                    {"huge width", 7, 0x7F}};
     for (auto& d : damages) {
         auto bad = file;

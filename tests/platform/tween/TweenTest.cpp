@@ -34,20 +34,22 @@ TEST_F(TweenTest, EasesAtTheirKeyPoints) {
     struct Case {
         Ease e;
         double t, value;
-    } cases[] = {{Ease::Linear, 0.25, 0.25},   {Ease::QuadIn, 0.5, 0.25},    {Ease::QuadOut, 0.5, 0.75},
+    } cases[] = {{Ease::Linear, 0.25, 0.25},     {Ease::QuadIn, 0.5, 0.25},   {Ease::QuadOut, 0.5, 0.75},
                  {Ease::QuadInOut, 0.25, 0.125}, {Ease::QuadInOut, 0.5, 0.5}, {Ease::QuadInOut, 0.75, 0.875},
-                 {Ease::QuadIn, 2, 1},          {Ease::QuadOut, -1, 0}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(ease(c.e, c.t), c.value);
+                 {Ease::QuadIn, 2, 1},           {Ease::QuadOut, -1, 0}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(ease(c.e, c.t), c.value);
 }
 
 TEST_F(TweenTest, PropertyTweenFollowsTheClockAfterItsDelay) {
     double radius = 100;
     bool done = false;
-    Tweens::to([&] { return radius; }, [&](double v) { radius = v; }, 0, 0.6, Ease::Linear, 0.2, [&] { done = true; });
+    Tweens::to([&] { return radius; }, [&](double v) { radius = v; }, 0, 0.6, Ease::Linear, 0.2,
+               [&] { done = true; });
     frame(100);
     EXPECT_DOUBLE_EQ(radius, 100);
     radius = 50; // the start is taken when the delay is over
-    frame(250); // 0.15 s into the tween
+    frame(250);  // 0.15 s into the tween
     EXPECT_NEAR(radius, 50 * (1 - 0.15 / 0.6), 1e-9);
     frame(449);
     EXPECT_FALSE(done);
@@ -114,7 +116,12 @@ TEST_F(TweenTest, CancelledAnimationsCallNothingMore) {
     std::vector<std::string> calls;
     TweenHandle chainHandle;
     auto chain = std::make_unique<TweenSequence>();
-    chain->call([&] { calls.push_back("first"); chainHandle.cancel(); }).call([&] { calls.push_back("second"); });
+    chain
+        ->call([&] {
+            calls.push_back("first");
+            chainHandle.cancel();
+        })
+        .call([&] { calls.push_back("second"); });
     chainHandle = Tweens::add(std::move(chain));
     Tweens::advance(0.1);
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));

@@ -160,12 +160,13 @@ TEST(Timeline, KindsAndText) {
     auto t = text("Boo", 20);
     auto s = sprite();
     auto b = bitmap(*Surface::create(2, 2));
+    auto sh = square();
     struct Case {
         DisplayObject* o;
         ObjectKind kind;
     };
     for (const Case& k : {Case{t.get(), ObjectKind::StaticText}, Case{s.get(), ObjectKind::Sprite},
-                          Case{b.get(), ObjectKind::Bitmap}, Case{square().get(), ObjectKind::Shape}})
+                          Case{b.get(), ObjectKind::Bitmap}, Case{sh.get(), ObjectKind::Shape}})
         EXPECT_EQ(k.o->kind(), k.kind);
     EXPECT_EQ(t->text(), "Boo");
 }

@@ -34,7 +34,8 @@ protected:
 };
 
 // Channels of a 0xRRGGBBAA pixel, each within tolerance.
-inline ::testing::AssertionResult pixelNear(const gw::RgbaImage& img, int x, int y, uint32_t want, int tolerance = 3) {
+inline ::testing::AssertionResult pixelNear(const gw::RgbaImage& img, int x, int y, uint32_t want,
+                                            int tolerance = 3) {
     uint32_t got = img.pixel(x, y);
     for (int shift = 0; shift < 32; shift += 8) {
         int a = (got >> shift) & 0xFF, b = (want >> shift) & 0xFF;
@@ -52,7 +53,8 @@ inline gw::RgbaImage colourCells() {
     gw::RgbaImage img(32, 8);
     const uint32_t colours[4] = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF};
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 32; ++x) img.setPixel(x, y, colours[x / 8]);
+        for (int x = 0; x < 32; ++x)
+            img.setPixel(x, y, colours[x / 8]);
     return img;
 }
 

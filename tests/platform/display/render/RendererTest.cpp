@@ -27,7 +27,8 @@ TEST_F(RenderTest, AtlasImagesShowTheirCellsFromPngAndAtf) {
         auto atlas = colourAtlas(texture);
         Sprite row;
         const char* names[4] = {"red", "green", "blue", "white"};
-        for (int i = 0; i < 4; ++i) row.adopt(std::make_unique<Image>(atlas->getTexture(names[i])))->setX(i * 10);
+        for (int i = 0; i < 4; ++i)
+            row.adopt(std::make_unique<Image>(atlas->getTexture(names[i])))->setX(i * 10);
         auto img = renderer->drawToImage(row, {0, 0, 40, 8});
         ASSERT_TRUE(img);
         EXPECT_TRUE(pixelNear(*img, 4, 4, RED));
@@ -78,7 +79,8 @@ TEST_F(RenderTest, QuadsOfOneAtlasMergeAndAlternatingAtlasesSplit) {
     auto b = colourAtlas(ConcreteTexture::fromImage(colourCells()));
     Sprite same;
     for (int i = 0; i < 1000; ++i)
-        same.adopt(std::make_unique<Image>(a->getTexture(i % 2 ? "red" : "blue")))->setPosition(i % 60, i % 50);
+        same.adopt(std::make_unique<Image>(a->getTexture(i % 2 ? "red" : "blue")))
+            ->setPosition(i % 60, i % 50);
     renderer->renderFrame(same, 64, 64);
     EXPECT_EQ(renderer->drawCalls(), 1);
     EXPECT_EQ(renderer->quadsDrawn(), 1000u);
@@ -86,14 +88,16 @@ TEST_F(RenderTest, QuadsOfOneAtlasMergeAndAlternatingAtlasesSplit) {
     // Runs of 10 quads alternating between two atlases: one call per run.
     Sprite alternating;
     for (int i = 0; i < 1000; ++i)
-        alternating.adopt(std::make_unique<Image>((i / 10) % 2 ? b->getTexture("red") : a->getTexture("red")));
+        alternating.adopt(
+            std::make_unique<Image>((i / 10) % 2 ? b->getTexture("red") : a->getTexture("red")));
     renderer->renderFrame(alternating, 64, 64);
     EXPECT_EQ(renderer->drawCalls(), 100);
 
     // Two batches of one atlas next to each other are one call; a blend change splits them.
     MeshBatch first, second;
     Image img(a->getTexture("green"));
-    for (int i = 0; i < 10; ++i) first.addQuad(img), second.addQuad(img);
+    for (int i = 0; i < 10; ++i)
+        first.addQuad(img), second.addQuad(img);
     Sprite batches;
     batches.addChild(&first);
     batches.addChild(&second);
@@ -110,10 +114,8 @@ TEST_F(RenderTest, AlphaAndBlendModes) {
         double alpha;
         uint32_t under, over, expected;
     } cases[] = {
-        {BlendMode::Normal, 1, BLUE, RED, RED},
-        {BlendMode::Normal, 0.5, BLACK, WHITE, 0x808080FF},
-        {BlendMode::Add, 1, BLUE, RED, 0xFF00FFFF},
-        {BlendMode::Multiply, 1, 0xFFFF00FF, 0x00FFFFFF, GREEN},
+        {BlendMode::Normal, 1, BLUE, RED, RED},     {BlendMode::Normal, 0.5, BLACK, WHITE, 0x808080FF},
+        {BlendMode::Add, 1, BLUE, RED, 0xFF00FFFF}, {BlendMode::Multiply, 1, 0xFFFF00FF, 0x00FFFFFF, GREEN},
         {BlendMode::Erase, 1, BLUE, WHITE, CLEAR},
     };
     for (const Case& c : cases) {
@@ -176,7 +178,8 @@ TEST_F(RenderTest, FilterOfAMovedObjectCoversItsNewPlace) {
     // A custom pass: inverts colour. Drawn twice at different places, both times exactly over the object.
     struct Invert : FragmentFilter {
         std::string fragmentSource(int) const override {
-            return "void main() { vec4 c = texture(uTexture, vTexCoord); fragColor = vec4(c.a - c.rgb, c.a); }";
+            return "void main() { vec4 c = texture(uTexture, vTexCoord); fragColor = vec4(c.a - c.rgb, c.a); "
+                   "}";
         }
     };
     Sprite scene;

@@ -1,12 +1,12 @@
 #include "content/atlas/AtlasPacker.h"
 #include "content/atlas/MaxRectsPacker.h"
 #include "platform/display/AtfFormat.h"
+#include "platform/display/TextureAtlas.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
-#include <regex>
 
 using namespace gw;
 using namespace gw::content;
@@ -18,23 +18,21 @@ struct Sub {
     int frameX = 0, frameY = 0, frameW = 0, frameH = 0;
 };
 
-// The attributes the display layer reads, by sub-texture name.
+// What the display layer reads of the description, by sub-texture name.
 std::map<std::string, Sub> parseSubs(const std::string& xml) {
     std::map<std::string, Sub> out;
-    std::regex tag(R"(<SubTexture ([^/]*)/>)"), attr(R"((\w+)="([^"]*)\")");
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), tag); it != std::sregex_iterator(); ++it) {
-        std::string body = (*it)[1];
-        std::map<std::string, std::string> a;
-        for (auto jt = std::sregex_iterator(body.begin(), body.end(), attr); jt != std::sregex_iterator(); ++jt)
-            a[(*jt)[1]] = (*jt)[2];
-        Sub s{std::stoi(a["x"]), std::stoi(a["y"]), std::stoi(a["width"]), std::stoi(a["height"])};
-        if (a.count("frameWidth")) {
-            s.frameX = std::stoi(a["frameX"]);
-            s.frameY = std::stoi(a["frameY"]);
-            s.frameW = std::stoi(a["frameWidth"]);
-            s.frameH = std::stoi(a["frameHeight"]);
+    auto regions = TextureAtlas::parseXml(xml);
+    EXPECT_TRUE(regions);
+    if (!regions) return out;
+    for (const AtlasRegion& r : *regions) {
+        Sub s{int(r.region.x), int(r.region.y), int(r.region.width), int(r.region.height)};
+        if (r.frame) {
+            s.frameX = int(r.frame->x);
+            s.frameY = int(r.frame->y);
+            s.frameW = int(r.frame->width);
+            s.frameH = int(r.frame->height);
         }
-        out[a["name"]] = s;
+        out[r.name] = s;
     }
     return out;
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/bytes/ByteArray.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Where the save slots are kept. The base keeps nothing: it reads no list and stores nowhere.
+class AbstractSaveMethod {
+public:
+    using Slots = std::vector<std::shared_ptr<gw::ByteArray>>; // slot n at index n; null: never written
+
+    explicit AbstractSaveMethod(std::string location = "saveData") : _location(std::move(location)) {}
+    virtual ~AbstractSaveMethod() = default;
+
+    const std::string& location() const { return _location; }
+    virtual std::optional<Slots> loadSlots() { return std::nullopt; }
+    // False when the list could not be stored.
+    virtual bool saveSlots(const Slots&) { return true; }
+
+protected:
+    std::string _location;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/save/AbstractSaveMethod.h"
+
+#include <filesystem>
+
+// Keeps the slot list in one file, location + ".sav" in the storage folder: one AMF3 array whose element n is
+// slot n as a byte array. The file is replaced atomically on every save. A file that cannot be decoded is
+// renamed aside (location + ".sav.damaged", then "-2", "-3"...) and the game starts with empty slots; a file
+// that can be neither read nor moved aside is never written over: saving stays off for the run.
+class FileSaveMethod : public AbstractSaveMethod {
+public:
+    // Slot numbers past this are not kept: a damaged or hostile file cannot make the list grow without bound.
+    static constexpr std::size_t MAX_SLOTS = 1024;
+
+    explicit FileSaveMethod(std::string location = "saveData") : AbstractSaveMethod(std::move(location)) {}
+
+    std::filesystem::path file() const;
+    std::optional<Slots> loadSlots() override;
+    bool saveSlots(const Slots& slots) override;
+
+    // The slots held in the bytes of a save file, or none (with the reason in `error`).
+    static std::optional<Slots> decodeSlots(const std::vector<uint8_t>& data, std::string* error);
+    static std::vector<uint8_t> encodeSlots(const Slots& slots);
+
+private:
+    bool setAside(const std::string& why);
+
+    bool _writable = true;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/save/AbstractSaveMethod.h"
+
+#include <memory>
+
+// The player's stored data as numbered slots of bytes. The list is read from the save method at the first
+// slot access and written whole through it on every save.
+class SaveManager {
+public:
+    static void setSaveMethod(std::unique_ptr<AbstractSaveMethod> method);
+    static AbstractSaveMethod& saveMethod();
+
+    // The very byte array last saved in the slot (the caller positions it); null for a slot never written.
+    static std::shared_ptr<gw::ByteArray> loadFromSlot(int slotID);
+    // Keeps `data` (not a copy) in the slot and writes the whole list; false when it could not be stored.
+    static bool saveToSlot(std::shared_ptr<gw::ByteArray> data, int slotID);
+
+    // Forgets the method and the list read from it.
+    static void reset();
+
+private:
+    static void loadAllSlots();
+    static bool saveAllSlots();
+};

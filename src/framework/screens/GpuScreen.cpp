@@ -1,0 +1,90 @@
+#include "framework/screens/GpuScreen.h"
+
+#include "framework/screens/ScreenManager.h"
+
+GpuScreen::GpuScreen() {
+    graphic.setTouchable(false);
+}
+
+GpuScreen::~GpuScreen() {
+    _addBatch.cancel();
+    _loadBatch.cancel();
+}
+
+void GpuScreen::enterFinish(AbstractScreen* oldScreen) {
+    AbstractScreen::enterFinish(oldScreen);
+    graphic.setTouchable(true);
+}
+
+void GpuScreen::exitStart(AbstractScreen* newScreen) {
+    AbstractScreen::exitStart(newScreen);
+    graphic.setTouchable(false);
+}
+
+void GpuScreen::addToDisplay(bool addToTop) {
+    if (screenManager) screenManager->display.addToGpu(&graphic, !addToTop);
+}
+
+void GpuScreen::removeFromDisplay() {
+    graphic.removeFromParent();
+}
+
+void GpuScreen::addAtlasToAdd(const std::string& name, const std::string& filename,
+                              std::vector<std::string> prefixes, double scale, bool destroyOnUnload) {
+    _atlasesToAddNames.push_back(name);
+    _atlasesToAddFilenames.push_back(filename);
+    _atlasesToAddPrefixes.push_back(std::move(prefixes));
+    _atlasesToAddScales.push_back(scale);
+    if (destroyOnUnload) _atlasesToDestroy.push_back(name);
+}
+
+void GpuScreen::addAtlasToLoad(const std::string& name, bool unloadOnUnload) {
+    _atlasesToLoadNames.push_back(name);
+    if (unloadOnUnload) _atlasesToUnload.push_back(name);
+}
+
+void GpuScreen::onAssetsLoad(LoadedAssets assets) {
+    _assetsLoaders = std::move(assets);
+    if (_atlasesToAddNames.empty()) {
+        onAtlasesAdded();
+        return;
+    }
+    // The batch consumes its lists; the screen keeps its own until unload.
+    _addBatch =
+        TextureManager::addAtlasBatch(_atlasesToAddNames, _atlasesToAddFilenames, _atlasesToAddPrefixes,
+                                      _atlasesToAddScales, guarded([this] { onAtlasesAdded(); }));
+}
+
+void GpuScreen::onAtlasesAdded() {
+    if (_atlasesToLoadNames.empty()) {
+        onAtlasesLoaded();
+        return;
+    }
+    _loadBatch = TextureManager::loadAtlasBatch(_atlasesToLoadNames,
+                                                guarded<bool>([this](bool) { onAtlasesLoaded(); }));
+}
+
+void GpuScreen::onAtlasesLoaded() {
+    hideLoadGraphic();
+    if (onLoadCallback) {
+        auto done = onLoadCallback;
+        done();
+    }
+}
+
+void GpuScreen::unload() {
+    AbstractScreen::unload();
+    _addBatch.cancel();
+    _loadBatch.cancel();
+    for (const auto& name : _atlasesToUnload)
+        TextureManager::unloadAtlas(name);
+    for (const auto& name : _atlasesToDestroy)
+        TextureManager::destroyAtlas(name);
+    _atlasesToAddNames.clear();
+    _atlasesToAddFilenames.clear();
+    _atlasesToAddPrefixes.clear();
+    _atlasesToAddScales.clear();
+    _atlasesToLoadNames.clear();
+    _atlasesToDestroy.clear();
+    _atlasesToUnload.clear();
+}

@@ -1,0 +1,152 @@
+#include "content/builder/ContentBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+using namespace gw::content;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const fs::path& p, const std::string& s) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << s;
+}
+
+AssetFile file(std::string path, const std::string& text) { return {std::move(path), {text.begin(), text.end()}}; }
+
+class ContentBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("gw-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        writeAll(root / "src/art/a.txt", "alpha");
+        writeAll(root / "src/art/deep/b.txt", "beta");
+        writeAll(root / "src/other.txt", "other");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    ContentBuilder builder(int threads = 4) {
+        return ContentBuilder({(root / "src").string(), (root / "out").string(), (root / "cache").string(), threads});
+    }
+    // A job that copies its source folder's first file into two outputs and counts its runs.
+    ContentJob job(std::string name, std::atomic<int>& runs, std::vector<std::string> sources = {"art"}) {
+        return {name, std::move(sources), [this, name, &runs](const JobContext& ctx) {
+                    ++runs;
+                    std::string a = readAll(fs::path(ctx.sourceDir) / "art/a.txt");
+                    return std::vector<AssetFile>{file("xml/" + name + ".xml", a), file("amf/" + name + ".amf", a + "!")};
+                }};
+    }
+
+    fs::path root;
+};
+
+} // namespace
+
+TEST_F(ContentBuilderTest, ReusesAJobUntilItsSourcesOrOutputsChange) {
+    std::atomic<int> runs{0}, otherRuns{0};
+    std::vector<ContentJob> jobs = {job("one", runs), job("two", otherRuns, {"other.txt"})};
+
+    auto first = builder().run(jobs);
+    EXPECT_EQ(first.built, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(readAll(root / "out/amf/one.amf"), "alpha!");
+
+    auto second = builder().run(jobs);
+    EXPECT_TRUE(second.built.empty());
+    EXPECT_EQ(second.reused.size(), 2u);
+
+    // A file deep in a source folder counts; the other job's sources did not change.
+    writeAll(root / "src/art/deep/b.txt", "gamma");
+    auto third = builder().run(jobs);
+    EXPECT_EQ(third.built, std::vector<std::string>{"one"});
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(otherRuns, 1);
+
+    // An output that was removed or changed by hand is made again.
+    fs::remove(root / "out/xml/one.xml");
+    writeAll(root / "out/amf/two.amf", "tampered");
+    auto fourth = builder().run(jobs);
+    EXPECT_EQ(fourth.built, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(readAll(root / "out/xml/one.xml"), "alpha");
+    EXPECT_EQ(readAll(root / "out/amf/two.amf"), "alpha!");
+}
+
+TEST_F(ContentBuilderTest, RemovesWhatAJobNoLongerMakes) {
+    int variant = 0;
+    ContentJob j{"shrinks", {"art"}, [&variant](const JobContext&) {
+                     std::vector<AssetFile> files = {file("xml/keep.xml", "k")};
+                     if (variant == 0) files.push_back(file("png-and/gone.png", "g"));
+                     return files;
+                 }};
+    builder().run({j});
+    ASSERT_TRUE(fs::exists(root / "out/png-and/gone.png"));
+    variant = 1;
+    writeAll(root / "src/art/a.txt", "changed");
+    builder().run({j});
+    EXPECT_FALSE(fs::exists(root / "out/png-and/gone.png"));
+    EXPECT_TRUE(fs::exists(root / "out/xml/keep.xml"));
+}
+
+TEST_F(ContentBuilderTest, AFailingJobIsReportedRunsAgainAndLeavesTheOthersBuilt) {
+    std::atomic<int> runs{0};
+    bool fail = true;
+    std::vector<ContentJob> jobs = {
+        job("good", runs),
+        {"bad", {"art"}, [&fail](const JobContext&) -> std::vector<AssetFile> {
+             if (fail) throw std::runtime_error("no picture");
+             return {file("xml/bad.xml", "ok")};
+         }},
+        {"escapes", {}, [](const JobContext&) { return std::vector<AssetFile>{file("../outside.txt", "x")}; }},
+    };
+    auto result = builder().run(jobs);
+    EXPECT_FALSE(result.ok());
+    ASSERT_EQ(result.failed.size(), 2u);
+    EXPECT_EQ(result.failed[0], "bad: no picture");
+    EXPECT_NE(result.failed[1].find("refused output path"), std::string::npos);
+    EXPECT_FALSE(fs::exists(root / "outside.txt"));
+    EXPECT_EQ(result.built, std::vector<std::string>{"good"});
+
+    fail = false;
+    auto again = builder().run(jobs);
+    EXPECT_EQ(again.built, std::vector<std::string>{"bad"});
+}
+
+TEST_F(ContentBuilderTest, RunsJobsSideBySide) {
+    std::atomic<int> inside{0}, most{0};
+    std::vector<ContentJob> jobs;
+    for (int i = 0; i < 8; ++i)
+        jobs.push_back({"job" + std::to_string(i), {"other.txt"}, [&, i](const JobContext&) {
+                            int now = ++inside;
+                            for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+                            }
+                            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                            --inside;
+                            return std::vector<AssetFile>{file("xml/" + std::to_string(i) + ".xml", "x")};
+                        }});
+    auto result = builder(4).run(jobs);
+    EXPECT_EQ(result.built.size(), 8u);
+    EXPECT_GT(most.load(), 1);
+    EXPECT_LE(most.load(), 4);
+}
+
+TEST_F(ContentBuilderTest, TheSourceHashCoversNamesContentAndMissingFiles) {
+    std::atomic<int> runs{0};
+    ContentBuilder b = builder();
+    std::string base = b.sourceHash(job("a", runs));
+    EXPECT_EQ(base, b.sourceHash(job("a", runs)));
+    EXPECT_NE(base, b.sourceHash(job("b", runs)));
+    EXPECT_NE(b.sourceHash(job("a", runs, {"nothing"})), b.sourceHash(job("a", runs, {"nothing2"})));
+    fs::rename(root / "src/art/deep/b.txt", root / "src/art/deep/c.txt");
+    EXPECT_NE(base, b.sourceHash(job("a", runs)));
+}

@@ -1,0 +1,51 @@
+# The content builder and the build step that runs it: every asset the game reads is made into
+# <build>/app/assets/ before the application and the content tests are built.
+
+file(GLOB builder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/builder/*.cpp)
+add_library(gloomwick_content_builder STATIC ${builder_sources})
+target_include_directories(gloomwick_content_builder PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(gloomwick_content_builder PUBLIC gloomwick_content_atlas)
+
+file(GLOB art_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.cpp)
+if(art_sources)
+    add_library(gloomwick_content_art STATIC ${art_sources})
+    target_include_directories(gloomwick_content_art PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+    target_link_libraries(gloomwick_content_art PUBLIC gloomwick_kavu gloomwick_content_atlas)
+else()
+    add_library(gloomwick_content_art INTERFACE)
+endif()
+
+add_executable(gloomwick-content ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/ContentJobs.cpp)
+target_link_libraries(gloomwick-content PRIVATE gloomwick_content_builder gloomwick_content_art)
+if(TARGET gloomwick_content_sound)
+    target_link_libraries(gloomwick-content PRIVATE gloomwick_content_sound)
+endif()
+
+set(GLOOMWICK_ASSETS_DIR ${CMAKE_BINARY_DIR}/app/assets CACHE INTERNAL "")
+add_custom_target(gloomwick_content_assets ALL
+    COMMAND gloomwick-content --source ${CMAKE_SOURCE_DIR} --out ${GLOOMWICK_ASSETS_DIR}
+            --cache ${CMAKE_BINARY_DIR}/content-cache
+    COMMENT "Content"
+    VERBATIM)
+
+add_library(test_tools_content_builder_deps INTERFACE)
+target_link_libraries(test_tools_content_builder_deps INTERFACE gloomwick_content_builder)
+
+# The applications and the programs of the content tests read the assets: once every folder is known, they
+# wait for the content step.
+function(gloomwick_content_dependents)
+    get_property(subdirs DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+    foreach(dir ${subdirs})
+        if(NOT dir STREQUAL "${CMAKE_SOURCE_DIR}/app" AND NOT dir STREQUAL "${CMAKE_SOURCE_DIR}/tests")
+            continue()
+        endif()
+        get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(t ${targets})
+            get_target_property(type ${t} TYPE)
+            if(type STREQUAL "EXECUTABLE" AND (dir STREQUAL "${CMAKE_SOURCE_DIR}/app" OR t MATCHES "_content$"))
+                add_dependencies(${t} gloomwick_content_assets)
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL gloomwick_content_dependents)
