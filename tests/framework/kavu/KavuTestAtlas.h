@@ -2,6 +2,8 @@
 
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/FileAssetSource.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/FileAssetSource.h"
 #include "framework/texture/TextureManager.h"
 #include "platform/display/AtfFormat.h"
 #include "platform/display/RgbaImage.h"
@@ -37,12 +39,15 @@ public:
   <SubTexture name="i2" x="16" y="0" width="8" height="8"/>
   <SubTexture name="i3" x="24" y="0" width="16" height="8"/>
 </TextureAtlas>)";
+        AssetManager::reset();
+        AssetManager::setAssetSource(std::make_unique<FileAssetSource>("assets/"));
         TextureManager::reset();
         TextureManager::addAtlas(NAME, "kavu/test", {"i"});
         TextureManager::loadAtlas(NAME);
     }
     ~KavuTestAtlas() {
         TextureManager::reset();
+        AssetManager::reset();
         gw::Files::setAppDir({});
         AssetManager::reset();
         std::filesystem::remove_all(_dir);
