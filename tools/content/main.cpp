@@ -4,6 +4,7 @@
 
 #include "content/ContentJobs.h"
 #include "content/builder/ContentBuilder.h"
+#include "framework/kavu/data/KavuFormatter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,11 +19,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> only;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i], value = argv[i + 1];
-        if (key == "--source") options.sourceDir = value;
-        else if (key == "--out") options.outputDir = value;
-        else if (key == "--cache") options.cacheDir = value;
-        else if (key == "--threads") options.threads = std::atoi(value.c_str());
-        else if (key == "--only") only.push_back(value);
+        if (key == "--source")
+            options.sourceDir = value;
+        else if (key == "--out")
+            options.outputDir = value;
+        else if (key == "--cache")
+            options.cacheDir = value;
+        else if (key == "--threads")
+            options.threads = std::atoi(value.c_str());
+        else if (key == "--only")
+            only.push_back(value);
         else {
             std::fprintf(stderr, "[gloomwick-content] unknown option %s\n", key.c_str());
             return 2;
@@ -34,14 +40,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    KavuFormatter::registerClasses();
     std::vector<ContentJob> jobs = contentJobs();
     if (!only.empty())
-        std::erase_if(jobs, [&](const ContentJob& j) { return std::find(only.begin(), only.end(), j.name) == only.end(); });
+        std::erase_if(jobs, [&](const ContentJob& j) {
+            return std::find(only.begin(), only.end(), j.name) == only.end();
+        });
 
     auto start = std::chrono::steady_clock::now();
     ContentBuilder::Result result = ContentBuilder(options).run(jobs);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (const std::string& name : result.built) std::printf("[gloomwick-content] built %s\n", name.c_str());
+    for (const std::string& name : result.built)
+        std::printf("[gloomwick-content] built %s\n", name.c_str());
     for (const std::string& failure : result.failed)
         std::fprintf(stderr, "[gloomwick-content] FAILED %s\n", failure.c_str());
     std::printf("[gloomwick-content] %zu built, %zu up to date, %zu failed in %.1f s\n", result.built.size(),

@@ -68,14 +68,59 @@ std::string Files::percentDecode(std::string_view s) {
         if (c >= 'A' && c <= 'F') return c - 'A' + 10;
         return -1;
     };
+    auto hexRun = [&](std::size_t at, std::size_t n) -> long {
+        if (at + n > s.size()) return -1;
+        long v = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            int d = hex(s[at + k]);
+            if (d < 0) return -1;
+            v = v * 16 + d;
+        }
+        return v;
+    };
+    auto putUtf8 = [](std::string& out, uint32_t cp) {
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    };
+    // %XX stands for one byte; the classic escape's %uXXXX for a UTF-16 unit (two of them for a surrogate pair).
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size()) {
-            int hi = hex(s[i + 1]);
-            int lo = hex(s[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out.push_back(static_cast<char>(hi * 16 + lo));
+        if (s[i] == '%' && i + 1 < s.size() && (s[i + 1] == 'u' || s[i + 1] == 'U')) {
+            long unit = hexRun(i + 2, 4);
+            if (unit >= 0) {
+                uint32_t cp = static_cast<uint32_t>(unit);
+                std::size_t used = 6;
+                if (cp >= 0xD800 && cp < 0xDC00 && i + 7 < s.size() && s[i + 6] == '%' &&
+                    (s[i + 7] == 'u' || s[i + 7] == 'U')) {
+                    long low = hexRun(i + 8, 4);
+                    if (low >= 0xDC00 && low < 0xE000) {
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<uint32_t>(low) - 0xDC00);
+                        used = 12;
+                    }
+                }
+                putUtf8(out, cp);
+                i += used - 1;
+                continue;
+            }
+        }
+        if (s[i] == '%') {
+            long byte = hexRun(i + 1, 2);
+            if (byte >= 0) {
+                out.push_back(static_cast<char>(byte));
                 i += 2;
                 continue;
             }
@@ -110,6 +155,8 @@ std::optional<fs::path> Files::resolveAppUrl(std::string_view url) {
 }
 
 std::optional<Bytes> Files::readAll(const fs::path& p) {
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return std::nullopt;
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
     in.seekg(0, std::ios::end);

@@ -43,6 +43,7 @@ TEST_F(FilesTest, AppUrlsResolveBelowTheAppFolderOnly) {
         {"app:/a/..", nullptr},
         {"file:/dev.txt", nullptr},
         {"app:/a..b/c", "a..b/c"},
+        {"app:/voices/%u00C4hm%20%uD83D%uDC7B.mp3", "voices/\u00C4hm \U0001F47B.mp3"},
     };
     for (const auto& c : cases) {
         auto p = Files::resolveAppUrl(c.url);
@@ -62,6 +63,7 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(*Files::readAll(target), (Bytes{4, 5}));
     EXPECT_EQ(Files::list(target.parent_path()).size(), 1u);
     EXPECT_FALSE(Files::readAll(dir / "missing"));
+    EXPECT_FALSE(Files::readAll(dir / "storage")); // a folder is no file
 }
 
 TEST_F(FilesTest, KeyValueStorePersistsAndSetsADamagedFileAside) {

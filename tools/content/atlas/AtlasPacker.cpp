@@ -53,11 +53,20 @@ std::string escapeXml(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -68,12 +77,14 @@ std::string escapeXml(const std::string& s) {
 std::vector<AtlasImage> libraryImages(const std::vector<RgbaImage>& library, const std::string& prefix) {
     std::vector<AtlasImage> out;
     out.reserve(library.size());
-    for (size_t i = 0; i < library.size(); ++i) out.push_back({prefix + std::to_string(i), library[i]});
+    for (size_t i = 0; i < library.size(); ++i)
+        out.push_back({prefix + std::to_string(i), library[i]});
     return out;
 }
 
-std::optional<std::vector<AtlasPart>> packAtlas(const std::vector<AtlasImage>& images, const std::string& imageName,
-                                                const AtlasOptions& options, std::string* error) {
+std::optional<std::vector<AtlasPart>> packAtlas(const std::vector<AtlasImage>& images,
+                                                const std::string& imageName, const AtlasOptions& options,
+                                                std::string* error) {
     std::vector<Trimmed> trims;
     std::vector<MaxRectsPacker::Size> sizes;
     for (const AtlasImage& img : images) {
@@ -105,8 +116,8 @@ std::optional<std::vector<AtlasPart>> packAtlas(const std::vector<AtlasImage>& i
         int w = p < bins.size() ? bins[p].width : 4, h = p < bins.size() ? bins[p].height : 4;
         parts[p].texture = RgbaImage(w, h);
         std::string texName = imageName + (partCount > 1 ? std::to_string(p) : "") + ".png";
-        xml[p] << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" << escapeXml(texName)
-               << "\">\n";
+        xml[p] << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\""
+               << escapeXml(texName) << "\">\n";
     }
     for (size_t i = 0; i < images.size(); ++i) {
         const Trimmed& t = trims[i];
@@ -116,8 +127,8 @@ std::optional<std::vector<AtlasPart>> packAtlas(const std::vector<AtlasImage>& i
         out << "  <SubTexture name=\"" << escapeXml(images[i].name) << "\" x=\"" << pl.x << "\" y=\"" << pl.y
             << "\" width=\"" << t.width << "\" height=\"" << t.height << "\"";
         if (t.x != 0 || t.y != 0 || t.width != images[i].image.width || t.height != images[i].image.height)
-            out << " frameX=\"" << -t.x << "\" frameY=\"" << -t.y << "\" frameWidth=\"" << images[i].image.width
-                << "\" frameHeight=\"" << images[i].image.height << "\"";
+            out << " frameX=\"" << -t.x << "\" frameY=\"" << -t.y << "\" frameWidth=\""
+                << images[i].image.width << "\" frameHeight=\"" << images[i].image.height << "\"";
         out << "/>\n";
     }
     for (size_t p = 0; p < partCount; ++p) {
@@ -135,7 +146,8 @@ RgbaImage downsample(const RgbaImage& image, int factor) {
         for (int x = 0; x < out.width; ++x) {
             uint64_t r = 0, g = 0, b = 0, a = 0;
             for (int sy = y * factor; sy < std::min(image.height, (y + 1) * factor); ++sy) {
-                const uint8_t* p = image.pixels.data() + (static_cast<size_t>(sy) * image.width + x * factor) * 4;
+                const uint8_t* p =
+                    image.pixels.data() + (static_cast<size_t>(sy) * image.width + x * factor) * 4;
                 for (int sx = x * factor; sx < std::min(image.width, (x + 1) * factor); ++sx, p += 4) {
                     r += p[0] * p[3];
                     g += p[1] * p[3];
@@ -154,8 +166,8 @@ RgbaImage downsample(const RgbaImage& image, int factor) {
     return out;
 }
 
-std::vector<AssetFile> atlasFiles(const std::vector<AtlasPart>& parts, const std::string& stem, TextureFormats formats,
-                                  int threads) {
+std::vector<AssetFile> atlasFiles(const std::vector<AtlasPart>& parts, const std::string& stem,
+                                  TextureFormats formats, int threads) {
     static const struct {
         const char* suffix;
         int factor;
@@ -183,12 +195,15 @@ std::vector<AssetFile> atlasFiles(const std::vector<AtlasPart>& parts, const std
     }
     std::atomic<size_t> next{0};
     auto run = [&] {
-        for (size_t i; (i = next++) < work.size();) work[i]();
+        for (size_t i; (i = next++) < work.size();)
+            work[i]();
     };
     std::vector<std::thread> pool;
-    for (int t = 1; t < std::min<int>(threads, static_cast<int>(work.size())); ++t) pool.emplace_back(run);
+    for (int t = 1; t < std::min<int>(threads, static_cast<int>(work.size())); ++t)
+        pool.emplace_back(run);
     run();
-    for (std::thread& t : pool) t.join();
+    for (std::thread& t : pool)
+        t.join();
     return files;
 }
 

@@ -45,12 +45,15 @@ std::vector<AtlasImage> libraryImages(const std::vector<RgbaImage>& library, con
 
 // Packs the pictures on as few textures as they need; nothing, with the reason in `error`, when one is larger
 // than a texture. The XML's imagePath names `imageName` plus the part number when there are several parts.
-std::optional<std::vector<AtlasPart>> packAtlas(const std::vector<AtlasImage>& images, const std::string& imageName,
-                                                const AtlasOptions& options = {}, std::string* error = nullptr);
+std::optional<std::vector<AtlasPart>> packAtlas(const std::vector<AtlasImage>& images,
+                                                const std::string& imageName,
+                                                const AtlasOptions& options = {},
+                                                std::string* error = nullptr);
 
 // Every file of an atlas under its stem (such as "framework/loadingScreen/loadingScreen"): the description
 // "xml/<stem>.xml" for one part, else "xml/<stem><n>.xml" per part; the textures "<stem>[n]FULL", "HALF" and
-// "QURT", as ".atf" in "atf-dsk/" and as ".png" in "png-and/". Variants are encoded on up to `threads` threads.
+// "QURT", as ".atf" in "atf-dsk/" and as ".png" in "png-and/". Variants are encoded on up to `threads`
+// threads.
 std::vector<AssetFile> atlasFiles(const std::vector<AtlasPart>& parts, const std::string& stem,
                                   TextureFormats formats = TextureFormats::Both, int threads = 1);
 

@@ -7,7 +7,9 @@
 namespace gw::content {
 
 namespace {
-int roundUp(int v, int step) { return (v + step - 1) / step * step; }
+int roundUp(int v, int step) {
+    return (v + step - 1) / step * step;
+}
 } // namespace
 
 MaxRectsPacker::MaxRectsPacker(int maxWidth, int maxHeight, int gap, int align)

@@ -20,7 +20,8 @@ struct Fnv {
     uint64_t h = 1469598103934665603ull;
     void add(const void* data, size_t size) {
         auto* p = static_cast<const uint8_t*>(data);
-        for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
     }
     void add(const std::string& s) {
         uint64_t n = s.size();
@@ -102,8 +103,8 @@ std::string ContentBuilder::sourceHash(const ContentJob& job) const {
         std::vector<fs::path> files;
         std::error_code ec;
         if (fs::is_directory(root, ec)) {
-            for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-                 it.increment(ec))
+            for (auto it = fs::recursive_directory_iterator(root, ec);
+                 !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
                 if (it->is_regular_file()) files.push_back(it->path());
             std::sort(files.begin(), files.end());
         } else {
@@ -112,8 +113,10 @@ std::string ContentBuilder::sourceHash(const ContentJob& job) const {
         for (const fs::path& file : files) {
             f.add(fs::relative(file, _options.sourceDir, ec).generic_string());
             std::string bytes;
-            if (readFile(file, bytes)) f.add(bytes);
-            else f.add(std::string("\0missing", 8));
+            if (readFile(file, bytes))
+                f.add(bytes);
+            else
+                f.add(std::string("\0missing", 8));
         }
     }
     return f.hex();
@@ -152,7 +155,8 @@ ContentBuilder::Outcome ContentBuilder::runJob(const ContentJob& job, int thread
         for (const auto& [outHash, path] : old.outputs)
             if (!made.count(path) && safeRelative(path)) fs::remove(out / path);
         std::string text = stamp.sourceHash + "\n";
-        for (const auto& [outHash, path] : stamp.outputs) text += outHash + " " + path + "\n";
+        for (const auto& [outHash, path] : stamp.outputs)
+            text += outHash + " " + path + "\n";
         writeWhole(stampPath, text.data(), text.size());
     } catch (const std::exception& e) {
         error = e.what();
@@ -165,7 +169,8 @@ ContentBuilder::Outcome ContentBuilder::runJob(const ContentJob& job, int thread
 }
 
 ContentBuilder::Result ContentBuilder::run(const std::vector<ContentJob>& jobs) const {
-    int threads = _options.threads > 0 ? _options.threads : static_cast<int>(std::thread::hardware_concurrency());
+    int threads =
+        _options.threads > 0 ? _options.threads : static_cast<int>(std::thread::hardware_concurrency());
     threads = std::max(1, threads);
     Result result;
     std::mutex lock;
@@ -177,16 +182,22 @@ ContentBuilder::Result ContentBuilder::run(const std::vector<ContentJob>& jobs) 
             std::string error;
             Outcome o = runJob(jobs[i], perJob, error);
             std::lock_guard<std::mutex> g(lock);
-            if (o == Outcome::Built) result.built.push_back(jobs[i].name);
-            else if (o == Outcome::Reused) result.reused.push_back(jobs[i].name);
-            else result.failed.push_back(jobs[i].name + ": " + error);
+            if (o == Outcome::Built)
+                result.built.push_back(jobs[i].name);
+            else if (o == Outcome::Reused)
+                result.reused.push_back(jobs[i].name);
+            else
+                result.failed.push_back(jobs[i].name + ": " + error);
         }
     };
     std::vector<std::thread> pool;
-    for (int t = 1; t < std::min<int>(threads, static_cast<int>(jobs.size())); ++t) pool.emplace_back(worker);
+    for (int t = 1; t < std::min<int>(threads, static_cast<int>(jobs.size())); ++t)
+        pool.emplace_back(worker);
     worker();
-    for (std::thread& t : pool) t.join();
-    for (auto* list : {&result.built, &result.reused, &result.failed}) std::sort(list->begin(), list->end());
+    for (std::thread& t : pool)
+        t.join();
+    for (auto* list : {&result.built, &result.reused, &result.failed})
+        std::sort(list->begin(), list->end());
     return result;
 }
 

@@ -41,7 +41,8 @@ std::map<std::string, Sub> parseSubs(const std::string& xml) {
 RgbaImage block(int w, int h, int bx, int by, int bw, int bh, uint32_t rgba) {
     RgbaImage img(w, h);
     for (int y = by; y < by + bh; ++y)
-        for (int x = bx; x < bx + bw; ++x) img.setPixel(x, y, rgba);
+        for (int x = bx; x < bx + bw; ++x)
+            img.setPixel(x, y, rgba);
     return img;
 }
 
@@ -51,7 +52,8 @@ TEST(MaxRectsPacker, PlacesEveryRectangleApartAlignedAndInsideItsBin) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> side(1, 300);
     std::vector<MaxRectsPacker::Size> sizes;
-    for (int i = 0; i < 300; ++i) sizes.push_back({side(rng), side(rng)});
+    for (int i = 0; i < 300; ++i)
+        sizes.push_back({side(rng), side(rng)});
     sizes.push_back({1024, 1024});
     sizes.push_back({1024, 1024});
     MaxRectsPacker packer(1024, 1024, 4, 4);
@@ -80,7 +82,8 @@ TEST(MaxRectsPacker, PlacesEveryRectangleApartAlignedAndInsideItsBin) {
     MaxRectsPacker again(1024, 1024, 4, 4);
     auto second = again.pack(sizes);
     for (size_t i = 0; i < sizes.size(); ++i)
-        EXPECT_TRUE(second[i].bin == placed[i].bin && second[i].x == placed[i].x && second[i].y == placed[i].y);
+        EXPECT_TRUE(second[i].bin == placed[i].bin && second[i].x == placed[i].x &&
+                    second[i].y == placed[i].y);
 }
 
 TEST(MaxRectsPacker, RefusesOnlyWhatIsLargerThanABin) {
@@ -93,9 +96,9 @@ TEST(MaxRectsPacker, RefusesOnlyWhatIsLargerThanABin) {
 
 TEST(AtlasPacker, TrimsPicturesAndDescribesTheirUntrimmedFrames) {
     std::vector<RgbaImage> library = {
-        block(40, 30, 10, 5, 8, 12, 0xff0000ff),  // a red block inside wide transparent borders
-        block(16, 16, 0, 0, 16, 16, 0x00ff00ff),  // fully opaque: no frame
-        RgbaImage(12, 9),                         // nothing drawn at all
+        block(40, 30, 10, 5, 8, 12, 0xff0000ff), // a red block inside wide transparent borders
+        block(16, 16, 0, 0, 16, 16, 0x00ff00ff), // fully opaque: no frame
+        RgbaImage(12, 9),                        // nothing drawn at all
     };
     auto parts = packAtlas(libraryImages(library), "pics");
     ASSERT_TRUE(parts);
@@ -115,7 +118,8 @@ TEST(AtlasPacker, TrimsPicturesAndDescribesTheirUntrimmedFrames) {
     // Every pixel of the region is the source pixel at the same place of the untrimmed frame.
     for (int y = 0; y < red.h; ++y)
         for (int x = 0; x < red.w; ++x)
-            ASSERT_EQ(part.texture.pixel(red.x + x, red.y + y), library[0].pixel(x - red.frameX, y - red.frameY));
+            ASSERT_EQ(part.texture.pixel(red.x + x, red.y + y),
+                      library[0].pixel(x - red.frameX, y - red.frameY));
 
     Sub green = subs["i1"];
     EXPECT_EQ(green.frameW, 0);
@@ -130,14 +134,16 @@ TEST(AtlasPacker, TrimsPicturesAndDescribesTheirUntrimmedFrames) {
 
 TEST(AtlasPacker, RefusesAPictureLargerThanATextureButNotItsTransparentBorder) {
     std::string error;
-    EXPECT_FALSE(packAtlas({{"big", block(300, 20, 0, 0, 300, 20, 0xffffffff)}}, "a", {256, 4, true}, &error));
+    EXPECT_FALSE(
+        packAtlas({{"big", block(300, 20, 0, 0, 300, 20, 0xffffffff)}}, "a", {256, 4, true}, &error));
     EXPECT_NE(error.find("big"), std::string::npos);
     EXPECT_TRUE(packAtlas({{"framed", block(300, 20, 140, 5, 10, 10, 0xffffffff)}}, "a", {256, 4, true}));
 }
 
 TEST(AtlasPacker, SpreadsOverNumberedPartsWithEveryVariant) {
     std::vector<RgbaImage> library;
-    for (int i = 0; i < 5; ++i) library.push_back(block(100, 100, 0, 0, 100, 100, 0x204080ff + (i << 24)));
+    for (int i = 0; i < 5; ++i)
+        library.push_back(block(100, 100, 0, 0, 100, 100, 0x204080ff + (i << 24)));
     auto parts = packAtlas(libraryImages(library, "b"), "many", {128, 4, true});
     ASSERT_TRUE(parts);
     ASSERT_EQ(parts->size(), 5u);
@@ -145,7 +151,8 @@ TEST(AtlasPacker, SpreadsOverNumberedPartsWithEveryVariant) {
 
     auto files = atlasFiles(*parts, "screens/many/many", TextureFormats::Both, 4);
     std::map<std::string, const AssetFile*> byPath;
-    for (const AssetFile& f : files) byPath[f.path] = &f;
+    for (const AssetFile& f : files)
+        byPath[f.path] = &f;
     EXPECT_EQ(files.size(), 5u * 7);
     ASSERT_TRUE(byPath.count("xml/screens/many/many4.xml"));
     EXPECT_FALSE(byPath.count("xml/screens/many/many.xml"));

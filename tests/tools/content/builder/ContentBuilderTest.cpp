@@ -22,7 +22,9 @@ void writeAll(const fs::path& p, const std::string& s) {
     std::ofstream(p, std::ios::binary) << s;
 }
 
-AssetFile file(std::string path, const std::string& text) { return {std::move(path), {text.begin(), text.end()}}; }
+AssetFile file(std::string path, const std::string& text) {
+    return {std::move(path), {text.begin(), text.end()}};
+}
 
 class ContentBuilderTest : public ::testing::Test {
 protected:
@@ -38,14 +40,16 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     ContentBuilder builder(int threads = 4) {
-        return ContentBuilder({(root / "src").string(), (root / "out").string(), (root / "cache").string(), threads});
+        return ContentBuilder(
+            {(root / "src").string(), (root / "out").string(), (root / "cache").string(), threads});
     }
     // A job that copies its source folder's first file into two outputs and counts its runs.
     ContentJob job(std::string name, std::atomic<int>& runs, std::vector<std::string> sources = {"art"}) {
         return {name, std::move(sources), [this, name, &runs](const JobContext& ctx) {
                     ++runs;
                     std::string a = readAll(fs::path(ctx.sourceDir) / "art/a.txt");
-                    return std::vector<AssetFile>{file("xml/" + name + ".xml", a), file("amf/" + name + ".amf", a + "!")};
+                    return std::vector<AssetFile>{file("xml/" + name + ".xml", a),
+                                                  file("amf/" + name + ".amf", a + "!")};
                 }};
     }
 
@@ -103,11 +107,15 @@ TEST_F(ContentBuilderTest, AFailingJobIsReportedRunsAgainAndLeavesTheOthersBuilt
     bool fail = true;
     std::vector<ContentJob> jobs = {
         job("good", runs),
-        {"bad", {"art"}, [&fail](const JobContext&) -> std::vector<AssetFile> {
+        {"bad",
+         {"art"},
+         [&fail](const JobContext&) -> std::vector<AssetFile> {
              if (fail) throw std::runtime_error("no picture");
              return {file("xml/bad.xml", "ok")};
          }},
-        {"escapes", {}, [](const JobContext&) { return std::vector<AssetFile>{file("../outside.txt", "x")}; }},
+        {"escapes",
+         {},
+         [](const JobContext&) { return std::vector<AssetFile>{file("../outside.txt", "x")}; }},
     };
     auto result = builder().run(jobs);
     EXPECT_FALSE(result.ok());

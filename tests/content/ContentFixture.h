@@ -1,0 +1,71 @@
+#pragma once
+
+#include "framework/assets/AssetManager.h"
+#include "framework/assets/FileAssetSource.h"
+#include "framework/kavu/data/KavuClip.h"
+#include "framework/kavu/data/KavuFormatter.h"
+#include "framework/kavu/player/KavuPlayer.h"
+#include "framework/texture/TextureManager.h"
+#include "platform/display/MeshBatch.h"
+#include "platform/display/Renderer.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+// The content the build made, read as the desktop build reads it: the asset folder of <build>/app with its
+// folders per file type, and one hidden window for drawing.
+class ContentTest : public ::testing::Test {
+protected:
+    static std::filesystem::path buildDir() { return std::getenv("GLOOMWICK_BUILD_DIR"); }
+    static std::filesystem::path assetsDir() { return buildDir() / "app" / "assets"; }
+
+    static void SetUpTestSuite() {
+        gw::RuntimeOptions o;
+        o.width = 64;
+        o.height = 64;
+        o.manualClock = true;
+        ASSERT_TRUE(gw::Runtime::init(o));
+        renderer = new gw::Renderer();
+        ASSERT_TRUE(renderer->init());
+    }
+    static void TearDownTestSuite() {
+        delete renderer;
+        renderer = nullptr;
+        gw::Runtime::shutdown();
+    }
+    void SetUp() override {
+        gw::Files::setAppDir(buildDir() / "app");
+        AssetManager::reset();
+        AssetManager::setAssetSource(std::make_unique<FileAssetSource>("assets/"));
+        AssetManager::addAssetTypeSource("amf", "amf/");
+        AssetManager::addAssetTypeSource("atf", "atf-dsk/");
+        AssetManager::addAssetTypeSource("mp3", "mp3/");
+        AssetManager::addAssetTypeSource("xml", "xml/");
+        KavuFormatter::registerClasses();
+        TextureManager::reset();
+    }
+    void TearDown() override {
+        TextureManager::reset();
+        AssetManager::reset();
+        gw::Files::setAppDir({});
+    }
+
+    // Registers and loads the clip's atlas (the clip's own stem, prefix "i").
+    static bool loadAtlas(const std::string& stem) {
+        TextureManager::addAtlas(stem, stem, {"i"});
+        bool done = false;
+        TextureManager::loadAtlas(stem, [&](bool) { done = true; });
+        return done && TextureManager::hasLoadedAtlas(stem);
+    }
+
+    static inline gw::Renderer* renderer = nullptr;
+};
+
+// The three clips of the framework, as the code names them.
+inline const char* const LOADING_SCREEN = "framework/loadingScreen/loadingScreen";
+inline const char* const ACHIEVEMENT_POPUP = "framework/achievementPopup/achievementPopup";
+inline const char* const KEY_ICONS = "framework/keyIcons/keyIcons";

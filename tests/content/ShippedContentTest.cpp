@@ -1,0 +1,118 @@
+#include "ContentFixture.h"
+
+#include "content/art/AchievementList.h"
+#include "content/art/KeyIcons.h"
+#include "framework/kavu/data/KavuClipValidator.h"
+#include "platform/display/TextureAtlas.h"
+
+#include <map>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the code asks of each clip: timelines at paths with at least so many frames, labels at paths.
+struct Addressed {
+    std::map<std::string, int> timelines;
+    std::vector<std::pair<std::string, std::string>> labels; // path, label
+};
+
+std::map<std::string, Addressed> addressedNames() {
+    std::map<std::string, Addressed> out;
+    out[LOADING_SCREEN].timelines[""] = 2; // it loops while a screen loads
+    for (const auto& a : gw::content::ACHIEVEMENTS)
+        out[ACHIEVEMENT_POPUP].labels.emplace_back("", a.name);
+    out[ACHIEVEMENT_POPUP].timelines[""] = static_cast<int>(gw::content::ACHIEVEMENTS.size());
+    out[KEY_ICONS].timelines["key"] = gw::content::KEY_ICON_FRAMES;
+    return out;
+}
+
+std::vector<std::string> filesBelow(const fs::path& dir, const std::string& ext) {
+    std::vector<std::string> ids;
+    if (!fs::is_directory(dir)) return ids;
+    for (auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() == ext)
+            ids.push_back(fs::relative(e.path(), dir).generic_string());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// The description files of an atlas stem: one, or the numbered parts.
+std::vector<std::string> atlasParts(const std::string& stem) {
+    if (AssetManager::hasAsset(stem + ".xml")) return {stem};
+    std::vector<std::string> parts;
+    for (int i = 0; AssetManager::hasAsset(stem + std::to_string(i) + ".xml"); ++i)
+        parts.push_back(stem + std::to_string(i));
+    return parts;
+}
+
+} // namespace
+
+TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVariant) {
+    std::vector<std::string> clips = filesBelow(assetsDir() / "amf", ".amf");
+    for (const auto& [stem, unused] : addressedNames())
+        EXPECT_NE(std::find(clips.begin(), clips.end(), stem + ".amf"), clips.end())
+            << stem << " was not built";
+
+    for (const std::string& id : clips) {
+        SCOPED_TRACE(id);
+        std::shared_ptr<KavuClip> clip = KavuFormatter::getFromAmfFile(id);
+        ASSERT_TRUE(clip && clip->root);
+        EXPECT_EQ(KavuClipValidator::check(*clip), "");
+        ASSERT_FALSE(clip->pathLibrary.empty());
+        EXPECT_EQ(clip->pathLibrary.back(), "");
+        EXPECT_EQ(clip->root->libraryID, static_cast<int>(clip->timelineLibrary.size()) - 1);
+        EXPECT_EQ(std::set<std::string>(clip->pathLibrary.begin(), clip->pathLibrary.end()).size(),
+                  clip->pathLibrary.size());
+
+        std::string stem = id.substr(0, id.size() - 4);
+        std::vector<std::string> parts = atlasParts(stem);
+        ASSERT_FALSE(parts.empty()) << "no atlas";
+        std::set<std::string> names;
+        for (const std::string& part : parts) {
+            auto regions = gw::TextureAtlas::parseXml(*AssetManager::getStringFromBytes(part + ".xml"));
+            ASSERT_TRUE(regions);
+            for (const auto& r : *regions)
+                names.insert(r.name);
+            for (const char* v : {"FULL", "HALF", "QURT"}) {
+                EXPECT_TRUE(AssetManager::hasAsset(part + v + ".atf")) << part << v;
+                EXPECT_TRUE(fs::exists(assetsDir() / "png-and" / (part + v + ".png"))) << part << v;
+            }
+        }
+        // The images are numbered from 0 without gaps, and every image layer names one of them.
+        for (size_t i = 0; i < names.size(); ++i)
+            EXPECT_TRUE(names.count("i" + std::to_string(i))) << i;
+        for (const KavuTimeline* tl : clip->timelineLibrary) {
+            for (const KavuFrame* f : tl->frames) {
+                if (!f) continue;
+                for (const KavuLayer* l : f->layers) {
+                    if (l->type == KavuLayer::IMAGE) {
+                        EXPECT_LT(l->libraryID, static_cast<int>(names.size()));
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ContentTest, EveryPathFrameAndLabelTheCodeAddressesExists) {
+    for (const auto& [stem, want] : addressedNames()) {
+        SCOPED_TRACE(stem);
+        ASSERT_TRUE(loadAtlas(stem));
+        KavuPlayer player(stem + ".amf", stem, "i");
+        for (const auto& [path, frames] : want.timelines) {
+            ASSERT_TRUE(player.gotoAndStop(frames, path)) << "no timeline at \"" << path << "\"";
+            EXPECT_EQ(player.getCurrentFrame(path), frames) << "\"" << path << "\" has fewer frames";
+        }
+        std::set<int> frames;
+        for (const auto& [path, label] : want.labels) {
+            EXPECT_TRUE(player.hasFrameLabel(label, path)) << label;
+            player.gotoAndStopLabel(label, path);
+            EXPECT_EQ(player.getCurrentFrameLabel(path), label);
+            frames.insert(player.getCurrentFrame(path));
+        }
+        EXPECT_EQ(frames.size(), want.labels.size()) << "two labels share a frame";
+        player.destroy();
+    }
+}
