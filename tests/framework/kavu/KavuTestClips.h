@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-// Builds small clips in code, the way the converter lays them out: a timeline is added after the timelines nested
-// in it, referencable paths get ids in the path library, paths with "instance" get ids of their own, and the
-// root's empty path comes last.
+// Builds small clips in code, the way the converter lays them out: a timeline is added after the timelines
+// nested in it, referencable paths get ids in the path library, paths with "instance" get ids of their own,
+// and the root's empty path comes last.
 class TestClip {
 public:
     // A timeline whose frames 1 to `frames` are exported and empty.

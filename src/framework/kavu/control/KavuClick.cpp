@@ -38,7 +38,9 @@ KavuClick::KavuClick(KavuPlayer* player, gw::Stage* stage) : _player(player), _s
         PRIORITY);
 }
 
-KavuClick::~KavuClick() { destroy(); }
+KavuClick::~KavuClick() {
+    destroy();
+}
 
 void KavuClick::destroy() {
     *_alive = false;
@@ -91,7 +93,7 @@ bool KavuClick::contains(const KavuArea& area, const gw::Point& p) {
 void KavuClick::setState(KavuArea* area, int state) {
     area->state = state;
     if (!_player) return;
-    int frame = state == KavuArea::STATE_OFF ? area->offFrame
+    int frame = state == KavuArea::STATE_OFF    ? area->offFrame
                 : state == KavuArea::STATE_OVER ? area->overFrame
                                                 : area->downFrame;
     _player->gotoAndStopByID(frame, area->pathID);
@@ -103,10 +105,14 @@ KavuArea* KavuClick::find(const std::string& path) const {
 }
 
 void KavuClick::unlink(KavuArea* area) {
-    if (area->prev) area->prev->next = area->next;
-    else if (_head == area) _head = area->next;
-    if (area->next) area->next->prev = area->prev;
-    else if (_tail == area) _tail = area->prev;
+    if (area->prev)
+        area->prev->next = area->next;
+    else if (_head == area)
+        _head = area->next;
+    if (area->next)
+        area->next->prev = area->prev;
+    else if (_tail == area)
+        _tail = area->prev;
     area->next = area->prev = nullptr;
 }
 
@@ -135,8 +141,10 @@ void KavuClick::addArea(const std::string& path, Callback onClick, double x, dou
     area->downFrame = defaultDownFrame;
     if (_player) _player->gotoAndStopByID(area->offFrame, area->pathID);
     area->prev = _tail;
-    if (_tail) _tail->next = area;
-    else _head = area;
+    if (_tail)
+        _tail->next = area;
+    else
+        _head = area;
     _tail = area;
 }
 
@@ -203,12 +211,16 @@ void KavuClick::update() {
 
     gw::Point p = pointerInPlayer(gw::GpuLayer::mousePosition());
     if (wrapX != 0) {
-        while (p.x < 0) p.x += wrapX;
-        while (p.x > wrapX) p.x -= wrapX;
+        while (p.x < 0)
+            p.x += wrapX;
+        while (p.x > wrapX)
+            p.x -= wrapX;
     }
     if (wrapY != 0) {
-        while (p.y < 0) p.y += wrapY;
-        while (p.y > wrapY) p.y -= wrapY;
+        while (p.y < 0)
+            p.y += wrapY;
+        while (p.y > wrapY)
+            p.y -= wrapY;
     }
     p.x += offsetX;
     p.y += offsetY;

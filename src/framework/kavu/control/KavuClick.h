@@ -16,9 +16,9 @@ class Stage;
 struct PointerEvent;
 } // namespace gw
 
-// Buttons, sliders and touch buttons on named children of one player. Pointer events only set flags (and test a
-// press, for a set that absorbs presses); every decision is taken in update, which the owning screen calls once
-// per frame after the clock stepped the players and before it renders them.
+// Buttons, sliders and touch buttons on named children of one player. Pointer events only set flags (and test
+// a press, for a set that absorbs presses); every decision is taken in update, which the owning screen calls
+// once per frame after the clock stepped the players and before it renders them.
 class KavuClick {
 public:
     using Callback = KavuArea::Callback;
@@ -52,8 +52,8 @@ public:
 
     // `r` in degrees. A path that already has an area moves it to the end of the list with the new values,
     // keeping its enabled flag and state.
-    void addArea(const std::string& path, Callback onClick, double x, double y, double w, double h, double r = 0,
-                 double scale = 1, int selectionID = 0, Callback onDrag = nullptr);
+    void addArea(const std::string& path, Callback onClick, double x, double y, double w, double h,
+                 double r = 0, double scale = 1, int selectionID = 0, Callback onDrag = nullptr);
     void removeArea(const std::string& path);
     void setEnabled(const std::string& path, bool enabled);
     void setAllEnabled(bool enabled);

@@ -7,9 +7,13 @@
 
 std::vector<KavuControlDisplay*> KavuControlDisplay::_displays;
 
-KavuControlDisplay::KavuControlDisplay() { _displays.push_back(this); }
+KavuControlDisplay::KavuControlDisplay() {
+    _displays.push_back(this);
+}
 
-KavuControlDisplay::~KavuControlDisplay() { std::erase(_displays, this); }
+KavuControlDisplay::~KavuControlDisplay() {
+    std::erase(_displays, this);
+}
 
 void KavuControlDisplay::show(KavuPlayer* player, const std::string& path, const ControllerFeature* feature) {
     if (!player) return;
@@ -45,7 +49,9 @@ void KavuControlDisplay::remove(void* player, const std::string& path, Controlle
     if (it != _entries.end()) _entries.erase(it);
 }
 
-void KavuControlDisplay::clear() { _entries.clear(); }
+void KavuControlDisplay::clear() {
+    _entries.clear();
+}
 
 void KavuControlDisplay::playerDestroyed(const KavuPlayer* player) {
     for (KavuControlDisplay* d : _displays) {

@@ -8,8 +8,9 @@
 class ControllerFeature;
 class KavuPlayer;
 
-// Keeps icon children of animation players stopped on the glyph frame of their control under the hub's current
-// icon map. The player argument of the interface is a KavuPlayer. The display owns neither players nor features.
+// Keeps icon children of animation players stopped on the glyph frame of their control under the hub's
+// current icon map. The player argument of the interface is a KavuPlayer. The display owns neither players
+// nor features.
 class KavuControlDisplay : public IControlDisplay {
 public:
     KavuControlDisplay();

@@ -33,7 +33,8 @@ inline void registerMatrixRecord(const std::string& alias) {
     m.field("a", &Matrix::a).field("b", &Matrix::b).field("c", &Matrix::c).field("d", &Matrix::d);
     m.field("tx", &Matrix::tx).field("ty", &Matrix::ty);
     auto factory = [](AmfHeap& heap) -> void* { return heap.make<Matrix>(); };
-    ClassAliases::add(std::make_unique<RecordClass>(alias, std::type_index(typeid(Matrix)), factory, m.take()));
+    ClassAliases::add(
+        std::make_unique<RecordClass>(alias, std::type_index(typeid(Matrix)), factory, m.take()));
 }
 
 } // namespace gw

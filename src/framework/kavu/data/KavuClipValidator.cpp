@@ -17,7 +17,8 @@ std::string checkLayer(const KavuClip& clip, size_t timeline, const KavuLayer& l
     if (layer.libraryID < 0) return at(timeline, "negative library id");
     // Timelines are stored after everything nested in them, which rules out cycles.
     if (layer.type == KavuLayer::TIMELINE && static_cast<size_t>(layer.libraryID) >= timeline)
-        return at(timeline, "nests timeline " + std::to_string(layer.libraryID) + " that does not come before it");
+        return at(timeline,
+                  "nests timeline " + std::to_string(layer.libraryID) + " that does not come before it");
     if (layer.pathID < 0) return at(timeline, "negative path id");
     if (layer.referencable) {
         if (static_cast<size_t>(layer.pathID) >= clip.pathLibrary.size())
@@ -32,8 +33,8 @@ std::string checkLayer(const KavuClip& clip, size_t timeline, const KavuLayer& l
 } // namespace
 
 std::string KavuClipValidator::check(const KavuClip& clip) {
+    if (clip.maxNonRef < -1 || clip.maxNonRef > MAX_NON_REF_ID) return "maxNonRef out of range";
     if (clip.timelineLibrary.empty() && !clip.root) return {};
-    if (clip.maxNonRef < -1) return "negative maxNonRef";
     const size_t count = clip.timelineLibrary.size();
     std::vector<int> depth(count, 0);
     std::vector<double> elements(count, 0);
@@ -73,8 +74,10 @@ std::string KavuClipValidator::check(const KavuClip& clip) {
     const KavuLayer* root = clip.root;
     if (!root) return "no root layer";
     if (root->type != KavuLayer::TIMELINE) return "root layer is no timeline";
-    if (root->libraryID < 0 || static_cast<size_t>(root->libraryID) >= count) return "root timeline out of range";
-    if (!root->referencable || root->pathID < 0 || static_cast<size_t>(root->pathID) >= clip.pathLibrary.size())
+    if (root->libraryID < 0 || static_cast<size_t>(root->libraryID) >= count)
+        return "root timeline out of range";
+    if (!root->referencable || root->pathID < 0 ||
+        static_cast<size_t>(root->pathID) >= clip.pathLibrary.size())
         return "root path out of range";
     return {};
 }

@@ -57,7 +57,8 @@ std::shared_ptr<KavuClip> KavuFormatter::decode(const uint8_t* data, size_t size
 
 std::shared_ptr<KavuClip> KavuFormatter::getFromAmfFile(const std::string& path, bool compressed) {
     // Asked first so that a missing or refused id gives this one line and no other.
-    AssetManager::ByteArrayPtr bytes = AssetManager::hasAsset(path) ? AssetManager::getByteArray(path) : nullptr;
+    AssetManager::ByteArrayPtr bytes =
+        AssetManager::hasAsset(path) ? AssetManager::getByteArray(path) : nullptr;
     if (!bytes) {
         gw::logLine("[KavuFormatter.getFromAmfFile] no clip file \"" + path + "\"");
         return std::make_shared<KavuClip>();

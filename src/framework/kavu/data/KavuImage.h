@@ -4,8 +4,8 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/RgbaImage.h"
 
-// One entry of the converter's image library. It never travels in a clip file: the library is saved as numbered
-// picture files that go into the atlases, so its bitmaps and bounds are no members of the record.
+// One entry of the converter's image library. It never travels in a clip file: the library is saved as
+// numbered picture files that go into the atlases, so its bitmaps and bounds are no members of the record.
 class KavuImage {
 public:
     int libraryID = 0;

@@ -8,17 +8,21 @@ bool sameMatrix(const gw::Matrix& m, const gw::Matrix& n) {
     return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
 }
 
-template <class T> bool sameRecord(const T* p, const T* q) { return p == q || (p && q && *p == *q); }
+template <class T> bool sameRecord(const T* p, const T* q) {
+    return p == q || (p && q && *p == *q);
+}
 
 template <class T> bool sameRecords(const std::vector<T*>& x, const std::vector<T*>& y) {
-    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const T* p, const T* q) { return sameRecord(p, q); });
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                      [](const T* p, const T* q) { return sameRecord(p, q); });
 }
 
 } // namespace
 
 bool KavuLayer::operator==(const KavuLayer& o) const {
-    return libraryID == o.libraryID && type == o.type && pathID == o.pathID && referencable == o.referencable &&
-           sameMatrix(matrix, o.matrix) && pivotX == o.pivotX && pivotY == o.pivotY && alpha == o.alpha;
+    return libraryID == o.libraryID && type == o.type && pathID == o.pathID &&
+           referencable == o.referencable && sameMatrix(matrix, o.matrix) && pivotX == o.pivotX &&
+           pivotY == o.pivotY && alpha == o.alpha;
 }
 
 bool KavuFrame::operator==(const KavuFrame& o) const {
@@ -32,6 +36,6 @@ bool KavuTimeline::operator==(const KavuTimeline& o) const {
 
 bool KavuClip::operator==(const KavuClip& o) const {
     return sameRecord(root, o.root) && pathLibrary == o.pathLibrary &&
-           sameMatrix(originalTransform, o.originalTransform) && maxRef == o.maxRef && maxNonRef == o.maxNonRef &&
-           sameRecords(timelineLibrary, o.timelineLibrary);
+           sameMatrix(originalTransform, o.originalTransform) && maxRef == o.maxRef &&
+           maxNonRef == o.maxNonRef && sameRecords(timelineLibrary, o.timelineLibrary);
 }

@@ -1,9 +1,9 @@
 #include "framework/kavu/player/KavuPlayer.h"
 
+#include "framework/kavu/control/KavuControlDisplay.h"
 #include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/data/KavuClipValidator.h"
 #include "framework/kavu/data/KavuFormatter.h"
-#include "framework/kavu/control/KavuControlDisplay.h"
 #include "framework/kavu/player/KavuPlayerController.h"
 #include "platform/display/MeshBatch.h"
 #include "platform/runtime/Log.h"
@@ -20,11 +20,13 @@ KavuPlayer::KavuPlayer(std::shared_ptr<KavuClip> kavuClip, const std::string& te
     setImageList(textureName, prefix);
 }
 
-KavuPlayer::KavuPlayer(const std::string& clipAssetId, const std::string& textureName, const std::string& prefix,
-                       bool compressed)
+KavuPlayer::KavuPlayer(const std::string& clipAssetId, const std::string& textureName,
+                       const std::string& prefix, bool compressed)
     : KavuPlayer(KavuFormatter::getFromAmfFile(clipAssetId, compressed), textureName, prefix) {}
 
-KavuPlayer::~KavuPlayer() { destroy(); }
+KavuPlayer::~KavuPlayer() {
+    destroy();
+}
 
 void KavuPlayer::construct() {
     if (!_kavuClip) _kavuClip = std::make_shared<KavuClip>();
@@ -166,7 +168,8 @@ void KavuPlayer::stopAll() {
 }
 
 void KavuPlayer::addFrameListener(FrameListener listener, int frame, std::string_view path) {
-    if (KavuPlayerTimelineState* state = timelineState(path)) state->setFrameListener(frame, std::move(listener));
+    if (KavuPlayerTimelineState* state = timelineState(path))
+        state->setFrameListener(frame, std::move(listener));
 }
 
 void KavuPlayer::setCompleteListener(CompleteListener listener, std::string_view path) {
@@ -198,7 +201,8 @@ std::optional<std::vector<std::string>> KavuPlayer::getChildrenNames(std::string
     if (!state) return std::nullopt;
     std::vector<std::string> names;
     const KavuTimeline& timeline = *_kavuClip->timelineLibrary[state->libraryID];
-    if (state->currentFrame < 0 || static_cast<size_t>(state->currentFrame) >= timeline.frames.size()) return names;
+    if (state->currentFrame < 0 || static_cast<size_t>(state->currentFrame) >= timeline.frames.size())
+        return names;
     const KavuFrame* frame = timeline.frames[state->currentFrame];
     if (!frame) return names;
     for (const auto& layer : frame->layers) {
@@ -258,8 +262,10 @@ void KavuPlayer::updateTimelineState(int timelineID, int pathID, bool referencab
     if (!frame) return;
     for (const auto& layerPtr : frame->layers) {
         const KavuLayer& layer = *layerPtr;
-        if (layer.type == KavuLayer::TIMELINE) updateTimelineState(layer.libraryID, layer.pathID, layer.referencable);
-        else if (layer.referencable) updateImageState(layer.libraryID, layer.pathID);
+        if (layer.type == KavuLayer::TIMELINE)
+            updateTimelineState(layer.libraryID, layer.pathID, layer.referencable);
+        else if (layer.referencable)
+            updateImageState(layer.libraryID, layer.pathID);
     }
 }
 
@@ -286,16 +292,20 @@ void KavuPlayer::disposeTimelineState(KavuPlayerTimelineState* state) {
     if (!state) return;
     if (state == _walkNext) _walkNext = state->next;
     if (state == _walkCurrent) _walkCurrentDisposed = true;
-    if (state->prev) state->prev->next = state->next;
-    else _timelineStatesList = state->next;
+    if (state->prev)
+        state->prev->next = state->next;
+    else
+        _timelineStatesList = state->next;
     if (state->next) state->next->prev = state->prev;
     KavuPlayerTimelineState::returnToPool(state);
 }
 
 void KavuPlayer::disposeImageState(KavuPlayerImageState* state) {
     if (!state) return;
-    if (state->prev) state->prev->next = state->next;
-    else _imageStatesList = state->next;
+    if (state->prev)
+        state->prev->next = state->next;
+    else
+        _imageStatesList = state->next;
     if (state->next) state->next->prev = state->prev;
     KavuPlayerImageState::returnToPool(state);
 }
@@ -333,7 +343,9 @@ bool KavuPlayer::stepState(KavuPlayerTimelineState* s, double timeStep) {
             s->currentFrame = s->totalFrames;
             s->isPlaying = false;
             break;
-        default: s->currentFrame = 1; break;
+        default:
+            s->currentFrame = 1;
+            break;
         }
         if (s->hasCompleteListener && s->completeListener) {
             std::shared_ptr<bool> alive = _alive;
@@ -377,7 +389,8 @@ void KavuPlayer::sweep() {
             s->isActive = false;
         } else {
             size_t id = static_cast<size_t>(s->pathID);
-            if (id < _kavuDisplayListImage.size() && _kavuDisplayListImage[id] == s) _kavuDisplayListImage[id] = nullptr;
+            if (id < _kavuDisplayListImage.size() && _kavuDisplayListImage[id] == s)
+                _kavuDisplayListImage[id] = nullptr;
             disposeImageState(s);
         }
         s = next;

@@ -19,9 +19,9 @@ class Image;
 class MeshBatch;
 } // namespace gw
 
-// Plays one clip into one mesh batch from the image list of one atlas and prefix. Elements are addressed by their
-// dotted path (or its path id); each element in the current frame tree has a state that holds its playhead,
-// playback settings and drawing overrides for as long as it stays in the tree.
+// Plays one clip into one mesh batch from the image list of one atlas and prefix. Elements are addressed by
+// their dotted path (or its path id); each element in the current frame tree has a state that holds its
+// playhead, playback settings and drawing overrides for as long as it stays in the tree.
 class KavuPlayer final {
 public:
     static constexpr int LOOPING_LOOP = 1;
@@ -48,8 +48,8 @@ public:
 
     // False makes update do nothing but clear the dirty flag.
     bool enabled = true;
-    // The batch that render refills; it takes no pointer input. Owned by the player until destroy; owners put it
-    // into their display tree and take it out again before destroy.
+    // The batch that render refills; it takes no pointer input. Owned by the player until destroy; owners put
+    // it into their display tree and take it out again before destroy.
     gw::MeshBatch* graphic = nullptr;
     // When another timeline takes an element's place, restart at frame 1 (else keep the frame, wrapped).
     bool resetTimelineOnSwitch = true;
@@ -119,7 +119,9 @@ private:
     void markDirty() { _isDisplayListDirty = _changeUnseen = true; }
     KavuPlayerTimelineState* timelineStateByID(int pathID) const;
     KavuPlayerImageState* imageStateByID(int pathID) const;
-    KavuPlayerTimelineState* timelineState(std::string_view path) const { return timelineStateByID(getPathID(path)); }
+    KavuPlayerTimelineState* timelineState(std::string_view path) const {
+        return timelineStateByID(getPathID(path));
+    }
     KavuPlayerAbstractState* anyState(std::string_view path) const;
 
     bool gotoFrame(KavuPlayerTimelineState* state, int frame, bool play, bool force);
@@ -142,7 +144,8 @@ private:
     bool _hasRoot = false;
     std::string _textureName;
     std::string _prefix;
-    // Shared with the atlas; kept alive here so that an atlas unloaded under a live player leaves no dangling list.
+    // Shared with the atlas; kept alive here so that an atlas unloaded under a live player leaves no dangling
+    // list.
     std::shared_ptr<ImageList> _imageList;
     std::unique_ptr<gw::MeshBatch> _graphic;
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-// What both kinds of element state share: the element's ids, the owner's drawing overrides and the placement of
-// the last render.
+// What both kinds of element state share: the element's ids, the owner's drawing overrides and the placement
+// of the last render.
 class KavuPlayerAbstractState {
 public:
     int libraryID = 0;

@@ -31,8 +31,10 @@ void KavuPlayerController::addPlayer(KavuPlayer* player) {
     player->_inClock = true;
     player->nextPlayer = nullptr;
     player->prevPlayer = _playersTail;
-    if (_playersTail) _playersTail->nextPlayer = player;
-    else _playersHead = player;
+    if (_playersTail)
+        _playersTail->nextPlayer = player;
+    else
+        _playersHead = player;
     _playersTail = player;
     if (_walkCurrentRemoved && !_walkResume) _walkResume = player;
 }
@@ -40,10 +42,14 @@ void KavuPlayerController::addPlayer(KavuPlayer* player) {
 void KavuPlayerController::removePlayer(KavuPlayer* player) {
     if (!player->_inClock) return;
     player->_inClock = false;
-    if (player->prevPlayer) player->prevPlayer->nextPlayer = player->nextPlayer;
-    else _playersHead = player->nextPlayer;
-    if (player->nextPlayer) player->nextPlayer->prevPlayer = player->prevPlayer;
-    else _playersTail = player->prevPlayer;
+    if (player->prevPlayer)
+        player->prevPlayer->nextPlayer = player->nextPlayer;
+    else
+        _playersHead = player->nextPlayer;
+    if (player->nextPlayer)
+        player->nextPlayer->prevPlayer = player->prevPlayer;
+    else
+        _playersTail = player->prevPlayer;
     if (player == _walkCurrent) {
         _walkCurrent = nullptr;
         _walkCurrentRemoved = true;
@@ -53,7 +59,9 @@ void KavuPlayerController::removePlayer(KavuPlayer* player) {
     }
 }
 
-void KavuPlayerController::timeStep() { step(static_cast<uint32_t>(FrameTime::timeInt())); }
+void KavuPlayerController::timeStep() {
+    step(static_cast<uint32_t>(FrameTime::timeInt()));
+}
 
 void KavuPlayerController::step(uint32_t now) {
     if (_stepping) return;
@@ -80,7 +88,9 @@ void KavuPlayerController::step(uint32_t now) {
     _stepping = false;
 }
 
-void KavuPlayerController::resetTime() { _lastTime = 0; }
+void KavuPlayerController::resetTime() {
+    _lastTime = 0;
+}
 
 void KavuPlayerController::reset() {
     for (KavuPlayer* p = _playersHead; p;) {

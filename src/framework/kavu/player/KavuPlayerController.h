@@ -36,8 +36,8 @@ private:
     static KavuPlayer* _playersHead;
     static KavuPlayer* _playersTail;
     static uint32_t _lastTime;
-    // The walk of a step, kept here so that a player removed (or destroyed) by a listener during the walk moves
-    // the walk on to the player that followed it, and a player added behind the last is still reached.
+    // The walk of a step, kept here so that a player removed (or destroyed) by a listener during the walk
+    // moves the walk on to the player that followed it, and a player added behind the last is still reached.
     static KavuPlayer* _walkCurrent;
     static KavuPlayer* _walkResume;
     static bool _walkCurrentRemoved;

@@ -14,9 +14,13 @@ void KavuPlayerImageState::resetForUse() {
 
 const std::optional<gw::Point>& KavuPlayerImageState::quadCorner(int k) const {
     switch (k) {
-    case 0: return quadCorner0;
-    case 1: return quadCorner1;
-    case 2: return quadCorner2;
-    default: return quadCorner3;
+    case 0:
+        return quadCorner0;
+    case 1:
+        return quadCorner1;
+    case 2:
+        return quadCorner2;
+    default:
+        return quadCorner3;
     }
 }

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-// The drawing overrides of one referencable image of a player. Owners write the quad fields directly to cut and
-// stretch the picture (bars); the change shows at the next render that draws.
+// The drawing overrides of one referencable image of a player. Owners write the quad fields directly to cut
+// and stretch the picture (bars); the change shows at the next render that draws.
 class KavuPlayerImageState : public KavuPlayerAbstractState, public KavuStatePool<KavuPlayerImageState> {
 public:
     KavuPlayerImageState* next = nullptr;

@@ -45,18 +45,19 @@ bool KavuPlayer::renderTimeline(int timelineID, int pathID, const gw::Matrix& tr
             w = layer.matrix;
             if (state->transform) w.concat(*state->transform);
             w.concat(transform);
-            bool alive = layer.type == KavuLayer::TIMELINE
-                             ? renderTimeline(layer.libraryID, layer.pathID, gw::Matrix(w), layer.referencable)
-                             : renderImage(layer.libraryID, layer.pathID, w, layer.pivotX, layer.pivotY,
-                                           layer.referencable);
+            bool alive =
+                layer.type == KavuLayer::TIMELINE
+                    ? renderTimeline(layer.libraryID, layer.pathID, gw::Matrix(w), layer.referencable)
+                    : renderImage(layer.libraryID, layer.pathID, w, layer.pivotX, layer.pivotY,
+                                  layer.referencable);
             if (!alive) return false;
         }
     }
     return !referencable || callDrawInterrupt(pathID);
 }
 
-bool KavuPlayer::renderImage(int imageID, int pathID, const gw::Matrix& transform, double pivotX, double pivotY,
-                             bool referencable) {
+bool KavuPlayer::renderImage(int imageID, int pathID, const gw::Matrix& transform, double pivotX,
+                             double pivotY, bool referencable) {
     KavuPlayerImageState* state = referencable ? _kavuDisplayListImage[pathID] : nullptr;
     gw::Matrix w = transform;
     bool visible = true;

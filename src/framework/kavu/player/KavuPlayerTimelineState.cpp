@@ -23,8 +23,10 @@ void KavuPlayerTimelineState::setFrameListener(int frame, FrameListener listener
         return;
     }
     hasFrameListeners = true;
-    if (it != frameListeners.end()) it->second = std::move(listener);
-    else frameListeners.emplace_back(frame, std::move(listener));
+    if (it != frameListeners.end())
+        it->second = std::move(listener);
+    else
+        frameListeners.emplace_back(frame, std::move(listener));
 }
 
 KavuPlayerTimelineState::FrameListener KavuPlayerTimelineState::takeFrameListener(int frame) {

@@ -10,7 +10,8 @@
 #include <vector>
 
 // The playhead and playback settings of one timeline element of a player.
-class KavuPlayerTimelineState : public KavuPlayerAbstractState, public KavuStatePool<KavuPlayerTimelineState> {
+class KavuPlayerTimelineState : public KavuPlayerAbstractState,
+                                public KavuStatePool<KavuPlayerTimelineState> {
 public:
     using FrameListener = std::function<void(const std::string& path)>;
     using CompleteListener = std::function<void()>;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-// The shared pool of one kind of element state. States are never freed: each lives either in some player's list
-// or here, and an empty pool grows by a block, so play allocates nothing once the pool has grown.
+// The shared pool of one kind of element state. States are never freed: each lives either in some player's
+// list or here, and an empty pool grows by a block, so play allocates nothing once the pool has grown.
 template <class State> class KavuStatePool {
 public:
     static constexpr std::size_t GROWTH = 101;
@@ -15,8 +15,10 @@ public:
         if (!_poolTail) grow();
         State* s = _poolTail;
         _poolTail = s->prev;
-        if (_poolTail) _poolTail->next = nullptr;
-        else _poolHead = nullptr;
+        if (_poolTail)
+            _poolTail->next = nullptr;
+        else
+            _poolHead = nullptr;
         --_size;
         s->resetForUse();
         return s;
@@ -42,11 +44,14 @@ public:
     static std::size_t createdCount() { return _created; }
 
 private:
-    // Pooled states let go of their callbacks at once, so that nothing the callbacks hold outlives the player.
+    // Pooled states let go of their callbacks at once, so that nothing the callbacks hold outlives the
+    // player.
     static void append(State* head, State* tail) {
         head->prev = _poolTail;
-        if (_poolTail) _poolTail->next = head;
-        else _poolHead = head;
+        if (_poolTail)
+            _poolTail->next = head;
+        else
+            _poolHead = head;
         _poolTail = tail;
         for (State* s = head; s; s = s->next) {
             s->releaseCallbacks();

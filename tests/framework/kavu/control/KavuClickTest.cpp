@@ -1,6 +1,6 @@
+#include "framework/kavu/control/KavuClick.h"
 #include "framework/control/MouseControlManager.h"
 #include "framework/kavu/KavuTestClips.h"
-#include "framework/kavu/control/KavuClick.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/kavu/player/KavuPlayerController.h"
 #include "platform/display/GpuLayer.h"
@@ -58,8 +58,10 @@ protected:
 
     // Area "a" covers (0, 0) to (40, 20); "b" (50, 0) to (90, 20).
     void addAB() {
-        set->addArea("a", [this](const std::string& p) { clicks.push_back(p); }, 0, 0, 40, 20);
-        set->addArea("b", [this](const std::string& p) { clicks.push_back(p); }, 50, 0, 40, 20);
+        set->addArea(
+            "a", [this](const std::string& p) { clicks.push_back(p); }, 0, 0, 40, 20);
+        set->addArea(
+            "b", [this](const std::string& p) { clicks.push_back(p); }, 50, 0, 40, 20);
     }
 
     gw::Stage stage;
@@ -89,7 +91,8 @@ void run(const std::vector<Step>& steps, KavuClick& set, const std::function<int
 TEST_F(KavuClickTest, MouseModeHoversPressesAndClicks) {
     addAB();
     EXPECT_EQ(frame("a"), 1);
-    run({
+    run(
+        {
             {"hover", [&] { move(10, 10); }, 2, 0},
             {"press", [&] { press(10, 10); }, 3, 0},
             {"slide out while held", [&] { move(45, 10); }, 1, 0},
@@ -110,7 +113,8 @@ TEST_F(KavuClickTest, TouchModeHasNoHoverAndEndsOff) {
     std::vector<int> framesAtClick;
     set->addArea(
         "a", [&](const std::string&) { framesAtClick.push_back(frame("a")); }, 0, 0, 40, 20);
-    run({
+    run(
+        {
             {"a finger over it without a press", [&] { move(10, 10); }, 1, 0},
             {"touch down", [&] { press(10, 10); }, 3, 0},
             {"lift: the click leaves it off", [&] { release(10, 10); }, 1, 0},
@@ -204,13 +208,13 @@ TEST_F(KavuClickTest, EdgesMarginsAndTurnedAreas) {
         bool inside;
     };
     const std::vector<Row> rows = {
-        {0, 0, 40, 20, 0, 1, 0, {40, 20}, true},    // the corner is inside
+        {0, 0, 40, 20, 0, 1, 0, {40, 20}, true}, // the corner is inside
         {0, 0, 40, 20, 0, 1, 0, {40.01, 10}, false},
-        {0, 0, 40, 20, 0, 1, 5, {45, -5}, true},    // on the margin's edge
+        {0, 0, 40, 20, 0, 1, 5, {45, -5}, true}, // on the margin's edge
         {0, 0, 40, 20, 0, 1, 5, {45.01, 0}, false},
-        {10, 10, 20, 10, 0, 2, 0, {55, 35}, true},  // scaled: (20, 20) to (60, 40)
+        {10, 10, 20, 10, 0, 2, 0, {55, 35}, true}, // scaled: (20, 20) to (60, 40)
         {10, 10, 20, 10, 0, 2, 0, {15, 15}, false},
-        {0, 0, 20, 10, 90, 1, 0, {-5, 15}, true},   // turned clockwise about its corner: x -10..0, y 0..20
+        {0, 0, 20, 10, 90, 1, 0, {-5, 15}, true}, // turned clockwise about its corner: x -10..0, y 0..20
         {0, 0, 20, 10, 90, 1, 0, {5, 5}, false},
     };
     for (const auto& row : rows) {
@@ -226,7 +230,8 @@ TEST_F(KavuClickTest, EdgesMarginsAndTurnedAreas) {
 TEST_F(KavuClickTest, ThePointerWrapsThenTakesTheOffsets) {
     set->wrapX = 100;
     set->offsetY = 3;
-    for (auto [x, expected] : std::vector<std::pair<double, double>>{{-30, 70}, {250, 50}, {100, 100}, {0, 0}}) {
+    for (auto [x, expected] :
+         std::vector<std::pair<double, double>>{{-30, 70}, {250, 50}, {100, 100}, {0, 0}}) {
         move(x, 1);
         set->update();
         EXPECT_EQ(set->mouse().x, expected) << x;
@@ -284,7 +289,8 @@ TEST_F(KavuClickTest, FramesSetLaterShowAtTheNextChange) {
 }
 
 TEST_F(KavuClickTest, ACallbackMayRemoveItsAreaOrDestroyTheSet) {
-    set->addArea("a", [&](const std::string& p) { set->removeArea(p); }, 0, 0, 40, 20);
+    set->addArea(
+        "a", [&](const std::string& p) { set->removeArea(p); }, 0, 0, 40, 20);
     set->addArea(
         "b",
         [&](const std::string&) {
@@ -303,7 +309,8 @@ TEST_F(KavuClickTest, ACallbackMayRemoveItsAreaOrDestroyTheSet) {
 TEST_F(KavuClickTest, WithoutAPlayerTheSetWorksOnTheStage) {
     KavuClick bare(nullptr, &stage);
     int clicked = 0;
-    bare.addArea("a", [&](const std::string&) { ++clicked; }, 100, 0, 40, 20);
+    bare.addArea(
+        "a", [&](const std::string&) { ++clicked; }, 100, 0, 40, 20);
     move(10, 10); // stage (110, 10)
     press(10, 10);
     bare.update();

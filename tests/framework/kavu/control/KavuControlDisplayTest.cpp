@@ -1,9 +1,9 @@
+#include "framework/kavu/control/KavuControlDisplay.h"
 #include "framework/control/AbstractController.h"
 #include "framework/control/ControlManager.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/control/display/ControlDisplayMap.h"
 #include "framework/kavu/KavuTestClips.h"
-#include "framework/kavu/control/KavuControlDisplay.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/kavu/player/KavuPlayerController.h"
 

@@ -34,7 +34,8 @@ protected:
     void write(const std::string& id, const std::vector<uint8_t>& bytes) {
         fs::path file = _dir / "amf" / id;
         fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     static std::shared_ptr<KavuClip> clip() {
         TestClip c;
@@ -72,10 +73,11 @@ TEST_F(KavuClipFileTest, AMissingOrDamagedFileGivesTheEmptyClipAndOneLine) {
         bool compressed;
         const char* line;
     };
-    for (Row row : {Row{"missing.amf", true, "[KavuFormatter.getFromAmfFile] no clip file \"missing.amf\""},
-                    Row{"cut.amf", true, "[KavuFormatter.getFromAmfFile] damaged clip file \"cut.amf\""},
-                    Row{"plain.amf", true, "[KavuFormatter.getFromAmfFile] damaged clip file \"plain.amf\""},
-                    Row{"../escape.amf", true, "[KavuFormatter.getFromAmfFile] no clip file \"../escape.amf\""}}) {
+    for (Row row :
+         {Row{"missing.amf", true, "[KavuFormatter.getFromAmfFile] no clip file \"missing.amf\""},
+          Row{"cut.amf", true, "[KavuFormatter.getFromAmfFile] damaged clip file \"cut.amf\""},
+          Row{"plain.amf", true, "[KavuFormatter.getFromAmfFile] damaged clip file \"plain.amf\""},
+          Row{"../escape.amf", true, "[KavuFormatter.getFromAmfFile] no clip file \"../escape.amf\""}}) {
         SCOPED_TRACE(row.id);
         gw::LogCapture log;
         KavuPlayer player(row.id);

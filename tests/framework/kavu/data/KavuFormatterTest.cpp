@@ -1,7 +1,7 @@
+#include "framework/kavu/data/KavuFormatter.h"
 #include "framework/kavu/KavuTestClips.h"
 #include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/data/KavuClipValidator.h"
-#include "framework/kavu/data/KavuFormatter.h"
 #include "platform/bytes/ClassAliases.h"
 #include "platform/bytes/Zlib.h"
 
@@ -65,9 +65,9 @@ TEST(KavuFormatterTest, RegisteringAgainChangesNothing) {
     KavuFormatter::registerClasses();
     EXPECT_EQ(gw::ClassAliases::byAlias(KavuClip::ALIAS_CLIP), clip);
     EXPECT_EQ(gw::ClassAliases::byAlias(KavuClip::ALIAS_MATRIX), matrix);
-    for (const char* alias : {KavuClip::ALIAS_LAYER, KavuClip::ALIAS_FRAME, KavuClip::ALIAS_IMAGE,
-                              KavuClip::ALIAS_TIMELINE, KavuClip::ALIAS_STRING, KavuClip::ALIAS_DICTIONARY,
-                              KavuClip::ALIAS_VECTOR_STRING})
+    for (const char* alias :
+         {KavuClip::ALIAS_LAYER, KavuClip::ALIAS_FRAME, KavuClip::ALIAS_IMAGE, KavuClip::ALIAS_TIMELINE,
+          KavuClip::ALIAS_STRING, KavuClip::ALIAS_DICTIONARY, KavuClip::ALIAS_VECTOR_STRING})
         EXPECT_TRUE(gw::ClassAliases::isRegistered(alias)) << alias;
 }
 
@@ -152,8 +152,8 @@ private:
     }
 };
 
-// A clip of two frames: frame 1 places image 5 at the path "pic", frame 2 was not exported. The members come in
-// an order of their own, numbers as integers or doubles.
+// A clip of two frames: frame 1 places image 5 at the path "pic", frame 2 was not exported. The members come
+// in an order of their own, numbers as integers or doubles.
 std::vector<uint8_t> handBuiltClip() {
     Amf3 a;
     a.object("com.quendle.kavu.data.KavuClip",
@@ -173,7 +173,14 @@ std::vector<uint8_t> handBuiltClip() {
     a.objectVector("com.quendle.kavu.data.KavuLayer", 1, true);
     a.object("com.quendle.kavu.data.KavuLayer",
              {"libraryID", "type", "pathID", "referencable", "matrix", "pivotX", "pivotY", "alpha"});
-    a.integer(5).integer(1).integer(0).boolean(true).matrix(2, 0.5, -10, 30).integer(3).number(4.5).number(0.5);
+    a.integer(5)
+        .integer(1)
+        .integer(0)
+        .boolean(true)
+        .matrix(2, 0.5, -10, 30)
+        .integer(3)
+        .number(4.5)
+        .number(0.5);
     a.null();
     a.integer(1);
     a.matrix(1, 1, 0, 0);
@@ -245,6 +252,8 @@ TEST(KavuFormatterTest, DamagedClipsAreRefused) {
         {"a root path past the library", [](KavuClip& c) { c.root->pathID = 40; }},
         {"no root", [](KavuClip& c) { c.root = nullptr; }},
         {"a non-referencable id above maxNonRef", [](KavuClip& c) { c.maxNonRef = 0; }},
+        {"a maxNonRef no table can hold", [](KavuClip& c) { c.maxNonRef = 0x7FFFFFFF; }},
+        {"a negative maxNonRef", [](KavuClip& c) { c.maxNonRef = -2; }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -322,6 +331,8 @@ TEST(KavuFormatterTest, TheEmptyClipIsSound) {
     KavuClip empty;
     EXPECT_EQ(KavuClipValidator::check(empty), "");
     EXPECT_EQ(KavuClipValidator::getMaxPathID(empty), 0);
+    empty.maxNonRef = -7;
+    EXPECT_NE(KavuClipValidator::check(empty), "");
 }
 
 TEST(KavuFormatterTest, MaxPathIDCountsEveryLayerButTheRoot) {
@@ -341,11 +352,11 @@ TEST(KavuFormatterTest, MaxPathIDCountsEveryLayerButTheRoot) {
          [] {
              TestClip c;
              int t = c.timeline(2);
-             c.image(t, {1}, "a", 0);               // path 0
-             c.image(t, {2}, "b", 0);               // path 1
-             c.image(t, {2}, "instance1", 0);       // non-ref 0
-             c.image(t, {2}, "b.instance2", 0);     // non-ref 1
-             return c.build(t); // the root's path 2 is not counted
+             c.image(t, {1}, "a", 0);           // path 0
+             c.image(t, {2}, "b", 0);           // path 1
+             c.image(t, {2}, "instance1", 0);   // non-ref 0
+             c.image(t, {2}, "b.instance2", 0); // non-ref 1
+             return c.build(t);                 // the root's path 2 is not counted
          },
          1},
         {"empty slots skipped",

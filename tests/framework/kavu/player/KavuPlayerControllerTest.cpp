@@ -1,6 +1,6 @@
+#include "framework/kavu/player/KavuPlayerController.h"
 #include "framework/kavu/KavuTestClips.h"
 #include "framework/kavu/player/KavuPlayer.h"
-#include "framework/kavu/player/KavuPlayerController.h"
 #include "framework/resize/ResizableStage.h"
 #include "framework/screens/FrameTime.h"
 #include "platform/runtime/Clock.h"
@@ -53,12 +53,12 @@ TEST_F(KavuPlayerControllerTest, StepsAdvanceByTheTimeSinceTheLastStepAtMost100m
         int frame; // 100 ms per frame; the accumulator is given after each row
     };
     const std::vector<Row> rows = {
-        {"the first step advances 0", 0, 1},       // 0
-        {"a pause of 2 s advances 100", 2000, 1},  // 100, not more than a frame
-        {"a gap of 1 ms", 1, 2},                   // 101 -> 1
-        {"a frame without time passing", 0, 2},    // 1
-        {"a gap of 16 ms", 16, 2},                 // 17
-        {"a gap of 84 ms", 84, 3},                 // 101 -> 1
+        {"the first step advances 0", 0, 1},      // 0
+        {"a pause of 2 s advances 100", 2000, 1}, // 100, not more than a frame
+        {"a gap of 1 ms", 1, 2},                  // 101 -> 1
+        {"a frame without time passing", 0, 2},   // 1
+        {"a gap of 16 ms", 16, 2},                // 17
+        {"a gap of 84 ms", 84, 3},                // 101 -> 1
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

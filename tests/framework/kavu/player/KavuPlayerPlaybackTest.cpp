@@ -39,21 +39,24 @@ TEST_F(KavuPlayerPlaybackTest, GotosFollowTheChangeTestClampAndLabels) {
         const char* label;
     };
     const std::vector<Step> steps = {
-        {"beyond the last frame shows the last", [](auto& p) { return p.gotoAndStop(5); }, true, 3, false, ""},
+        {"beyond the last frame shows the last", [](auto& p) { return p.gotoAndStop(5); }, true, 3, false,
+         ""},
         {"5 still differs from the current 3", [](auto& p) { return p.gotoAndStop(5); }, true, 3, false, ""},
         {"the current frame does not act", [](auto& p) { return p.gotoAndStop(3); }, false, 3, false, ""},
         {"but playing is set anyway", [](auto& p) { return p.gotoAndPlay(3); }, false, 3, true, ""},
         {"and stopping as well", [](auto& p) { return p.gotoAndStop(3); }, false, 3, false, ""},
         {"frame 0 is the empty slot", [](auto& p) { return p.gotoAndStop(0); }, true, 0, false, ""},
-        {"an unknown label goes to 0", [](auto& p) { return p.gotoAndStopLabel("nope"); }, true, 0, false, "nope"},
-        {"the same label again does not act", [](auto& p) { return p.gotoAndStopLabel("nope"); }, false, 0, false,
+        {"an unknown label goes to 0", [](auto& p) { return p.gotoAndStopLabel("nope"); }, true, 0, false,
          "nope"},
+        {"the same label again does not act", [](auto& p) { return p.gotoAndStopLabel("nope"); }, false, 0,
+         false, "nope"},
         {"a label goto", [](auto& p) { return p.gotoAndStopLabel("two"); }, true, 2, false, "two"},
         {"a frame goto keeps the label", [](auto& p) { return p.gotoAndStop(1); }, true, 1, false, "two"},
-        {"the last label again does not act", [](auto& p) { return p.gotoAndStopLabel("two"); }, false, 1, false,
-         "two"},
+        {"the last label again does not act", [](auto& p) { return p.gotoAndStopLabel("two"); }, false, 1,
+         false, "two"},
         {"unless forced", [](auto& p) { return p.gotoAndStopLabel("two", "", true); }, true, 2, false, "two"},
-        {"a forced frame goto acts", [](auto& p) { return p.gotoAndStop(2, "", true); }, true, 2, false, "two"},
+        {"a forced frame goto acts", [](auto& p) { return p.gotoAndStop(2, "", true); }, true, 2, false,
+         "two"},
         {"play from a frame", [](auto& p) { return p.gotoAndPlay(1); }, true, 1, true, "two"},
         {"a frame below 0 draws nothing", [](auto& p) { return p.gotoAndStop(-4); }, true, 0, false, "two"},
     };
@@ -146,11 +149,9 @@ TEST_F(KavuPlayerPlaybackTest, FrameRatesStepAtMostOneFramePerUpdate) {
         std::vector<int> frames;
     };
     const std::vector<Row> rows = {
-        {10, {100, 1, 99, 1}, {1, 2, 2, 3}}, // strictly longer than a frame
+        {10, {100, 1, 99, 1}, {1, 2, 2, 3}},   // strictly longer than a frame
         {25, {100, 0, 0, 20.5}, {2, 3, 3, 4}}, // the rest waits for the following updates
-        {30, {33, 0.5, 33, 0.5}, {1, 2, 2, 3}},
-        {0, {100, 100, 100}, {1, 1, 1}},
-        {-5, {100, 100}, {1, 1}},
+        {30, {33, 0.5, 33, 0.5}, {1, 2, 2, 3}}, {0, {100, 100, 100}, {1, 1, 1}}, {-5, {100, 100}, {1, 1}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.framerate);
@@ -278,7 +279,8 @@ TEST_F(KavuPlayerPlaybackTest, NestedTimelinesKeepTheirOwnPlayheadsAndTheRootSte
     EXPECT_EQ(order, (std::vector<std::string>{"inner", "root"}));
     player.update(34);
     EXPECT_EQ(player.getCurrentFrame(), 1);
-    EXPECT_EQ(player.getCurrentFrame("inner"), 2) << "the inner timeline keeps its own rate across the root's wrap";
+    EXPECT_EQ(player.getCurrentFrame("inner"), 2)
+        << "the inner timeline keeps its own rate across the root's wrap";
     player.gotoAndStop(3, "inner");
     player.gotoAndStop(2);
     EXPECT_EQ(player.getCurrentFrame("inner"), 3);

@@ -83,9 +83,13 @@ TEST_F(KavuPlayerRenderTest, OverridesActInTheirOwnSpaces) {
     };
     const std::vector<Row> rows = {
         {"a timeline's override acts in its own space",
-         [](KavuPlayer& p) { p.setTransform(TestClip::translate(10, 0), "box"); }, {122, 42}, 130},
+         [](KavuPlayer& p) { p.setTransform(TestClip::translate(10, 0), "box"); },
+         {122, 42},
+         130},
         {"an image's override acts in the player's space",
-         [](KavuPlayer& p) { p.setTransform(TestClip::translate(10, 0), "box.pic"); }, {112, 42}, 110},
+         [](KavuPlayer& p) { p.setTransform(TestClip::translate(10, 0), "box.pic"); },
+         {112, 42},
+         110},
         {"the render transform places everything", [](KavuPlayer&) {}, {1102, 42}, 1110},
     };
     for (const auto& row : rows) {
@@ -126,7 +130,8 @@ TEST_F(KavuPlayerRenderTest, HiddenElementsAndDrawInterrupts) {
     player.render();
     EXPECT_EQ(calls, (std::vector<std::string>{"pic", "box"}));
     ASSERT_EQ(player.graphic->numQuads(), 4u);
-    EXPECT_EQ(bottomRight(player, 2), (gw::Point{1, 1})) << "the interrupt's mesh lies between the box and the bar";
+    EXPECT_EQ(bottomRight(player, 2), (gw::Point{1, 1}))
+        << "the interrupt's mesh lies between the box and the bar";
 
     calls.clear();
     player.setVisible(false, "box.pic");
@@ -213,10 +218,11 @@ TEST_F(KavuPlayerRenderTest, RenderDrawsOnlyAfterAChange) {
         {"a goto that does not act", [](KavuPlayer& p) { p.gotoAndStop(2); }, false},
         {"setVisible", [](KavuPlayer& p) { p.setVisible(true, "box"); }, true},
         {"setTransform", [](KavuPlayer& p) { p.update(0), p.setTransform({}, "box"); }, true},
-        {"setVisible without a state", [](KavuPlayer& p) { p.update(0), p.setVisible(false, "nope"); }, false},
+        {"setVisible without a state", [](KavuPlayer& p) { p.update(0), p.setVisible(false, "nope"); },
+         false},
         {"an update that steps", [](KavuPlayer& p) { p.update(40); }, true},
-        {"the image list set again", [](KavuPlayer& p) { p.update(0), p.setImageList(KavuTestAtlas::NAME, "i"); },
-         true},
+        {"the image list set again",
+         [](KavuPlayer& p) { p.update(0), p.setImageList(KavuTestAtlas::NAME, "i"); }, true},
         {"with onlyRenderWhenDirty off", [](KavuPlayer& p) { p.onlyRenderWhenDirty = false; }, true},
     };
     for (const auto& row : rows) {
