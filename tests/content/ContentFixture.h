@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakes/OffscreenGlTest.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/FileAssetSource.h"
 #include "framework/kavu/data/KavuClip.h"
@@ -18,25 +19,11 @@
 
 // The content the build made, read as the desktop build reads it: the asset folder of <build>/app with its
 // folders per file type, and one hidden window for drawing.
-class ContentTest : public ::testing::Test {
+class ContentTest : public OffscreenGlTest {
 protected:
     static std::filesystem::path buildDir() { return std::getenv("GLOOMWICK_BUILD_DIR"); }
     static std::filesystem::path assetsDir() { return buildDir() / "app" / "assets"; }
 
-    static void SetUpTestSuite() {
-        gw::RuntimeOptions o;
-        o.width = 64;
-        o.height = 64;
-        o.manualClock = true;
-        ASSERT_TRUE(gw::Runtime::init(o));
-        renderer = new gw::Renderer();
-        ASSERT_TRUE(renderer->init());
-    }
-    static void TearDownTestSuite() {
-        delete renderer;
-        renderer = nullptr;
-        gw::Runtime::shutdown();
-    }
     void SetUp() override {
         gw::Files::setAppDir(buildDir() / "app");
         AssetManager::reset();
@@ -61,8 +48,6 @@ protected:
         TextureManager::loadAtlas(stem, [&](bool) { done = true; });
         return done && TextureManager::hasLoadedAtlas(stem);
     }
-
-    static inline gw::Renderer* renderer = nullptr;
 };
 
 // The three clips of the framework, as the code names them.

@@ -1,6 +1,7 @@
 #include "framework/kavu/export/KavuExporter.h"
 
 #include "framework/kavu/data/KavuClip.h"
+#include "framework/kavu/data/KavuClipValidator.h"
 #include "framework/maths/MatrixUtils.h"
 #include "platform/bytes/AmfValue.h"
 #include "platform/runtime/Log.h"
@@ -480,14 +481,5 @@ std::optional<vec::Surface> KavuExporter::drawGraphic(const vec::DisplayObject& 
 }
 
 int KavuExporter::getMaxPathID(const KavuClip& clip) {
-    int most = 0;
-    for (const KavuTimeline* tl : clip.timelineLibrary) {
-        if (!tl) continue;
-        for (const KavuFrame* frame : tl->frames) {
-            if (!frame) continue;
-            for (const KavuLayer* layer : frame->layers)
-                if (layer) most = std::max(most, layer->pathID);
-        }
-    }
-    return most;
+    return KavuClipValidator::getMaxPathID(clip);
 }

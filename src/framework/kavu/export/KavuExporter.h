@@ -56,7 +56,8 @@ public:
                                                           double quality = 1, double scaleX = 1,
                                                           double scaleY = 1, int pngEdge = 0,
                                                           bool trim = false, bool drawFullAlpha = false);
-    // The largest path id of any layer in any frame of any timeline; 0 when there is none.
+    // The largest path id of any layer in any frame of any timeline; 0 when there is none. The validator
+    // holds the one definition, which the player also uses.
     static int getMaxPathID(const KavuClip& clip);
 
 private:

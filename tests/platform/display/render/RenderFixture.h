@@ -1,10 +1,10 @@
 #pragma once
 
+#include "fakes/OffscreenGlTest.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/RgbaImage.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
-#include "platform/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +12,8 @@
 #include <memory>
 #include <string>
 
-// One hidden runtime window (and its GL context) for every render test of a program.
-class RenderTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        gw::RuntimeOptions o;
-        o.width = 64;
-        o.height = 64;
-        o.manualClock = true;
-        ASSERT_TRUE(gw::Runtime::init(o));
-        renderer = new gw::Renderer();
-        ASSERT_TRUE(renderer->init());
-    }
-    static void TearDownTestSuite() {
-        delete renderer;
-        renderer = nullptr;
-        gw::Runtime::shutdown();
-    }
-
-    static inline gw::Renderer* renderer = nullptr;
-};
+// The shared offscreen window and renderer, under the name the render tests use.
+class RenderTest : public OffscreenGlTest {};
 
 // Channels of a 0xRRGGBBAA pixel, each within tolerance.
 inline ::testing::AssertionResult pixelNear(const gw::RgbaImage& img, int x, int y, uint32_t want,

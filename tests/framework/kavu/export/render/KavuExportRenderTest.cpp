@@ -1,4 +1,5 @@
 #include "content/atlas/AtlasPacker.h"
+#include "fakes/OffscreenGlTest.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/FileAssetSource.h"
 #include "framework/kavu/data/KavuClip.h"
@@ -83,21 +84,8 @@ std::shared_ptr<MovieClip> sampleClip() {
     return root;
 }
 
-class KavuExportRenderTest : public ::testing::Test {
+class KavuExportRenderTest : public OffscreenGlTest {
 protected:
-    static void SetUpTestSuite() {
-        gw::RuntimeOptions o;
-        o.width = 64;
-        o.height = 64;
-        o.manualClock = true;
-        ASSERT_TRUE(gw::Runtime::init(o));
-        renderer = new gw::Renderer();
-        ASSERT_TRUE(renderer->init());
-    }
-    static void TearDownTestSuite() {
-        delete renderer;
-        gw::Runtime::shutdown();
-    }
     void SetUp() override {
         dir = fs::temp_directory_path() / ("kavu-export-render-" + std::to_string(::getpid()));
         gw::Files::setAppDir(dir);
@@ -120,7 +108,6 @@ protected:
             .write(reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size());
     }
 
-    static inline gw::Renderer* renderer = nullptr;
     fs::path dir;
 };
 
