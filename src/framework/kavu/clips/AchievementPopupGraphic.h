@@ -8,8 +8,8 @@
 
 class GroupFadeFilter;
 
-// The achievement pop-up's clip on the overlay layer: one frame per achievement, labelled with its name, shown
-// by AchievementPopupOverlay through its graphic interface.
+// The achievement pop-up's clip on the overlay layer: one frame per achievement, labelled with its name,
+// shown by AchievementPopupOverlay through its graphic interface.
 class AchievementPopupGraphic : public KavuOverlayClip, public IAchievementPopupGraphic {
 public:
     static constexpr const char* FILENAME = "framework/achievementPopup/achievementPopup";

@@ -75,7 +75,12 @@ TEST_F(AchievementPopupGraphicTest, ThePopupShowsTheAchievementsBannerAndFadesIt
 
     frames(250, 10);
     EXPECT_EQ(graphic.alpha(), 1);
-    EXPECT_LE(largestDifference(shown(), banner), 2);
+    const gw::RgbaImage full = shown();
+    EXPECT_LE(largestDifference(full, banner), 2);
+    auto png = gw::encodePng(full);
+    ASSERT_TRUE(png);
+    std::filesystem::create_directories(buildDir() / "test-output");
+    EXPECT_TRUE(gw::Files::writeAtomic(buildDir() / "test-output" / "achievement-popup.png", *png));
 
     // After six seconds the next name shows, from full transparency, on its own frame.
     frames(300, 10);
@@ -118,7 +123,8 @@ TEST_F(AchievementPopupGraphicTest, FramesAreReachedByNumberAndNameAndAnUnknownN
     gw::LogCapture log;
     graphic.gotoAndStop("noSuchAchievement");
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0], "[AchievementPopupGraphic.gotoAndStop] no frame labelled \"noSuchAchievement\"");
+    EXPECT_EQ(log.lines()[0],
+              "[AchievementPopupGraphic.gotoAndStop] no frame labelled \"noSuchAchievement\"");
     EXPECT_EQ(visiblePixels(shown()), 0);
 
     graphic.gotoAndStop("spiritLevel");

@@ -100,10 +100,11 @@ TEST_F(ClipsTest, AMissingClipOrAtlasLogsOneLineAndDrawsNothing) {
     };
     const Graphic graphics[] = {
         {"loading", [] { return std::make_unique<LoadingScreenClip>(); }, LoadingScreenClip::FILENAME},
-        {"popup", [] { return std::make_unique<AchievementPopupGraphic>(); }, AchievementPopupGraphic::FILENAME},
+        {"popup", [] { return std::make_unique<AchievementPopupGraphic>(); },
+         AchievementPopupGraphic::FILENAME},
     };
     struct Case {
-        const char* leftOut; // the files whose path ends so are left out
+        const char* leftOut;  // the files whose path ends so are left out
         const char* cutShort; // or the file of the clip's stem + this is cut short
         const char* line;
     };
@@ -118,9 +119,8 @@ TEST_F(ClipsTest, AMissingClipOrAtlasLogsOneLineAndDrawsNothing) {
             SCOPED_TRACE(std::string(g.name) + " " + c.line);
             TearDown();
             SetUp();
-            useCopyOf(g.stem, [&](const std::string& rel) {
-                return !c.leftOut || !rel.ends_with(c.leftOut);
-            });
+            useCopyOf(g.stem,
+                      [&](const std::string& rel) { return !c.leftOut || !rel.ends_with(c.leftOut); });
             if (c.cutShort)
                 std::filesystem::resize_file(
                     gw::Files::appDir() / "assets/atf-dsk" / (std::string(g.stem) + c.cutShort), 40);
