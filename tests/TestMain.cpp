@@ -3,8 +3,12 @@
 #include <cstdlib>
 
 // Mesa's drivers keep allocations until exit; leak reports would drown the use-after-free reports we want.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
 
 int main(int argc, char** argv) {
     // Headless by default, whether ctest or a developer starts the program.

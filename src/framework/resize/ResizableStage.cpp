@@ -17,9 +17,15 @@ gw::Signal<>*& reactivateSignal() {
 }
 } // namespace
 
-gw::Signal<>& ResizableStage::resize() { return *resizeSignal(); }
-gw::Signal<>& ResizableStage::deactivate() { return *deactivateSignal(); }
-gw::Signal<>& ResizableStage::reactivate() { return *reactivateSignal(); }
+gw::Signal<>& ResizableStage::resize() {
+    return *resizeSignal();
+}
+gw::Signal<>& ResizableStage::deactivate() {
+    return *deactivateSignal();
+}
+gw::Signal<>& ResizableStage::reactivate() {
+    return *reactivateSignal();
+}
 
 void ResizableStage::reset() {
     resize().removeAll();
@@ -38,8 +44,9 @@ void ResizableStage::reset() {
 ResizableStage::ResizableStage(double minWidth, double minHeight, double maxWidth, double maxHeight,
                                bool showBlackBars, bool startsFullScreen)
     : _minWidth(minWidth), _minHeight(minHeight), _maxWidth(maxWidth), _maxHeight(maxHeight),
-      _designRatio(minWidth / minHeight), _widestRatio(maxWidth / minHeight), _tallestRatio(minWidth / maxHeight),
-      _showBlackBars(showBlackBars), _startsFullScreen(startsFullScreen) {
+      _designRatio(minWidth / minHeight), _widestRatio(maxWidth / minHeight),
+      _tallestRatio(minWidth / maxHeight), _showBlackBars(showBlackBars),
+      _startsFullScreen(startsFullScreen) {
     minArea = {-minWidth / 2, -minHeight / 2, minWidth, minHeight};
     scale = 1;
     for (auto& bar : _barQuads) {
@@ -69,8 +76,12 @@ void ResizableStage::onAddedToStage() {
     _listeners.emplace_back(_stage->deactivate.add([this] { onDeactivate(); }));
 }
 
-void ResizableStage::onReactivate() { reactivate().dispatch(); }
-void ResizableStage::onDeactivate() { deactivate().dispatch(); }
+void ResizableStage::onReactivate() {
+    reactivate().dispatch();
+}
+void ResizableStage::onDeactivate() {
+    deactivate().dispatch();
+}
 
 void ResizableStage::onStageResize() {
     bool first = !isScreenSizeSet;
@@ -112,8 +123,8 @@ void ResizableStage::updateScales(double w, double h) {
 void ResizableStage::placeBlackBars() {
     const double w = stageArea.width, h = stageArea.height;
     const gw::Rectangle& v = viewport;
-    // Top and bottom: stage width by half the stage height; left and right: half the width by the height. Each
-    // meets the viewport's edge.
+    // Top and bottom: stage width by half the stage height; left and right: half the width by the height.
+    // Each meets the viewport's edge.
     _bars = {{-w / 2, v.top() - h / 2, w, h / 2},
              {-w / 2, v.bottom(), w, h / 2},
              {v.left() - w / 2, -h / 2, w / 2, h},
@@ -142,7 +153,8 @@ bool ResizableStage::fullscreen() const {
 
 void ResizableStage::setFullscreen(bool value) {
     if (!_stage) return;
-    auto wanted = (value && allowFullScreen) ? gw::DisplayState::FullScreenInteractive : gw::DisplayState::Normal;
+    auto wanted =
+        (value && allowFullScreen) ? gw::DisplayState::FullScreenInteractive : gw::DisplayState::Normal;
     if (wanted != _stage->displayState()) _stage->setDisplayState(wanted);
 }
 
@@ -151,7 +163,9 @@ double ResizableStage::physWidth() const {
     return _stage->stageWidth() / _stage->screenDPI();
 }
 
-void ResizableStage::addDebugLine(const std::string& line) { gw::logLine(line); }
+void ResizableStage::addDebugLine(const std::string& line) {
+    gw::logLine(line);
+}
 
 bool ResizableStage::booleanProperty(std::string_view name) const {
     return name == "isScreenSizeSet" && isScreenSizeSet;

@@ -11,12 +11,12 @@
 #include <vector>
 
 // The lowest base of the application object: turns the stage's pixel size into one uniform scale and the
-// visible area in design units, so the design area always shows in full and wider or taller screens show more.
-// The application object is this sprite: the root of the overlay layer.
+// visible area in design units, so the design area always shows in full and wider or taller screens show
+// more. The application object is this sprite: the root of the overlay layer.
 class ResizableStage : public gw::Sprite, public NamedProperties {
 public:
-    ResizableStage(double minWidth, double minHeight, double maxWidth, double maxHeight, bool showBlackBars = false,
-                   bool startsFullScreen = true);
+    ResizableStage(double minWidth, double minHeight, double maxWidth, double maxHeight,
+                   bool showBlackBars = false, bool startsFullScreen = true);
     ~ResizableStage() override;
 
     static inline ResizableStage* resizableStage = nullptr;
@@ -41,7 +41,8 @@ public:
 
     bool booleanProperty(std::string_view name) const override;
 
-    // Starts the object on the runtime's stage (the runtime constructs the application with the stage present).
+    // Starts the object on the runtime's stage (the runtime constructs the application with the stage
+    // present).
     void start(gw::Stage& stage);
 
     // The black bars, in the units of the layer that holds them; empty while none are needed.

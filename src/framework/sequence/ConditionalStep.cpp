@@ -1,6 +1,7 @@
 #include "framework/sequence/ConditionalStep.h"
 
-ConditionalStep::ConditionalStep(std::function<void()> functionCall, std::vector<const NamedProperties*> objects,
+ConditionalStep::ConditionalStep(std::function<void()> functionCall,
+                                 std::vector<const NamedProperties*> objects,
                                  std::vector<std::vector<std::string>> properties, int conditionMode)
     : Step(std::move(functionCall)), objects(std::move(objects)), properties(std::move(properties)),
       conditionMode(conditionMode) {}

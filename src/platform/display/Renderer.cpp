@@ -271,7 +271,8 @@ bool Renderer::Impl::init() {
         return false;
     }
     if (!epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc"))
-        logLine("[Renderer.init] the context has no BC3 texture compression: \".atf\" textures will show black");
+        logLine(
+            "[Renderer.init] the context has no BC3 texture compression: \".atf\" textures will show black");
     std::string error;
     if (!linkProgram(quadProgram, QUAD_VERTEX, QUAD_FRAGMENT, error) ||
         !linkProgram(maskProgram, QUAD_VERTEX, MASK_FRAGMENT, error)) {

@@ -23,7 +23,9 @@ double Clock::nowPrecise() {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - s.start).count();
 }
 
-int64_t Clock::now() { return static_cast<int64_t>(nowPrecise()); }
+int64_t Clock::now() {
+    return static_cast<int64_t>(nowPrecise());
+}
 
 void Clock::useManual(bool manual) {
     auto& s = state();
@@ -39,7 +41,9 @@ void Clock::useManual(bool manual) {
     }
 }
 
-bool Clock::isManual() { return state().manual; }
+bool Clock::isManual() {
+    return state().manual;
+}
 
 void Clock::advance(double ms) {
     if (state().manual && ms > 0) state().manualMs += ms;

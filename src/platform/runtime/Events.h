@@ -50,15 +50,16 @@ struct TouchEvent {
 
 // An event stream whose listeners have priorities: higher priorities hear an event first, equal ones in the
 // order they were added, and a listener that stops the event keeps it from every later one.
-template <typename E>
-class EventChannel {
+template <typename E> class EventChannel {
 public:
     using Listener = std::function<void(E&)>;
 
     Connection add(Listener fn, int priority = 0) {
-        auto e = std::make_shared<Entry>(Entry{std::move(fn), priority, _serial++, std::make_shared<bool>(true)});
+        auto e =
+            std::make_shared<Entry>(Entry{std::move(fn), priority, _serial++, std::make_shared<bool>(true)});
         auto pos = _entries.begin();
-        while (pos != _entries.end() && (*pos)->priority >= priority) ++pos;
+        while (pos != _entries.end() && (*pos)->priority >= priority)
+            ++pos;
         _entries.insert(pos, e);
         return Connection(e->alive);
     }
@@ -75,11 +76,13 @@ public:
 
     std::size_t numListeners() const {
         std::size_t n = 0;
-        for (auto& e : _entries) n += *e->alive ? 1 : 0;
+        for (auto& e : _entries)
+            n += *e->alive ? 1 : 0;
         return n;
     }
     void removeAll() {
-        for (auto& e : _entries) *e->alive = false;
+        for (auto& e : _entries)
+            *e->alive = false;
         _entries.clear();
     }
 

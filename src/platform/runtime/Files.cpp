@@ -58,8 +58,12 @@ fs::path Files::storageDir() {
     return dir;
 }
 
-void Files::setAppDir(const fs::path& p) { appOverride() = p; }
-void Files::setStorageDir(const fs::path& p) { storageOverride() = p; }
+void Files::setAppDir(const fs::path& p) {
+    appOverride() = p;
+}
+void Files::setStorageDir(const fs::path& p) {
+    storageOverride() = p;
+}
 
 std::string Files::percentDecode(std::string_view s) {
     auto hex = [](char c) -> int {
@@ -95,7 +99,8 @@ std::string Files::percentDecode(std::string_view s) {
             out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
         }
     };
-    // %XX stands for one byte; the classic escape's %uXXXX for a UTF-16 unit (two of them for a surrogate pair).
+    // %XX stands for one byte; the classic escape's %uXXXX for a UTF-16 unit (two of them for a surrogate
+    // pair).
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -212,7 +217,8 @@ bool Files::createDirectories(const fs::path& p) {
 std::vector<fs::path> Files::list(const fs::path& dir) {
     std::vector<fs::path> out;
     std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) out.push_back(it->path());
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        out.push_back(it->path());
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -23,7 +23,8 @@ public:
     // "app:/" + a percent-escaped relative path. Refuses absolute paths and ".." segments.
     static std::optional<std::filesystem::path> resolveAppUrl(std::string_view url);
     // A relative path below a root; none for an absolute path or a ".." segment.
-    static std::optional<std::filesystem::path> below(const std::filesystem::path& root, std::string_view rel);
+    static std::optional<std::filesystem::path> below(const std::filesystem::path& root,
+                                                      std::string_view rel);
     static std::string percentDecode(std::string_view s);
 
     static std::optional<Bytes> readAll(const std::filesystem::path& p);

@@ -18,15 +18,19 @@ StoreState& store() {
     static StoreState s;
     return s;
 }
-std::filesystem::path storePath() { return Files::storageDir() / "keyvalue.store"; }
+std::filesystem::path storePath() {
+    return Files::storageDir() / "keyvalue.store";
+}
 
 void putU32(Bytes& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 bool getU32(const Bytes& in, std::size_t& pos, uint32_t& v) {
     if (in.size() - pos < 4) return false;
     v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(in[pos + i]) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(in[pos + i]) << (8 * i);
     pos += 4;
     return true;
 }

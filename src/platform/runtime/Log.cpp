@@ -14,13 +14,20 @@ std::vector<LogCapture*>& captures() {
 
 void logLine(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    for (auto* c : captures()) c->_lines.emplace_back(line);
+    for (auto* c : captures())
+        c->_lines.emplace_back(line);
 }
 
-LogCapture::LogCapture() { captures().push_back(this); }
-LogCapture::~LogCapture() { std::erase(captures(), this); }
+LogCapture::LogCapture() {
+    captures().push_back(this);
+}
+LogCapture::~LogCapture() {
+    std::erase(captures(), this);
+}
 
-std::vector<std::string> LogCapture::lines() const { return _lines; }
+std::vector<std::string> LogCapture::lines() const {
+    return _lines;
+}
 
 bool LogCapture::contains(std::string_view text) const {
     return std::any_of(_lines.begin(), _lines.end(),

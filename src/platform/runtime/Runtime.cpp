@@ -126,7 +126,8 @@ void onWindowEvent(const SDL_WindowEvent& w) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         readStageSize();
         Uint32 flags = SDL_GetWindowFlags(s.window);
-        s.stage.setDisplayStateReported((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP
+        s.stage.setDisplayStateReported((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                                                SDL_WINDOW_FULLSCREEN_DESKTOP
                                             ? DisplayState::FullScreenInteractive
                                             : DisplayState::Normal);
         if (s.native) {
@@ -185,8 +186,10 @@ void dispatchEvent(const SDL_Event& ev) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         PointerEvent p;
-        float x = ev.type == SDL_MOUSEMOTION ? static_cast<float>(ev.motion.x) : static_cast<float>(ev.button.x);
-        float y = ev.type == SDL_MOUSEMOTION ? static_cast<float>(ev.motion.y) : static_cast<float>(ev.button.y);
+        float x =
+            ev.type == SDL_MOUSEMOTION ? static_cast<float>(ev.motion.x) : static_cast<float>(ev.button.x);
+        float y =
+            ev.type == SDL_MOUSEMOTION ? static_cast<float>(ev.motion.y) : static_cast<float>(ev.button.y);
         toStage(x, y);
         p.stageX = x;
         p.stageY = y;
@@ -198,7 +201,9 @@ void dispatchEvent(const SDL_Event& ev) {
             p.buttonDown = (ev.motion.state & SDL_BUTTON_LMASK) != 0;
             st.mouseMove.dispatch(p);
         } else {
-            p.button = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_MIDDLE ? 1 : 2;
+            p.button = ev.button.button == SDL_BUTTON_LEFT     ? 0
+                       : ev.button.button == SDL_BUTTON_MIDDLE ? 1
+                                                               : 2;
             p.buttonDown = ev.type == SDL_MOUSEBUTTONDOWN;
             (ev.type == SDL_MOUSEBUTTONDOWN ? st.mouseDown : st.mouseUp).dispatch(p);
         }
@@ -246,7 +251,8 @@ void pumpEvents() {
     }
     if (!s.initialised) return;
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) dispatchEvent(ev);
+    while (SDL_PollEvent(&ev))
+        dispatchEvent(ev);
 }
 
 } // namespace
@@ -278,8 +284,8 @@ bool Runtime::init(const RuntimeOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, flags);
+    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width, options.height, flags);
     if (!s.window) {
         logLine(std::string("[Runtime.init] no window: ") + SDL_GetError());
         return true;
@@ -294,7 +300,8 @@ bool Runtime::init(const RuntimeOptions& options) {
     s.native = std::make_unique<SdlWindow>(s.window);
     s.stage.setNativeWindow(s.native.get());
     s.lastBounds = s.native->bounds();
-    s.stage.setDisplayStateReported(options.fullscreen ? DisplayState::FullScreenInteractive : DisplayState::Normal);
+    s.stage.setDisplayStateReported(options.fullscreen ? DisplayState::FullScreenInteractive
+                                                       : DisplayState::Normal);
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(s.window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
         s.stage.setDPI(ddpi);
@@ -325,17 +332,29 @@ void Runtime::shutdown() {
     s.initialised = false;
 }
 
-bool Runtime::initialised() { return rt().initialised; }
-Stage& Runtime::stage() { return rt().stage; }
-bool Runtime::hasGL() { return rt().gl != nullptr; }
-Signal<>& Runtime::afterFrame() { return rt().afterFrame; }
-Connection Runtime::addEventHook(std::function<void(const SDL_Event&)> hook) { return rt().hooks.add(std::move(hook)); }
+bool Runtime::initialised() {
+    return rt().initialised;
+}
+Stage& Runtime::stage() {
+    return rt().stage;
+}
+bool Runtime::hasGL() {
+    return rt().gl != nullptr;
+}
+Signal<>& Runtime::afterFrame() {
+    return rt().afterFrame;
+}
+Connection Runtime::addEventHook(std::function<void(const SDL_Event&)> hook) {
+    return rt().hooks.add(std::move(hook));
+}
 
 void Runtime::swapBuffers() {
     if (rt().gl) SDL_GL_SwapWindow(rt().window);
 }
 
-void Runtime::quit() { rt().quit = true; }
+void Runtime::quit() {
+    rt().quit = true;
+}
 
 void Runtime::step(double ms) {
     if (Clock::isManual()) Clock::advance(ms);

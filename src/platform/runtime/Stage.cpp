@@ -43,9 +43,12 @@ void Stage::reset() {
     activate.removeAll();
     deactivate.removeAll();
     enterFrame.removeAll();
-    for (auto* c : {&keyDown, &keyUp}) c->removeAll();
-    for (auto* c : {&mouseDown, &mouseMove, &mouseUp, &mouseWheel}) c->removeAll();
-    for (auto* c : {&touchBegin, &touchMove, &touchEnd}) c->removeAll();
+    for (auto* c : {&keyDown, &keyUp})
+        c->removeAll();
+    for (auto* c : {&mouseDown, &mouseMove, &mouseUp, &mouseWheel})
+        c->removeAll();
+    for (auto* c : {&touchBegin, &touchMove, &touchEnd})
+        c->removeAll();
     _active = true;
     _cursorVisible = true;
 }

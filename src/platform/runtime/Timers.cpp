@@ -64,7 +64,8 @@ void Timers::runDue() {
         *t.live = false;
         t.fn();
     }
-    for (auto& t : later) s.queue.push(std::move(t));
+    for (auto& t : later)
+        s.queue.push(std::move(t));
 }
 
 std::size_t Timers::pending() {
@@ -99,7 +100,8 @@ void MainQueue::drain() {
         std::lock_guard lock(q.mutex);
         items.swap(q.items);
     }
-    for (auto& fn : items) fn();
+    for (auto& fn : items)
+        fn();
 }
 
 void MainQueue::reset() {

@@ -31,8 +31,8 @@ public:
     static void reset();
 };
 
-// Callbacks from other threads (SDL timers, the mixer's audio thread) reach the main thread through this queue;
-// the runtime drains it between frames.
+// Callbacks from other threads (SDL timers, the mixer's audio thread) reach the main thread through this
+// queue; the runtime drains it between frames.
 class MainQueue {
 public:
     static void post(std::function<void()> fn);

@@ -62,8 +62,7 @@ private:
 // A typed multicast callback list. Slots run in the order they were added. A slot may add or remove slots
 // (itself included) while the signal dispatches: removed slots are not called afterwards, added ones wait for
 // the next dispatch.
-template <typename... Args>
-class Signal {
+template <typename... Args> class Signal {
 public:
     using Slot = std::function<void(Args...)>;
 
@@ -80,7 +79,8 @@ public:
     void remove(Connection& c) { c.disconnect(); }
 
     void removeAll() {
-        for (auto& e : _entries) *e->alive = false;
+        for (auto& e : _entries)
+            *e->alive = false;
         _entries.clear();
     }
 

@@ -2,8 +2,6 @@
 
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/FileAssetSource.h"
-#include "framework/assets/AssetManager.h"
-#include "framework/assets/FileAssetSource.h"
 #include "framework/texture/TextureManager.h"
 #include "platform/display/AtfFormat.h"
 #include "platform/display/RgbaImage.h"

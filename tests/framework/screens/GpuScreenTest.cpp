@@ -1,7 +1,7 @@
 #include "framework/screens/GpuScreen.h"
-#include "framework/screens/ScreenManager.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/FileAssetSource.h"
+#include "framework/screens/ScreenManager.h"
 #include "framework/texture/TextureManager.h"
 #include "platform/display/AtfFormat.h"
 #include "platform/display/Quad.h"

@@ -1,5 +1,5 @@
-#include "framework/sequence/ConditionalStep.h"
 #include "framework/sequence/Sequence.h"
+#include "framework/sequence/ConditionalStep.h"
 
 #include <gtest/gtest.h>
 
@@ -89,12 +89,29 @@ TEST(ConditionalStep, ConditionTable) {
     const std::vector<Case> cases = {
         {"and, no objects", ConditionalStep::MODE_AND, {}, {}, true, {}},
         {"or, no objects", ConditionalStep::MODE_OR, {}, {}, false, {}},
-        {"and, all true", ConditionalStep::MODE_AND, {{{"a", true}, {"b", true}}}, {{"a", "b"}}, true, {"a", "b"}},
-        {"and stops at the first false", ConditionalStep::MODE_AND, {{{"a", false}}, {{"b", true}}}, {{"a"}, {"b"}},
-         false, {"a"}},
-        {"or stops at the first true", ConditionalStep::MODE_OR, {{{"a", true}}, {{"b", true}}}, {{"a"}, {"b"}},
-         true, {"a"}},
-        {"or, all false", ConditionalStep::MODE_OR, {{{"a", false}}, {{"b", false}}}, {{"a"}, {"b"}}, false,
+        {"and, all true",
+         ConditionalStep::MODE_AND,
+         {{{"a", true}, {"b", true}}},
+         {{"a", "b"}},
+         true,
+         {"a", "b"}},
+        {"and stops at the first false",
+         ConditionalStep::MODE_AND,
+         {{{"a", false}}, {{"b", true}}},
+         {{"a"}, {"b"}},
+         false,
+         {"a"}},
+        {"or stops at the first true",
+         ConditionalStep::MODE_OR,
+         {{{"a", true}}, {{"b", true}}},
+         {{"a"}, {"b"}},
+         true,
+         {"a"}},
+        {"or, all false",
+         ConditionalStep::MODE_OR,
+         {{{"a", false}}, {{"b", false}}},
+         {{"a"}, {"b"}},
+         false,
          {"a", "b"}},
         {"unknown mode never runs", 3, {{{"a", true}}}, {{"a"}}, false, {}},
     };

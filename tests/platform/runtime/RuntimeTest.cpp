@@ -1,6 +1,6 @@
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/KeyCodes.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Timers.h"
 
 #include <SDL.h>
@@ -39,10 +39,12 @@ TEST_F(RuntimeWindow, KeyPushedThroughSdlReachesListenersByPriorityAndStops) {
     std::vector<std::string> heard;
     auto& stage = Runtime::stage();
     stage.keyDown.add([&](KeyEvent&) { heard.push_back("low"); }, 0);
-    stage.keyDown.add([&](KeyEvent& e) {
-        heard.push_back("high " + std::to_string(e.keyCode));
-        if (e.keyCode == keys::SPACE) e.stopPropagation();
-    }, 1);
+    stage.keyDown.add(
+        [&](KeyEvent& e) {
+            heard.push_back("high " + std::to_string(e.keyCode));
+            if (e.keyCode == keys::SPACE) e.stopPropagation();
+        },
+        1);
     stage.keyDown.add([&](KeyEvent&) { heard.push_back("low2"); }, 0);
 
     for (SDL_Keycode k : {SDLK_LEFT, SDLK_SPACE}) {
@@ -84,4 +86,6 @@ TEST(RuntimeFrames, RealClockKeepsSixtyFramesPerSecond) {
     EXPECT_LT(perSecond, 63.0);
 }
 
-TEST_F(RuntimeWindow, OffscreenWindowHasAnOpenGlContext) { EXPECT_TRUE(Runtime::hasGL()); }
+TEST_F(RuntimeWindow, OffscreenWindowHasAnOpenGlContext) {
+    EXPECT_TRUE(Runtime::hasGL());
+}

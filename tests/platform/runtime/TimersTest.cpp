@@ -1,6 +1,6 @@
+#include "platform/runtime/Timers.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/runtime/Timers.h"
 
 #include <gtest/gtest.h>
 
