@@ -19,10 +19,6 @@ LoadingScreenClip::LoadingScreenClip() : KavuOverlayClip(FILENAME, ATLAS_NAME) {
     render();
 }
 
-LoadingScreenClip::~LoadingScreenClip() {
-    _frames.disconnect();
-}
-
 void LoadingScreenClip::onFrame() {
     int64_t now = gw::Clock::now();
     double step = std::clamp(static_cast<double>(now - _lastTime), 0.0, KavuPlayerController::MAX_STEP);

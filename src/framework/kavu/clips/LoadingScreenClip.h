@@ -14,7 +14,6 @@ public:
     static constexpr const char* ATLAS_NAME = "loadingScreen";
 
     LoadingScreenClip();
-    ~LoadingScreenClip() override;
 
 private:
     void onFrame();
