@@ -63,6 +63,11 @@ bool AmfReader::fail(const std::string& why) {
     return false;
 }
 
+bool AmfReader::copy(const AmfString& s) {
+    if (!_ctx.charge(s->size())) return fail(_ctx.error);
+    return true;
+}
+
 bool AmfReader::need(std::size_t n, const char* what) {
     if (static_cast<std::size_t>(_end - _p) < n) return fail(std::string("truncated ") + what);
     return true;
@@ -277,12 +282,12 @@ bool AmfReader::readTraits(uint32_t h, const Traits*& out) {
     auto t = std::make_shared<AmfTraits>();
     t->dynamic = (h & 8) != 0;
     AmfString name;
-    if (!string(name)) return false;
+    if (!string(name) || !copy(name)) return false;
     t->className = *name;
     t->members.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         AmfString member;
-        if (!string(member)) return false;
+        if (!string(member) || !copy(member)) return false;
         t->members.push_back(*member);
     }
     Traits entry;
@@ -405,7 +410,7 @@ bool AmfReader::readVector(AmfValue& out, AmfValue::Type kind) {
         return true;
     default: {
         AmfString type;
-        if (!string(type)) return false;
+        if (!string(type) || !copy(type)) return false;
         v->typeName = *type;
         if (!count(h, 1, "vector", n)) return false;
         v->objects.reserve(reserveFor(n));

@@ -16,7 +16,8 @@ namespace gw {
 // rest generic objects; everything is allocated in the given heap. Each object referred to twice is one
 // object. Every failure is reported, never crashes and never allocates past what the input can justify: a
 // truncated stream, an unknown marker, a reference past its table, a length past the bytes left, nesting
-// deeper than AMF_MAX_DEPTH, an externalizable class, copies into records past `copyBudget` bytes.
+// deeper than AMF_MAX_DEPTH, an externalizable class, copies (into records, and of class, member and vector
+// type names) past `copyBudget` bytes.
 class AmfReader {
 public:
     AmfReader(const uint8_t* data, std::size_t size, AmfHeap& heap, std::size_t copyBudget);
@@ -41,6 +42,8 @@ private:
     bool fail(const std::string& why);
     bool u29(uint32_t& v);
     bool need(std::size_t n, const char* what);
+    // Names kept as their own text are paid from the copy budget: a one-byte reference can repeat a long one.
+    bool copy(const AmfString& s);
     bool count(uint32_t header, std::size_t unit, const char* what, std::size_t& n);
     bool string(AmfString& out);
     bool objectRef(uint32_t header, AmfValue& out);

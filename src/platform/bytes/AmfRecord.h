@@ -42,6 +42,7 @@
 
 #include <charconv>
 #include <concepts>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -294,10 +295,14 @@ template <class X> struct AmfField<std::vector<std::optional<X>>> {
         const AmfArray* arr = v.asArray();
         if (!arr) return false;
         std::size_t n = arr->dense.size();
+        // An index from the stream can be any number: past what the budget holds it fails before `i + 1` or
+        // the size in bytes can wrap.
+        const std::size_t most = ctx.budget / sizeof(std::optional<X>);
         for (const auto& [key, value] : arr->associative) {
             std::size_t i;
-            if (key && amf_detail::decimalIndex(*key, i) && i >= n) n = i + 1;
+            if (key && amf_detail::decimalIndex(*key, i) && i >= n) n = i < most ? i + 1 : most + 1;
         }
+        if (n > most) return ctx.charge(SIZE_MAX);
         if (!ctx.charge(n * sizeof(std::optional<X>))) return false;
         out.resize(n);
         for (std::size_t i = 0; i < arr->dense.size(); ++i)

@@ -14,9 +14,9 @@ namespace gw {
 
 class AmfWriter;
 
-// What one decode may copy out of the stream into typed records (texts, lists, sparse slots). A stream can
-// refer to one long text or list many times for a few bytes each; copies past the budget fail the decode
-// instead of exhausting memory.
+// What one decode may copy out of the stream: into typed records (texts, lists, sparse slots), and the names
+// of traits and object vectors. A stream can refer to one long text or list many times for a few bytes each;
+// copies past the budget fail the decode instead of exhausting memory.
 struct AmfReadContext {
     std::size_t budget = 0;
     bool failed = false;

@@ -323,3 +323,49 @@ TEST_F(Records, CopiesIntoRecordsStopAtTheBudget) {
     EXPECT_FALSE(tight.read(v));
     EXPECT_NE(tight.error().find("copy limit"), std::string::npos);
 }
+
+namespace {
+B u29(uint32_t v) {
+    if (v < 0x80) return {static_cast<uint8_t>(v)};
+    if (v < 0x4000) return {static_cast<uint8_t>(v >> 7 | 0x80), static_cast<uint8_t>(v & 0x7F)};
+    return {static_cast<uint8_t>(v >> 14 | 0x80), static_cast<uint8_t>((v >> 7 & 0x7F) | 0x80),
+            static_cast<uint8_t>(v & 0x7F)};
+}
+B longStr(std::size_t n, char c) {
+    return cat({u29(static_cast<uint32_t>(n << 1 | 1)), B(n, static_cast<uint8_t>(c))});
+}
+} // namespace
+
+TEST_F(Records, RepeatedNamesAndFarSparseIndicesStopAtTheBudget) {
+    // A few kilobytes whose names, each a one-byte reference to one long text, would copy megabytes.
+    const std::size_t n = 3000;
+    B traits = cat({{0x0A},
+                    u29(static_cast<uint32_t>(n << 4 | 3)),
+                    {0x01},
+                    longStr(n, 'm'),
+                    B(n - 1, 0x00), // the other member names
+                    B(n, 0x01)});   // every member null
+    B vectors =
+        cat({{0x09}, u29(static_cast<uint32_t>(2000 << 1 | 1)), {0x01, 0x10, 0x01, 0x00}, longStr(n, 't')});
+    for (int i = 1; i < 2000; ++i)
+        vectors.insert(vectors.end(), {0x10, 0x01, 0x00, 0x00});
+    // Sample.sparse with one element under an index whose size in bytes, or the index + 1, wraps.
+    auto sparse = [](const std::string& index) {
+        return cat(
+            {{0x0A, 0x13}, str("test.Sample"), str("sparse"), {0x09, 0x01}, str(index), {0x04, 0x01, 0x01}});
+    };
+    const std::pair<const char*, B> cases[] = {
+        {"member names", traits},
+        {"object vector type names", vectors},
+        {"the largest index", sparse("18446744073709551615")},
+        {"an index whose slots overflow in bytes", sparse("2305843009213693952")},
+    };
+    for (const auto& [what, bytes] : cases) {
+        std::string error;
+        EXPECT_FALSE(amfDecode(bytes, &error)) << what;
+        EXPECT_NE(error.find("copy limit"), std::string::npos) << what << ": " << error;
+    }
+    // A long name sent once is no copy past the budget.
+    B once = cat({{0x10, 0x01, 0x00}, longStr(n, 't')});
+    EXPECT_TRUE(amfDecode(once));
+}
