@@ -11,6 +11,9 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Timers.h"
+#include "platform/services/GoogleSignIn.h"
+#include "platform/services/OperatingSystem.h"
+#include "platform/services/PlayGames.h"
 
 #include <fstream>
 #include <random>
@@ -26,6 +29,10 @@ void resetManagers() {
     API::reset();
     KavuPlayerController::reset();
     gw::KeyValueStore::reset();
+    // The stand-ins keep the account and the connection in memory; the next boot reads its own storage.
+    gw::GoogleSignIn::reset();
+    gw::PlayGames::reset();
+    gw::OperatingSystem::reset();
     gw::Timers::reset();
 }
 

@@ -132,6 +132,9 @@ void GameBase::onAddToOverlay(gw::DisplayObject*) {
 }
 
 void GameBase::onDeactivate() {
+    // Read before the signal: its listeners (the game's pausable screens) silence the audio themselves, and
+    // a second deactivation must not take the silence for the player's volume either.
+    if (!_masterVolumeBeforeDeactivate) _masterVolumeBeforeDeactivate = Audio::masterVolume();
     ResizableStage::onDeactivate();
     FrameTime::reset();
     // Effects and speech are not resumed later; music and ambience keep their position.
@@ -139,8 +142,6 @@ void GameBase::onDeactivate() {
     if (Audio::speech) Audio::speech->stopLongAudio();
     if (Audio::music) Audio::music->pauseLongAudio();
     if (Audio::ambient) Audio::ambient->pauseLongAudio();
-    // A second deactivation must not take the silence for the player's volume.
-    if (!_masterVolumeBeforeDeactivate) _masterVolumeBeforeDeactivate = Audio::masterVolume();
     Audio::setMasterVolume(0);
 }
 

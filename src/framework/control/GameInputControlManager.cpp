@@ -112,8 +112,10 @@ void GameInputControlManager::onValueChange(const std::string& action, double va
     if (change == gi().eatenChange) return;
     // The icons follow the pad that was used.
     const ControlDisplayMap* map = mapForKind(gw::GameInput::kind(static_cast<std::size_t>(slot)));
-    if (ControlManager::onUseGameInput(map)) {
-        gi().eatenChange = change; // the press switched the icon map and is eaten
+    // Only a press is eaten: a release that switches the map (a button held while the keyboard took over, or
+    // a pad pulled out) still reaches the controls, or they would stay on with nothing held.
+    if (ControlManager::onUseGameInput(map) && value != 0) {
+        gi().eatenChange = change;
         return;
     }
     for (auto* f : features)

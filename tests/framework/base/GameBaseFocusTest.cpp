@@ -117,3 +117,18 @@ TEST_F(GameBaseFocusTest, FocusChangesBeforeTheTracksExistStillResetTheClockAndT
     stage.setActive(true);
     EXPECT_EQ(Audio::masterVolume(), 0.5);
 }
+
+// The game's pausable screens listen to the deactivate and reactivate signals, which come before the base's
+// own handling: they silence the audio first and set full volume on return.
+TEST_F(GameBaseFocusTest, ThePlayersVolumeComesBackWhenTheScreensSilenceTheAudioFirst) {
+    FocusGame game;
+    game.start(stage);
+    stage.setSize(1280, 720);
+    ResizableStage::deactivate().add([] { Audio::setMasterVolume(0); });
+    ResizableStage::reactivate().add([] { Audio::setMasterVolume(1); });
+    Audio::setMasterVolume(0.6);
+    stage.setActive(false);
+    EXPECT_EQ(Audio::masterVolume(), 0);
+    stage.setActive(true);
+    EXPECT_EQ(Audio::masterVolume(), 0.6);
+}

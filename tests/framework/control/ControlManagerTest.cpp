@@ -220,3 +220,26 @@ TEST_F(Hub, UpdateRefreshesBothIconDisplays) {
     EXPECT_EQ(kavu, (std::vector<bool>{true, false}));
     EXPECT_EQ(overlay, (std::vector<bool>{false}));
 }
+
+// A pad control held while the keyboard takes over: its release (or the pad being pulled) switches the map
+// back, and must still reach the controls, or the control stays on with nothing held.
+TEST_F(Hub, AReleaseThatSwitchesTheMapIsNotEaten) {
+    for (bool pull : {false, true}) {
+        SCOPED_TRACE(pull ? "pad pulled" : "button released");
+        CM::controlDisplayMap = &Map::MAP_GAMEPAD;
+        gw::FakeGamepad pad;
+        pad.press(gw::GamepadButton::A);
+        EXPECT_TRUE(ctl.possess.on());
+        press(' ');
+        EXPECT_EQ(CM::controlDisplayMap, &Map::MAP_KEYBOARD);
+        ctl.endFrame();
+
+        if (pull)
+            pad.disconnect();
+        else
+            pad.release(gw::GamepadButton::A);
+        EXPECT_EQ(CM::controlDisplayMap, &Map::MAP_GAMEPAD);
+        EXPECT_EQ(ctl.possess.rawValue(), 0);
+        ctl.endFrame();
+    }
+}
