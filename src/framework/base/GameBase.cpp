@@ -1,5 +1,7 @@
 #include "framework/base/GameBase.h"
 
+#include "framework/apis/API.h"
+
 #include "framework/assets/AssetManager.h"
 #include "framework/audio/Audio.h"
 #include "framework/screens/FrameTime.h"
@@ -30,8 +32,13 @@ GameBase::~GameBase() {
 
 void GameBase::onAddedToStage() {
     ResizableStage::onAddedToStage();
-    // An application object started after another leaves the login slots to the first.
-    _login.install();
+    // An application object started after another leaves the login slots to the first. The slots call this
+    // object's hooks, so an application class that extends them is heard.
+    if (!API::logoutMethod) {
+        _login.install();
+        API::loginMethod = [this](API::LoginCallback callback) { return tryLogin(std::move(callback)); };
+        API::logoutMethod = [this] { logoutFromAPI(); };
+    }
     defineSetupSequence();
     nextStep();
 }

@@ -1,4 +1,5 @@
 #include "framework/base/GameBase.h"
+#include "framework/apis/API.h"
 #include "framework/screens/FrameTime.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Log.h"
@@ -216,4 +217,33 @@ TEST_F(GameBaseTest, TheBlackBarsStayAboveEverythingAddedToTheOverlay) {
     game.screenManager()->display.addToOverlay(&popup);
     ASSERT_EQ(game.numChildren(), 2);
     EXPECT_EQ(game.getChildAt(0), &popup);
+}
+
+namespace {
+class LoginHookGame : public GameBase {
+public:
+    LoginHookGame() : GameBase(1280, 720, 80000, 80000, false, false) {}
+    int logins = 0, logouts = 0;
+    bool tryLogin(std::function<void(bool)> callback) override {
+        ++logins;
+        return GameBase::tryLogin(std::move(callback));
+    }
+    void logoutFromAPI() override {
+        ++logouts;
+        GameBase::logoutFromAPI();
+    }
+};
+} // namespace
+
+TEST_F(GameBaseTest, TheLoginSlotsReachTheApplicationsOwnHooksAndOnlyTheFirstApplicationsOnes) {
+    LoginHookGame first;
+    first.start(stage);
+    LoginHookGame second;
+    second.start(stage);
+    ASSERT_TRUE(API::loginMethod && API::logoutMethod);
+    API::loginMethod([](bool) {});
+    API::logoutMethod();
+    EXPECT_EQ(first.logins, 1);
+    EXPECT_EQ(first.logouts, 1);
+    EXPECT_EQ(second.logins + second.logouts, 0);
 }
