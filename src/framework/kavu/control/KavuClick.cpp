@@ -2,6 +2,7 @@
 
 #include "framework/control/MouseControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
+#include "framework/screens/FrameTime.h"
 #include "platform/display/GpuLayer.h"
 #include "platform/display/MeshBatch.h"
 #include "platform/runtime/Stage.h"
@@ -72,6 +73,7 @@ void KavuClick::onPress(gw::PointerEvent& e) {
     _pressed = true;
     _changed = true;
     _pressEdge = true;
+    _pressTime = FrameTime::timeInt();
     if (!absorbsMouseEvent) return;
     _mouse = pointerInPlayer({e.stageX, e.stageY});
     for (KavuArea* a = _head; a; a = a->next) {
@@ -254,7 +256,9 @@ void KavuClick::update() {
     KavuArea* a = _current;
     if (!a) return;
     // A press whose release came before this update still counts: it is taken as pressed, then released.
-    bool tapped = !_pressed && _pressEdge;
+    // Events are pumped before the frame clock moves on, so a press of the last pump carries the time of
+    // the frame before this one.
+    bool tapped = !_pressed && _pressEdge && _pressTime >= FrameTime::timeInt() - FrameTime::timeDiffInt();
     if (_pressed || tapped) {
         if (_changed) {
             _pressedArea = a;

@@ -5,6 +5,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/signal/Signal.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -89,6 +90,9 @@ private:
     bool _moved = false;
     // A press arrived since the last update, even if its release followed before it.
     bool _pressEdge = false;
+    // The frame clock at that press: only a press of the frame just gone is taken as a tap, so that a
+    // press made while this set's updates were skipped (a pause, another page) never clicks later.
+    int32_t _pressTime = 0;
     KavuArea* _current = nullptr;
     KavuArea* _pressedArea = nullptr;
     gw::Point _mouse;

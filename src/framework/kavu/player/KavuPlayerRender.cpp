@@ -66,8 +66,10 @@ bool KavuPlayer::renderImage(int imageID, int pathID, const gw::Matrix& transfor
         visible = state->visible;
         if (visible && state->transform) w.concat(*state->transform);
     }
-    // An image list that does not belong to the clip draws what it can instead of reading past its end.
-    if (visible && static_cast<size_t>(imageID) < _imageList->size() && (*_imageList)[imageID]) {
+    // An image list that does not belong to the clip draws what it can instead of reading past its end; a
+    // draw interrupt may have dropped the list.
+    if (visible && _imageList && static_cast<size_t>(imageID) < _imageList->size() &&
+        (*_imageList)[imageID]) {
         gw::Image& image = *(*_imageList)[imageID];
         w.tx -= w.a * pivotX + w.c * pivotY;
         w.ty -= w.b * pivotX + w.d * pivotY;

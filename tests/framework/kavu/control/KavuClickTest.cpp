@@ -3,8 +3,10 @@
 #include "framework/kavu/KavuTestClips.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/kavu/player/KavuPlayerController.h"
+#include "framework/screens/FrameTime.h"
 #include "platform/display/GpuLayer.h"
 #include "platform/display/MeshBatch.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Stage.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,8 @@ protected:
         MouseControlManager::reset();
         KavuClick::reset();
         KavuPlayerController::reset();
+        gw::Clock::useManual(false);
+        FrameTime::reset();
     }
 
     // Pointer events at a point of the player's space.
@@ -122,6 +126,43 @@ TEST_F(KavuClickTest, TouchModeHasNoHoverAndEndsOff) {
         },
         *set, [&] { return frame("a"); }, clicks);
     EXPECT_EQ(framesAtClick, (std::vector<int>{3, 3}));
+}
+
+TEST_F(KavuClickTest, OnlyATapOfTheFrameJustGoneClicksWithoutBeingSeenHeld) {
+    gw::Clock::useManual(true);
+    gw::Clock::reset();
+    gw::Clock::advance(5000);
+    FrameTime::reset();
+    // The main loop: events are pumped, then the frame clock moves on, then the screen updates.
+    auto nextFrame = [] {
+        gw::Clock::advance(16);
+        FrameTime::update();
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> input;
+        int clicks;
+    };
+    const std::vector<Row> rows = {
+        {"pressed and released in one pump", [&] { press(10, 10), release(10, 10), nextFrame(); }, 1},
+        {"held over a frame this set skipped",
+         [&] { press(10, 10), nextFrame(), release(10, 10), nextFrame(); }, 0},
+        {"a tap while this set was skipped",
+         [&] { press(10, 10), release(10, 10), nextFrame(), nextFrame(); }, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        clicks.clear();
+        set = std::make_unique<KavuClick>(player.get(), &stage);
+        addAB();
+        move(10, 10);
+        nextFrame();
+        set->update();
+        row.input();
+        set->update();
+        EXPECT_EQ(static_cast<int>(clicks.size()), row.clicks);
+        EXPECT_EQ(frame("a"), 2) << "over again in every case";
+    }
 }
 
 TEST_F(KavuClickTest, AReleaseElsewhereIsNoClickAndDisablingCancelsAPress) {

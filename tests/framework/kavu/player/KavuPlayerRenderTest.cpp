@@ -274,4 +274,11 @@ TEST_F(KavuPlayerRenderTest, ADrawInterruptMayDestroyItsPlayer) {
     EXPECT_EQ(player, nullptr);
 }
 
+TEST_F(KavuPlayerRenderTest, ADrawInterruptMayDropTheImageList) {
+    KavuPlayer player(boxClip(), KavuTestAtlas::NAME, "i");
+    player.setDrawInterrupt([&] { player.setImageList("", ""); }, "box.pic");
+    player.render();
+    EXPECT_EQ(player.graphic->numQuads(), 2u) << "what came before the interrupt, and nothing after it";
+}
+
 } // namespace
