@@ -149,6 +149,32 @@ TEST_F(RenderTest, MaskLimitsDrawingToItsArea) {
     EXPECT_TRUE(pixelNear(*img, 6, 6, RED));
 }
 
+TEST_F(RenderTest, FilteredObjectWithItsOwnMaskInsideAMaskedContainer) {
+    struct Copy : FragmentFilter {
+        std::string fragmentSource(int) const override {
+            return "void main() { fragColor = texture(uTexture, vTexCoord); }";
+        }
+    };
+    Sprite scene;
+    Sprite* outer = scene.adopt(std::make_unique<Sprite>());
+    Quad outerMask(32, 32);
+    outer->setMask(&outerMask);
+    Sprite* filtered = outer->adopt(std::make_unique<Sprite>());
+    filtered->setFilter(std::make_shared<Copy>());
+    Quad* inner = filtered->adopt(std::make_unique<Quad>(8, 8, 0xFF0000));
+    inner->setPosition(2, 2);
+    Quad innerMask(4, 4);
+    inner->setMask(&innerMask);
+    Quad* after = outer->adopt(std::make_unique<Quad>(16, 16, 0x00FF00));
+    after->setPosition(12, 12);
+    auto img = renderer->drawToImage(scene, {0, 0, 32, 32}, 1, BLACK);
+    ASSERT_TRUE(img);
+    EXPECT_TRUE(pixelNear(*img, 3, 3, RED));
+    EXPECT_TRUE(pixelNear(*img, 8, 8, BLACK)); // the inner mask held
+    // The filter's pass onto the masked target leaves the outer mask as it was for what follows.
+    EXPECT_TRUE(pixelNear(*img, 20, 20, GREEN));
+}
+
 TEST_F(RenderTest, ColourMatrixFilterLiftsBrightness) {
     Quad grey(16, 16, 0x404040);
     auto filter = std::make_shared<ColorMatrixFilter>();
