@@ -180,6 +180,17 @@ struct Target {
     int stencilLevel = 0;
 };
 
+// Drawing on a target passes only where all of its open masks have drawn.
+void applyStencil(const Target& t) {
+    if (t.stencilLevel > 0) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+}
+
 } // namespace
 
 struct Renderer::Impl : public Painter, public FilterUniforms {
@@ -463,14 +474,8 @@ void Renderer::Impl::drawMask(DisplayObject& mask, const Matrix& maskedMatrix, b
     flush();
     drawingMask = false;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    t.stencilLevel += push ? 1 : -1;
-    if (t.stencilLevel > 0) {
-        glStencilFunc(GL_EQUAL, t.stencilLevel, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    } else {
-        t.stencilLevel = 0;
-        glDisable(GL_STENCIL_TEST);
-    }
+    t.stencilLevel = std::max(0, t.stencilLevel + (push ? 1 : -1));
+    applyStencil(t);
 }
 
 RenderTexture* Renderer::Impl::acquireRenderTexture(int width, int height) {
@@ -634,7 +639,8 @@ void Renderer::Impl::drawFiltered(DisplayObject& object, const State& state) {
         if (last) {
             glBindFramebuffer(GL_FRAMEBUFFER, outer.fbo);
             glViewport(0, 0, outer.width, outer.height);
-            if (outer.stencilLevel > 0) glEnable(GL_STENCIL_TEST);
+            // Masks inside the object left their own stencil test and operation behind.
+            applyStencil(outer);
             filter.setUniforms(i, *this);
             BlendMode blend = state.blend == BlendMode::Auto ? BlendMode::Normal : state.blend;
             drawFullQuad(p, outer, rect, input, source->texture, w, h, blend,
@@ -654,13 +660,7 @@ void Renderer::Impl::drawFiltered(DisplayObject& object, const State& state) {
     // Back to the outer target's state for the quads that follow.
     glBindFramebuffer(GL_FRAMEBUFFER, outer.fbo);
     glViewport(0, 0, outer.width, outer.height);
-    if (outer.stencilLevel > 0) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, outer.stencilLevel, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    } else {
-        glDisable(GL_STENCIL_TEST);
-    }
+    applyStencil(outer);
 }
 
 Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}

@@ -8,11 +8,26 @@
 #include "platform/display/Quad.h"
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
 #include <cmath>
+#include <epoxy/gl.h>
 
 using namespace gw;
 
 namespace {
+// The window's pixels, rows from the top.
+RgbaImage readWindow(int width, int height) {
+    RgbaImage img(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
+    RgbaImage flipped(width, height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&img.pixels[static_cast<size_t>(height - 1 - y) * width * 4], width * 4,
+                    &flipped.pixels[static_cast<size_t>(y) * width * 4]);
+    return flipped;
+}
+
 constexpr uint32_t RED = 0xFF0000FF, GREEN = 0x00FF00FF, BLUE = 0x0000FFFF, WHITE = 0xFFFFFFFF, CLEAR = 0;
 constexpr uint32_t BLACK = 0x000000FF;
 } // namespace
@@ -149,6 +164,32 @@ TEST_F(RenderTest, MaskLimitsDrawingToItsArea) {
     EXPECT_TRUE(pixelNear(*img, 6, 6, RED));
 }
 
+TEST_F(RenderTest, FilteredObjectWithItsOwnMaskInsideAMaskedContainer) {
+    struct Copy : FragmentFilter {
+        std::string fragmentSource(int) const override {
+            return "void main() { fragColor = texture(uTexture, vTexCoord); }";
+        }
+    };
+    Sprite scene;
+    Sprite* outer = scene.adopt(std::make_unique<Sprite>());
+    Quad outerMask(32, 32);
+    outer->setMask(&outerMask);
+    Sprite* filtered = outer->adopt(std::make_unique<Sprite>());
+    filtered->setFilter(std::make_shared<Copy>());
+    Quad* inner = filtered->adopt(std::make_unique<Quad>(8, 8, 0xFF0000));
+    inner->setPosition(2, 2);
+    Quad innerMask(4, 4);
+    inner->setMask(&innerMask);
+    Quad* after = outer->adopt(std::make_unique<Quad>(16, 16, 0x00FF00));
+    after->setPosition(12, 12);
+    auto img = renderer->drawToImage(scene, {0, 0, 32, 32}, 1, BLACK);
+    ASSERT_TRUE(img);
+    EXPECT_TRUE(pixelNear(*img, 3, 3, RED));
+    EXPECT_TRUE(pixelNear(*img, 8, 8, BLACK)); // the inner mask held
+    // The filter's pass onto the masked target leaves the outer mask as it was for what follows.
+    EXPECT_TRUE(pixelNear(*img, 20, 20, GREEN));
+}
+
 TEST_F(RenderTest, ColourMatrixFilterLiftsBrightness) {
     Quad grey(16, 16, 0x404040);
     auto filter = std::make_shared<ColorMatrixFilter>();
@@ -215,12 +256,18 @@ TEST_F(RenderTest, RenderFrameDrawsToTheWindowAtStageScale) {
     root.setScale(2);
     q->setPosition(10, 10);
     renderer->renderFrame(root, 64, 64, 0x000000FF);
-    // Read the default framebuffer back through an image of the same tree.
-    auto img = renderer->drawToImage(root, {0, 0, 64, 64}, 1, BLACK);
-    ASSERT_TRUE(img);
-    EXPECT_TRUE(pixelNear(*img, 21, 21, RED));
-    EXPECT_TRUE(pixelNear(*img, 27, 27, RED));
-    EXPECT_TRUE(pixelNear(*img, 29, 29, BLACK));
+    auto img = readWindow(64, 64);
+    EXPECT_TRUE(pixelNear(img, 21, 21, RED));
+    EXPECT_TRUE(pixelNear(img, 27, 27, RED));
+    EXPECT_TRUE(pixelNear(img, 29, 29, BLACK));
+    EXPECT_TRUE(pixelNear(img, 21, 42, BLACK)); // y grows downward on the window too
+    // Without a clear colour the frame draws over what is there.
+    Sprite over;
+    over.adopt(std::make_unique<Quad>(4, 4, 0x00FF00));
+    renderer->renderFrame(over, 64, 64, std::nullopt);
+    img = readWindow(64, 64);
+    EXPECT_TRUE(pixelNear(img, 1, 1, GREEN));
+    EXPECT_TRUE(pixelNear(img, 21, 21, RED));
 }
 
 TEST_F(RenderTest, GpuLayerDrawsBothLayersEveryRuntimeFrame) {
