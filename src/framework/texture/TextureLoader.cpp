@@ -4,6 +4,8 @@
 #include "platform/display/RgbaImage.h"
 #include "platform/runtime/Timers.h"
 
+#include <exception>
+
 TextureLoader::TextureLoader(TextureData& data, size_t part, std::string assetId, Kind kind,
                              gw::TextureOptions options, std::weak_ptr<bool> loadToken)
     : _data(data), _part(part), _assetId(std::move(assetId)), _kind(kind), _options(options),
@@ -30,6 +32,13 @@ void TextureLoader::start(std::vector<uint8_t> bytes) {
     }
     gw::TextureOptions options = _options;
     _work = std::async(std::launch::async, [bytes = std::move(bytes), options, deliver] {
-        deliver(gw::ConcreteTexture::fromPng(bytes, options));
+        // A decode that throws (memory for a huge image) still answers, with no texture, so the batch ends.
+        std::shared_ptr<gw::ConcreteTexture> texture;
+        try {
+            texture = gw::ConcreteTexture::fromPng(bytes, options);
+        } catch (const std::exception&) {
+            texture = nullptr;
+        }
+        deliver(std::move(texture));
     });
 }
