@@ -20,6 +20,7 @@ struct Matrix {
     // The bounds of a rectangle after this mapping.
     Rectangle transformRect(const Rectangle& r) const;
     bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
+    bool operator==(const Matrix&) const = default;
 
     // Scale about the pivot, then rotate, then move to (x, y): the placement of a display object.
     static Matrix compose(double x, double y, double scaleX, double scaleY, double rotation, double pivotX,

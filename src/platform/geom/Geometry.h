@@ -16,10 +16,11 @@ struct Rectangle {
     double top() const { return y; }
     double right() const { return x + width; }
     double bottom() const { return y + height; }
-    bool isEmpty() const { return width <= 0 || height <= 0; }
+    bool isEmpty() const { return !(width > 0 && height > 0); }
     bool contains(double px, double py) const {
         return px >= x && py >= y && px < x + width && py < y + height;
     }
+    Rectangle grown(double dx, double dy) const { return {x - dx, y - dy, width + 2 * dx, height + 2 * dy}; }
     bool operator==(const Rectangle&) const = default;
 
     // The smallest rectangle holding both; an empty rectangle adds nothing.

@@ -31,10 +31,6 @@ struct ExportFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-gw::Matrix toGw(const vec::Matrix& m) {
-    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
-}
-
 gw::RgbaImage toImage(const vec::Surface& s) {
     gw::RgbaImage img;
     img.width = s.width();
@@ -267,7 +263,7 @@ KavuLayer* KavuExporter::Export::timeline(vec::MovieClip& m, const std::string& 
     }
 
     auto* layer = _owner->heap.make<KavuLayer>();
-    layer->matrix = toGw(m.matrix());
+    layer->matrix = m.matrix();
     layer->matrix.tx *= _options.scale;
     layer->matrix.ty *= _options.scale;
     layer->referencable = isReferencable(path);
@@ -398,7 +394,7 @@ KavuLayer* KavuExporter::Export::image(const vec::DisplayObject& o, const std::s
     }
 
     auto* layer = _owner->heap.make<KavuLayer>();
-    layer->matrix = toGw(o.matrix());
+    layer->matrix = o.matrix();
     layer->matrix.tx *= scale;
     layer->matrix.ty *= scale;
     layer->referencable = isReferencable(path);
@@ -438,7 +434,7 @@ std::shared_ptr<KavuClip> KavuExporter::exportMovieClip(const std::shared_ptr<ve
     KavuExportOptions defaults;
     Export ex(imageLibrary, options ? *options : defaults, checkProcessedTimelines);
     KavuClip& clip = ex.record();
-    clip.originalTransform = toGw(movieClip->matrix());
+    clip.originalTransform = movieClip->matrix();
     try {
         clip.root = ex.timeline(*movieClip, "", 1, vec::Matrix());
         ex.scaleClip();
@@ -455,7 +451,7 @@ std::shared_ptr<KavuLayer> KavuExporter::exportImage(const vec::DisplayObject* s
     if (!sprite) return nullptr;
     KavuExportOptions defaults;
     Export ex(imageLibrary, options ? *options : defaults, false);
-    ex.record().originalTransform = toGw(sprite->matrix());
+    ex.record().originalTransform = sprite->matrix();
     try {
         KavuLayer* layer = ex.image(*sprite, "", vec::Matrix());
         if (!layer) return nullptr;

@@ -2,6 +2,7 @@
 
 #include "framework/kavu/data/KavuImage.h"
 #include "framework/kavu/export/KavuExportOptions.h"
+#include "platform/vector/Geometry.h"
 
 #include <map>
 #include <memory>
@@ -12,13 +13,12 @@
 class KavuClip;
 class KavuLayer;
 class KavuTimeline;
+
 namespace gw::vector {
 class DisplayObject;
 class MovieClip;
 class Sprite;
 class Surface;
-struct Matrix;
-struct Rect;
 } // namespace gw::vector
 
 // The authoring-time converter: turns a vector movie clip into a clip record and an image library. Parts that
