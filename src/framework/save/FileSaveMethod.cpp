@@ -1,13 +1,9 @@
 #include "framework/save/FileSaveMethod.h"
 
-#include "framework/files/FileManager.h"
-
 #include "platform/bytes/Amf.h"
 #include "platform/runtime/Files.h"
-#include "platform/runtime/Log.h"
 
 #include <charconv>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -52,55 +48,18 @@ std::vector<uint8_t> FileSaveMethod::encodeSlots(const Slots& slots) {
     return w.take();
 }
 
-bool FileSaveMethod::setAside(const std::string& why) {
-    fs::path from = file();
-    fs::path to;
-    std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
-        to = from;
-        to += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
-        if (!fs::exists(to, ec)) break;
-    }
-    fs::rename(from, to, ec);
-    if (ec) {
-        _writable = false;
-        gw::logLine("[FileSaveMethod.loadSlots] " + from.string() + " " + why +
-                    " and cannot be moved aside (" + ec.message() + "); saving is off for this run");
-        return false;
-    }
-    gw::logLine("[FileSaveMethod.loadSlots] " + from.string() + " " + why + "; moved aside to " +
-                to.filename().string() + ", starting with empty slots");
-    return true;
-}
-
 std::optional<AbstractSaveMethod::Slots> FileSaveMethod::loadSlots() {
-    fs::path f = file();
-    if (!FileManager::existsFile(f)) return Slots{};
-    std::error_code ec;
-    if (!fs::is_regular_file(f, ec)) {
-        setAside("is not a file");
-        return Slots{};
-    }
-    auto data = gw::Files::readAll(f);
-    if (!data) {
-        _writable = false; // its content is unknown: never write over it
-        gw::logLine("[FileSaveMethod.loadSlots] cannot read " + f.string() + "; saving is off for this run");
-        return Slots{};
-    }
-    std::string error;
-    auto slots = decodeSlots(*data, &error);
-    if (!slots) {
-        setAside("cannot be decoded (" + error + ")");
-        return Slots{};
-    }
+    _store.emplace(file());
+    Slots slots;
+    _store->read([&slots](const std::vector<uint8_t>& data, std::string& why) {
+        auto decoded = decodeSlots(data, &why);
+        if (decoded) slots = std::move(*decoded);
+        return decoded.has_value();
+    });
     return slots;
 }
 
 bool FileSaveMethod::saveSlots(const Slots& slots) {
-    if (!_writable) {
-        gw::logLine("[FileSaveMethod.saveSlots] not saved: the earlier save file is kept as it was");
-        return false;
-    }
-    gw::ByteArray bytes(encodeSlots(slots));
-    return FileManager::saveBytesFile(file(), bytes).has_value();
+    if (!_store) _store.emplace(file());
+    return _store->write(encodeSlots(slots));
 }

@@ -2,12 +2,16 @@
 
 #include "framework/save/AbstractSaveMethod.h"
 
+#include "platform/runtime/StoreFile.h"
+
 #include <filesystem>
+#include <optional>
 
 // Keeps the slot list in one file, location + ".sav" in the storage folder: one AMF3 array whose element n is
-// slot n as a byte array. The file is replaced atomically on every save. A file that cannot be decoded is
-// renamed aside (location + ".sav.damaged", then "-2", "-3"...) and the game starts with empty slots; a file
-// that can be neither read nor moved aside is never written over: saving stays off for the run.
+// slot n as a byte array. The file is replaced atomically on every save. It is read as a StoreFile: a file
+// that cannot be decoded is renamed aside (location + ".sav.damaged", then "-2", "-3"...) and the game starts
+// with empty slots; a file that can be neither read nor moved aside is never written over: saving stays off
+// for the run.
 class FileSaveMethod : public AbstractSaveMethod {
 public:
     // Slot numbers past this are not kept: a damaged or hostile file cannot make the list grow without bound.
@@ -24,7 +28,5 @@ public:
     static std::vector<uint8_t> encodeSlots(const Slots& slots);
 
 private:
-    bool setAside(const std::string& why);
-
-    bool _writable = true;
+    std::optional<gw::StoreFile> _store; // from the first read or write on
 };

@@ -37,10 +37,13 @@ public:
     static bool removeAll(const std::filesystem::path& p);
 };
 
-// A persistent key-value store kept in the storage folder, written through on every change.
+// A persistent key-value store kept in one file of the storage folder, written through on every change. Its
+// file is read at the first access as a StoreFile: one it cannot read is kept and the store is not written
+// for the run; a damaged one is set aside as a numbered copy.
 class KeyValueStore {
 public:
     static std::optional<Bytes> get(const std::string& key);
+    // The change holds for the run in any case; false when it could not be stored in the file.
     static bool set(const std::string& key, const Bytes& value);
     static bool remove(const std::string& key);
     static void reset(); // forgets what was loaded; the next call reads the file again

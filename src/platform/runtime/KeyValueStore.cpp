@@ -1,5 +1,5 @@
 #include "platform/runtime/Files.h"
-#include "platform/runtime/Log.h"
+#include "platform/runtime/StoreFile.h"
 
 #include <map>
 
@@ -11,7 +11,7 @@ constexpr char MAGIC[] = "GWKV1";
 constexpr std::size_t MAGIC_SIZE = 5;
 
 struct StoreState {
-    bool loaded = false;
+    std::optional<StoreFile> file; // none until the first access
     std::map<std::string, Bytes> entries;
 };
 StoreState& store() {
@@ -52,20 +52,17 @@ bool parse(const Bytes& data, std::map<std::string, Bytes>& out) {
 
 StoreState& loaded() {
     auto& s = store();
-    if (s.loaded) return s;
-    s.loaded = true;
-    auto path = storePath();
-    auto data = Files::readAll(path);
-    if (!data) return s;
-    if (!parse(*data, s.entries)) {
-        // Keep the damaged file for inspection rather than overwriting it with an empty store.
-        auto aside = path;
-        aside += ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(path, aside, ec);
-        logLine("[KeyValueStore.load] damaged store set aside as " + aside.string());
-        s.entries.clear();
-    }
+    if (s.file) return s;
+    s.file.emplace(storePath());
+    s.file->read([&s](const Bytes& data, std::string& why) {
+        std::map<std::string, Bytes> entries;
+        if (!parse(data, entries)) {
+            why = "holds no store";
+            return false;
+        }
+        s.entries = std::move(entries);
+        return true;
+    });
     return s;
 }
 
@@ -77,7 +74,7 @@ bool save() {
         putU32(out, static_cast<uint32_t>(v.size()));
         out.insert(out.end(), v.begin(), v.end());
     }
-    return Files::writeAtomic(storePath(), out);
+    return store().file->write(out);
 }
 } // namespace
 
@@ -99,8 +96,7 @@ bool KeyValueStore::remove(const std::string& key) {
 }
 
 void KeyValueStore::reset() {
-    store().loaded = false;
-    store().entries.clear();
+    store() = StoreState{};
 }
 
 } // namespace gw

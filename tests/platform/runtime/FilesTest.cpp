@@ -1,8 +1,10 @@
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -66,7 +68,7 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_FALSE(Files::readAll(dir / "storage")); // a folder is no file
 }
 
-TEST_F(FilesTest, KeyValueStorePersistsAndSetsADamagedFileAside) {
+TEST_F(FilesTest, KeyValueStorePersists) {
     ASSERT_TRUE(KeyValueStore::set("achievementsData", {9, 8, 7}));
     ASSERT_TRUE(KeyValueStore::set("other", {}));
     KeyValueStore::reset();
@@ -74,12 +76,69 @@ TEST_F(FilesTest, KeyValueStorePersistsAndSetsADamagedFileAside) {
     EXPECT_TRUE(KeyValueStore::get("other"));
     EXPECT_TRUE(KeyValueStore::remove("other"));
     EXPECT_FALSE(KeyValueStore::get("other"));
-
-    auto file = Files::storageDir() / "keyvalue.store";
-    auto bytes = *Files::readAll(file);
-    bytes.resize(bytes.size() - 2); // cut mid-value
-    ASSERT_TRUE(Files::writeAtomic(file, bytes));
     KeyValueStore::reset();
-    EXPECT_FALSE(KeyValueStore::get("achievementsData"));
-    EXPECT_TRUE(Files::exists(Files::storageDir() / "keyvalue.store.damaged"));
+    EXPECT_FALSE(KeyValueStore::get("other"));
+}
+
+// What the store's file holds at the end, read as a later run would.
+Bytes storeWith(const std::string& key, const Bytes& value) {
+    KeyValueStore::reset();
+    EXPECT_TRUE(KeyValueStore::set(key, value));
+    auto bytes = Files::readAll(Files::storageDir() / "keyvalue.store");
+    KeyValueStore::reset();
+    return bytes.value_or(Bytes{});
+}
+
+TEST_F(FilesTest, ADamagedKeyValueStoreIsSetAsideAsANumberedCopy) {
+    auto file = Files::storageDir() / "keyvalue.store";
+    auto cut = storeWith("achievementsData/g1", {'1'});
+    cut.resize(cut.size() - 1); // mid-value
+    const Bytes damaged[] = {cut, {'n', 'o'}, {}};
+    const char* copies[] = {"keyvalue.store.damaged", "keyvalue.store.damaged-2", "keyvalue.store.damaged-3"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(copies[i]);
+        ASSERT_TRUE(Files::writeAtomic(file, damaged[i]));
+        KeyValueStore::reset();
+        LogCapture log;
+        EXPECT_FALSE(KeyValueStore::get("achievementsData/g1"));
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_FALSE(Files::exists(file));
+        ASSERT_TRUE(KeyValueStore::set("achievementsData/g2", {'1'})); // a new store is started
+        for (int j = 0; j <= i; ++j)
+            EXPECT_EQ(Files::readAll(Files::storageDir() / copies[j]), damaged[j]) << copies[j];
+    }
+}
+
+TEST_F(FilesTest, AKeyValueStoreThatCannotBeKeptAsideOrReadIsNeverWrittenOver) {
+    auto file = Files::storageDir() / "keyvalue.store";
+
+    // Damaged, with every name for a copy taken: the rename cannot happen.
+    ASSERT_TRUE(Files::writeAtomic(file, {'n', 'o'}));
+    for (int n = 1; n <= 999; ++n) {
+        auto copy = file;
+        copy += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+        std::ofstream(copy) << 'c';
+    }
+    KeyValueStore::reset();
+    LogCapture log;
+    EXPECT_FALSE(KeyValueStore::get("achievementsData/g1"));
+    EXPECT_FALSE(KeyValueStore::set("achievementsData/g1", {'1'}));
+    EXPECT_EQ(*KeyValueStore::get("achievementsData/g1"), Bytes{'1'}) << "the run goes on with the change";
+    EXPECT_EQ(Files::readAll(file), (Bytes{'n', 'o'}));
+    auto first = file;
+    first += ".damaged";
+    EXPECT_EQ(Files::readAll(first), Bytes{'c'});
+    EXPECT_EQ(log.lines().size(), 2u); // the read, the refused write
+
+    // A file that cannot be read. Permissions do not stop the superuser, so the store is a link to a
+    // kernel setting that nobody may read.
+    fs::remove(file);
+    const fs::path unreadable = "/proc/sys/vm/drop_caches";
+    if (!fs::is_regular_file(unreadable) || Files::readAll(unreadable)) GTEST_SKIP() << "no unreadable file";
+    fs::create_symlink(unreadable, file);
+    KeyValueStore::reset();
+    EXPECT_FALSE(KeyValueStore::get("achievementsData/g1"));
+    EXPECT_FALSE(KeyValueStore::set("achievementsData/g1", {'1'}));
+    EXPECT_FALSE(KeyValueStore::remove("achievementsData/g1"));
+    EXPECT_TRUE(fs::is_symlink(file));
 }
