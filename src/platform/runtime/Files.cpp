@@ -99,8 +99,8 @@ std::string Files::percentDecode(std::string_view s) {
             out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
         }
     };
-    // %XX stands for one byte; the classic escape's %uXXXX for a UTF-16 unit (two of them for a surrogate
-    // pair).
+    // The classic escape: %XX stands for the character U+00XX (so "%E9" is "\u00E9", not the byte 0xE9) and
+    // %uXXXX for a UTF-16 unit (two of them for a surrogate pair); both come back as UTF-8.
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -123,9 +123,9 @@ std::string Files::percentDecode(std::string_view s) {
             }
         }
         if (s[i] == '%') {
-            long byte = hexRun(i + 1, 2);
-            if (byte >= 0) {
-                out.push_back(static_cast<char>(byte));
+            long code = hexRun(i + 1, 2);
+            if (code >= 0) {
+                putUtf8(out, static_cast<uint32_t>(code));
                 i += 2;
                 continue;
             }

@@ -1,5 +1,6 @@
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/FileAssetSource.h"
+#include "framework/files/FileManager.h"
 #include "framework/files/TempFolders.h"
 
 #include "platform/bytes/ClassAliases.h"
@@ -49,6 +50,23 @@ TEST_F(Assets, ResolvesIdsThroughTheFolderOfTheirExtension) {
 
     AssetManager::addAssetTypeSource("mp3", "mp3/"); // a later folder replaces the earlier
     EXPECT_EQ(AssetManager::getAssetPath("m.mp3"), "app:/assets/mp3/m.mp3");
+}
+
+TEST_F(Assets, TheUrlOfAnIdLeadsBackToItsFile) {
+    struct Case {
+        const char* id;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"sfx/menus/ORU menu CONFIRM.mp3", "mp3-and/sfx/menus/ORU menu CONFIRM.mp3"},
+        {"caf\xC3\xA9 \xC3\xBF.xml", "xml/caf\xC3\xA9 \xC3\xBF.xml"}, // U+00E9 and U+00FF: %E9, %FF
+        {"\xE2\x82\xAC \xF0\x9F\x98\x80 (1).amf", "amf/\xE2\x82\xAC \xF0\x9F\x98\x80 (1).amf"},
+        {"plain", "plain"},
+    };
+    for (const auto& c : cases) {
+        put(app / "assets" / c.file, c.id);
+        EXPECT_EQ(FileManager::loadTextPath(AssetManager::getAssetPath(c.id)), c.id) << c.id;
+    }
 }
 
 TEST_F(Assets, ReadsTheFileWithItsLiteralNameAsNewBytesEachTime) {

@@ -46,6 +46,7 @@ TEST_F(FilesTest, AppUrlsResolveBelowTheAppFolderOnly) {
         {"file:/dev.txt", nullptr},
         {"app:/a..b/c", "a..b/c"},
         {"app:/voices/%u00C4hm%20%uD83D%uDC7B.mp3", "voices/\u00C4hm \U0001F47B.mp3"},
+        {"app:/xml/caf%E9%20%FF%C3%A9.xml", "xml/caf\u00E9 \u00FF\u00C3\u00A9.xml"}, // %XX is U+00XX
     };
     for (const auto& c : cases) {
         auto p = Files::resolveAppUrl(c.url);
