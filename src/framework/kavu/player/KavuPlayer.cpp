@@ -333,7 +333,8 @@ bool KavuPlayer::stepState(KavuPlayerTimelineState* s, double timeStep) {
 
     _walkCurrent = s;
     _walkCurrentDisposed = false;
-    if (s->currentFrame > s->totalFrames) {
+    const bool passedTheEnd = s->currentFrame > s->totalFrames;
+    if (passedTheEnd) {
         switch (s->loopingType) {
         case LOOPING_RESET:
             s->currentFrame = 1;
@@ -347,21 +348,26 @@ bool KavuPlayer::stepState(KavuPlayerTimelineState* s, double timeStep) {
             s->currentFrame = 1;
             break;
         }
-        if (s->hasCompleteListener && s->completeListener) {
-            std::shared_ptr<bool> alive = _alive;
-            std::shared_ptr<KavuClip> clip = _kavuClip;
-            CompleteListener listener = s->completeListener;
-            listener();
-            if (!*alive) return false;
-        }
+    }
+    // Kept before the completion listener runs: a goto it makes does not change which frame playback reached.
+    const int reached = s->currentFrame;
+    if (passedTheEnd && s->hasCompleteListener && s->completeListener) {
+        std::shared_ptr<bool> alive = _alive;
+        std::shared_ptr<KavuClip> clip = _kavuClip;
+        CompleteListener listener = s->completeListener;
+        listener();
+        if (!*alive) return false;
     }
     if (!_walkCurrentDisposed && s->hasFrameListeners) {
-        // Taken out before the call, so the listener may register a new one for the same frame.
-        if (FrameListener listener = s->takeFrameListener(s->currentFrame)) {
+        // Moved out for the call, so that the listener may replace its own entry while it runs.
+        if (FrameListener listener = s->takeFrameListener(reached)) {
             std::shared_ptr<bool> alive = _alive;
             std::shared_ptr<KavuClip> clip = _kavuClip;
             listener(clip->pathLibrary[s->pathID]);
             if (!*alive) return false;
+            // The frame's entry is emptied after the call: a registration the listener made for it is
+            // dropped.
+            if (!_walkCurrentDisposed) s->setFrameListener(reached, nullptr);
         }
     }
     _walkCurrent = nullptr;

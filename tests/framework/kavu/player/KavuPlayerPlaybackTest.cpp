@@ -237,18 +237,48 @@ TEST_F(KavuPlayerPlaybackTest, AListenerThatJumpsLosesOnlyItsOwnRegistration) {
     player.update(34);
     EXPECT_EQ(heard, (std::vector<int>{2, 3}));
 
-    // A listener may arm itself again for its own frame.
-    int rearmed = 0;
+    // The frame's entry is emptied after its listener returns, so one that registers again for its own frame
+    // is not called again; one it registers for another frame stays.
+    int rearmed = 0, other = 0;
     std::function<void(const std::string&)> again = [&](const std::string&) {
         ++rearmed;
         player.addFrameListener(again, 1);
+        player.addFrameListener([&](const std::string&) { ++other; }, 2);
     };
     player.addFrameListener(again, 1);
     player.gotoAndPlay(3);
     for (int i = 0; i < 6; ++i) {
-        player.update(34);
+        player.update(34); // 1 (wrap), 2, 3, 1, 2, 3
     }
-    EXPECT_EQ(rearmed, 2);
+    EXPECT_EQ(rearmed, 1);
+    EXPECT_EQ(other, 1);
+}
+
+TEST_F(KavuPlayerPlaybackTest, AfterACompletionListenerJumpsTheReachedFramesListenerIsCalled) {
+    struct Row {
+        int mode;
+        int reached;
+    };
+    for (Row row : {Row{KavuPlayer::LOOPING_LOOP, 1}, Row{KavuPlayer::LOOPING_RESET, 1},
+                    Row{KavuPlayer::LOOPING_NONE, 3}}) {
+        SCOPED_TRACE(row.mode);
+        KavuPlayer player(threeFrames());
+        player.setLooping(row.mode);
+        std::vector<int> heard;
+        for (int frame : {1, 2, 3}) {
+            player.addFrameListener([&heard, frame](const std::string&) { heard.push_back(frame); }, frame);
+        }
+        player.setCompleteListener([&] { player.gotoAndPlay(2); });
+        player.gotoAndPlay(3);
+        player.update(34); // past the end: the completion listener sends playback to frame 2
+        EXPECT_EQ(heard, std::vector<int>{row.reached});
+        EXPECT_EQ(player.getCurrentFrame(), 2);
+        // The goto target's listener stayed registered for when playback reaches its frame.
+        player.setCompleteListener(nullptr);
+        player.gotoAndPlay(1);
+        player.update(34);
+        EXPECT_EQ(heard, (std::vector<int>{row.reached, 2}));
+    }
 }
 
 TEST_F(KavuPlayerPlaybackTest, ACompleteListenerMayReplaceItself) {
