@@ -25,6 +25,22 @@ void KavuClick::reset() {
 namespace {
 // Ahead of every stage listener of the default priority 0: the input hub and the ghost's taps.
 constexpr int PRIORITY = 1;
+
+// A pointer coordinate brought into one period: below 0 it is raised into [0, period), past the period it is
+// lowered into (0, period], as if the period were added or taken off one at a time, but in one step however
+// far out the pointer is (under a tiny scale it can be millions of periods away). No period (0, or one that
+// is not positive) leaves it as it is.
+double wrapInto(double v, double period) {
+    if (!(period > 0)) return v;
+    if (v < 0) {
+        v = std::fmod(v, period); // (-period, 0]
+        if (v < 0) v += period;
+    } else if (v > period) {
+        v = std::fmod(v, period); // [0, period)
+        if (v == 0) v = period;
+    }
+    return v;
+}
 } // namespace
 
 KavuClick::KavuClick(KavuPlayer* player, gw::Stage* stage) : _player(player), _stage(stage) {
@@ -212,18 +228,8 @@ void KavuClick::update() {
     } end{this, _alive};
 
     gw::Point p = pointerInPlayer(gw::GpuLayer::mousePosition());
-    if (wrapX != 0) {
-        while (p.x < 0)
-            p.x += wrapX;
-        while (p.x > wrapX)
-            p.x -= wrapX;
-    }
-    if (wrapY != 0) {
-        while (p.y < 0)
-            p.y += wrapY;
-        while (p.y > wrapY)
-            p.y -= wrapY;
-    }
+    p.x = wrapInto(p.x, wrapX);
+    p.y = wrapInto(p.y, wrapY);
     p.x += offsetX;
     p.y += offsetY;
     _mouse = p;

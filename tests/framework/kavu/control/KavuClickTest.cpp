@@ -280,6 +280,20 @@ TEST_F(KavuClickTest, ThePointerWrapsThenTakesTheOffsets) {
     }
 }
 
+TEST_F(KavuClickTest, APointerManyPeriodsAwayWrapsInOneStep) {
+    // Under a tiny scale the pointer lies a million periods out; adding or taking off the period once per
+    // period would also drift far from the true remainder.
+    const double scale = 1.0 / (1 << 20);
+    player->graphic->setScale(scale);
+    set->wrapX = set->wrapY = 0.1;
+    for (double local : {1e6 + 0.05, -(1e6 + 0.05)}) {
+        move(local * scale, local * scale);
+        set->update();
+        EXPECT_NEAR(set->mouse().x, 0.05, 1e-6) << local;
+        EXPECT_NEAR(set->mouse().y, 0.05, 1e-6) << local;
+    }
+}
+
 TEST_F(KavuClickTest, AnAbsorbingSetSwallowsPressesOnItsAreas) {
     addAB();
     set->setEnabled("b", false);
