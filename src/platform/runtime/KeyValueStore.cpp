@@ -57,7 +57,7 @@ StoreState& loaded() {
     s.file->read([&s](const Bytes& data, std::string& why) {
         std::map<std::string, Bytes> entries;
         if (!parse(data, entries)) {
-            why = "holds no store";
+            why = "is not a whole key-value store";
             return false;
         }
         s.entries = std::move(entries);

@@ -12,7 +12,8 @@ std::optional<fs::path> StoreFile::setAside(const fs::path& p, std::string& erro
     for (int n = 1; n <= MAX_COPIES; ++n) {
         fs::path to = p;
         to += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
-        // Any entry under the name, even a link that leads nowhere, is an earlier copy: a rename would replace it.
+        // Any entry under the name, even a link that leads nowhere, is an earlier copy: a rename would
+        // replace it.
         std::error_code ec;
         fs::file_status st = fs::symlink_status(to, ec);
         if (st.type() != fs::file_type::not_found) {
