@@ -8,22 +8,25 @@
 #include <vector>
 
 class FakeSoundBackend;
+class FakeSound;
 
 // A playback handle that moves only when the test moves it.
 class FakeSoundChannel : public gw::SoundChannel {
 public:
-    std::string name; // the sound's name
+    std::string name;                       // the sound's name
+    std::shared_ptr<const FakeSound> sound; // held while the handle lives, as the real one does
     double startMs = 0;
+    double loopStartMs = 0; // where the passes after the first begin
     int loops = 0;
     double soundLength = 0;
     bool isPlaying = true;
     bool wasStopped = false;
-    int passesDone = 0;
 
     void stop() override;
     bool playing() const override { return isPlaying; }
     double position() const override { return _position; }
     int loopsLeft() const override;
+    int passesDone() const override { return _passesDone; }
     double volume() const override { return _volume; }
     void setVolume(double v) override { _volume = v; }
     double pan() const override { return _pan; }
@@ -36,8 +39,8 @@ public:
         _leftPeak = left;
         _rightPeak = right;
     }
-    // The present pass reaches the end of the sound: the next pass starts at startMs, or, after the last one,
-    // the handle reports its end.
+    // The present pass reaches the end of the sound: the next pass starts at loopStartMs, or, after the last
+    // one, the handle reports its end.
     void endPass();
     // Passes until the last one has ended.
     void runToEnd();
@@ -45,16 +48,24 @@ public:
 private:
     friend class FakeSound;
     double _position = 0;
+    int _passesDone = 0;
     double _volume = 1, _pan = 0;
     double _leftPeak = 0, _rightPeak = 0;
 };
 
-class FakeSound : public gw::Sound {
+class FakeSound : public gw::Sound, public std::enable_shared_from_this<FakeSound> {
 public:
     FakeSound(FakeSoundBackend& backend, std::string name, double lengthMs)
         : _backend(backend), _name(std::move(name)), _length(lengthMs) {}
     double length() const override { return _length; }
-    std::shared_ptr<gw::SoundChannel> play(double startMs, int loops, double volume, double pan) override;
+    std::shared_ptr<gw::SoundChannel> play(double startMs, int loops, double volume, double pan) override {
+        return playWithLoop(startMs, startMs, loops, volume, pan);
+    }
+    std::shared_ptr<gw::SoundChannel> playWithLoop(double startMs, double loopStartMs, int loops,
+                                                   double volume, double pan) override;
+    // As much as the real backend would hold: 16-bit stereo at 44.1 kHz.
+    std::size_t sampleBytes() const override { return static_cast<std::size_t>(_length * 44.1) * 4; }
+    bool isPlaying() const override;
     const std::string& name() const { return _name; }
 
 private:
