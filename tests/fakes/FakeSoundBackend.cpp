@@ -73,6 +73,7 @@ std::shared_ptr<gw::Sound> FakeSoundBackend::decode(const uint8_t* data, std::si
         return nullptr;
     }
     ++decodes;
+    decodeThread = std::this_thread::get_id();
     return makeSound(name, length);
 }
 

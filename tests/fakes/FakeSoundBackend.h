@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class FakeSoundBackend;
@@ -64,7 +65,8 @@ public:
     std::shared_ptr<gw::SoundChannel> playWithLoop(double startMs, double loopStartMs, int loops,
                                                    double volume, double pan) override;
     // As much as the real backend would hold: 16-bit stereo at 44.1 kHz.
-    std::size_t sampleBytes() const override { return static_cast<std::size_t>(_length * 44.1) * 4; }
+    static std::size_t bytesFor(double lengthMs) { return static_cast<std::size_t>(lengthMs * 44.1) * 4; }
+    std::size_t sampleBytes() const override { return bytesFor(_length); }
     bool isPlaying() const override;
     const std::string& name() const { return _name; }
 
@@ -87,7 +89,9 @@ public:
     // Handles in the order they were started, stopped and ended ones included.
     std::vector<std::shared_ptr<FakeSoundChannel>> started;
     int maxChannels = 32;
+    // Written by whichever thread decodes: read them after the decodes are joined.
     int decodes = 0;
+    std::thread::id decodeThread;
 
     std::vector<std::shared_ptr<FakeSoundChannel>> playing() const;
     // The handle started last for a sound, or none.

@@ -8,9 +8,9 @@
 
 namespace gw {
 
-// MP3 bytes to samples at the file's own rate, with libmpg123. Bytes before the first frame (a tag or junk) are
-// skipped, and the encoder's delay and padding, when the file tells them, are cut, so the samples are exactly
-// what was encoded. Safe to call from any thread.
+// MP3 bytes to samples at the file's own rate, with libmpg123. Bytes before the first frame (a tag or junk)
+// are skipped, and the encoder's delay and padding, when the file tells them, are cut, so the samples are
+// exactly what was encoded. Safe to call from any thread.
 class Mp3Decoder {
 public:
     struct Pcm {

@@ -48,7 +48,8 @@ struct Kernel {
             }
             const double arg = 2 * fc * t * std::numbers::pi;
             const double sinc = t == 0 ? 1 : std::sin(arg) / arg;
-            table[i] = static_cast<float>(2 * fc * sinc * besselI0(KAISER_BETA * std::sqrt(1 - x * x)) / norm);
+            table[i] =
+                static_cast<float>(2 * fc * sinc * besselI0(KAISER_BETA * std::sqrt(1 - x * x)) / norm);
         }
     }
 

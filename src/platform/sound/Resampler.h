@@ -11,7 +11,8 @@ namespace gw {
 class Resampler {
 public:
     // Interleaved frames of `channels` samples each.
-    static std::vector<float> convert(const std::vector<float>& input, int channels, long inRate, long outRate);
+    static std::vector<float> convert(const std::vector<float>& input, int channels, long inRate,
+                                      long outRate);
     // The frame count convert() gives for `frames` input frames.
     static std::size_t outputFrames(std::size_t frames, long inRate, long outRate);
 };

@@ -48,7 +48,8 @@ struct Conversion {
     double tone; // Hz, below both Nyquist rates
 };
 
-// High tones are where nearest-sample and linear conversions fail: their images and aliases stay within 60 dB.
+// High tones are where nearest-sample and linear conversions fail: their images and aliases stay within 60
+// dB.
 class ResamplerTest : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(ResamplerTest, AHighToneComesThroughClean) {

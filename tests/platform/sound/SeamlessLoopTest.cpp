@@ -21,7 +21,8 @@ protected:
     std::string previousDriver;
 
     void SetUp() override {
-        file = std::filesystem::temp_directory_path() / ("gloomwick-loop-" + std::to_string(getpid()) + ".raw");
+        file =
+            std::filesystem::temp_directory_path() / ("gloomwick-loop-" + std::to_string(getpid()) + ".raw");
         const char* before = std::getenv("SDL_AUDIODRIVER");
         previousDriver = before ? before : "dummy";
         setenv("SDL_AUDIODRIVER", "disk", 1);
