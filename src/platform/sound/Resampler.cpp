@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 namespace gw {
 
@@ -69,33 +70,61 @@ std::size_t Resampler::outputFrames(std::size_t frames, long inRate, long outRat
     return static_cast<std::size_t>(std::llround(double(frames) * double(outRate) / double(inRate)));
 }
 
+namespace {
+
+// Dot product with four running sums, which the compiler can keep in vector registers.
+float dot(const float* a, const float* b, std::size_t n) {
+    float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        s0 += a[i] * b[i];
+        s1 += a[i + 1] * b[i + 1];
+        s2 += a[i + 2] * b[i + 2];
+        s3 += a[i + 3] * b[i + 3];
+    }
+    for (; i < n; ++i)
+        s0 += a[i] * b[i];
+    return (s0 + s1) + (s2 + s3);
+}
+
+} // namespace
+
 std::vector<float> Resampler::convert(const std::vector<float>& input, int channels, long inRate,
                                       long outRate) {
     if (channels <= 0 || inRate <= 0 || outRate <= 0) return {};
     if (inRate == outRate) return input;
-    const std::size_t inFrames = input.size() / static_cast<std::size_t>(channels);
+    const auto ch = static_cast<std::size_t>(channels);
+    const std::size_t inFrames = input.size() / ch;
     const std::size_t outFrames = outputFrames(inFrames, inRate, outRate);
-    std::vector<float> out(outFrames * static_cast<std::size_t>(channels), 0.0f);
     const Kernel kernel(inRate, outRate);
-    const auto last = static_cast<long long>(inFrames) - 1;
-    std::vector<float> weights;
-    for (std::size_t j = 0; j < outFrames; ++j) {
-        // The output frame's time in input frames, kept exact as a fraction of outRate.
-        const long long num = static_cast<long long>(j) * inRate;
-        const double centre = double(num / outRate) + double(num % outRate) / double(outRate);
-        const long long first = std::max(0LL, static_cast<long long>(std::ceil(centre - kernel.halfWidth)));
-        const long long end = std::min(last, static_cast<long long>(std::floor(centre + kernel.halfWidth)));
-        if (first > end) continue;
-        weights.resize(static_cast<std::size_t>(end - first + 1));
-        for (long long k = first; k <= end; ++k)
-            weights[static_cast<std::size_t>(k - first)] = kernel.at(centre - double(k));
-        float* o = &out[j * static_cast<std::size_t>(channels)];
-        for (int c = 0; c < channels; ++c) {
-            const float* in = &input[static_cast<std::size_t>(first) * channels + c];
-            float sum = 0;
-            for (std::size_t w = 0; w < weights.size(); ++w)
-                sum += weights[w] * in[w * static_cast<std::size_t>(channels)];
-            o[c] = sum;
+
+    // Output frame j sits at j * in / out input frames: with the ratio in lowest terms, its fraction takes
+    // only `phases` values, so each gets its row of weights once.
+    const long g = std::gcd(inRate, outRate);
+    const long step = inRate / g, phases = outRate / g;
+    const auto reach = static_cast<long long>(std::floor(kernel.halfWidth)) + 1;
+    const auto taps = static_cast<std::size_t>(2 * reach + 1);
+    std::vector<float> rows(static_cast<std::size_t>(phases) * taps);
+    for (long p = 0; p < phases; ++p)
+        for (std::size_t t = 0; t < taps; ++t)
+            rows[static_cast<std::size_t>(p) * taps + t] =
+                kernel.at(double(p) / double(phases) - (static_cast<long long>(t) - reach));
+
+    // Each channel on its own, with room of `reach` zeros at both ends so no tap needs a bounds check.
+    std::vector<float> out(outFrames * ch, 0.0f);
+    std::vector<float> padded(inFrames + 2 * static_cast<std::size_t>(reach), 0.0f);
+    for (std::size_t c = 0; c < ch; ++c) {
+        for (std::size_t f = 0; f < inFrames; ++f)
+            padded[f + static_cast<std::size_t>(reach)] = input[f * ch + c];
+        long long base = 0;
+        long phase = 0;
+        for (std::size_t j = 0; j < outFrames; ++j) {
+            // Taps run from base - reach to base + reach, which is padded[base] onwards.
+            out[j * ch + c] = dot(&rows[static_cast<std::size_t>(phase) * taps],
+                                  &padded[static_cast<std::size_t>(base)], taps);
+            phase += step;
+            base += phase / phases;
+            phase %= phases;
         }
     }
     return out;
