@@ -329,16 +329,20 @@ std::shared_ptr<SoundChannel> MixerSound::playWithLoop(double startMs, double lo
 
 // Samples at the device's rate and layout: 16-bit stereo at 44.1 kHz.
 std::vector<int16_t> toDeviceFormat(const Mp3Decoder::Pcm& pcm) {
-    const std::vector<float> samples = Resampler::convert(pcm.samples, pcm.channels, pcm.rate, FREQUENCY);
-    const std::size_t frames = samples.size() / static_cast<std::size_t>(pcm.channels);
+    std::vector<float> resampled;
+    if (pcm.rate != FREQUENCY) resampled = Resampler::convert(pcm.samples, pcm.channels, pcm.rate, FREQUENCY);
+    const std::vector<float>& samples = pcm.rate != FREQUENCY ? resampled : pcm.samples;
+    const auto channels = static_cast<std::size_t>(pcm.channels);
+    const std::size_t frames = samples.size() / channels;
     std::vector<int16_t> out(frames * 2);
     auto toShort = [](float v) {
-        return static_cast<int16_t>(std::lround(std::clamp(v * 32768.0f, -32768.0f, 32767.0f)));
+        return static_cast<int16_t>(std::lrintf(std::clamp(v * 32768.0f, -32768.0f, 32767.0f)));
     };
+    const std::size_t right = channels > 1 ? 1 : 0;
     for (std::size_t f = 0; f < frames; ++f) {
-        const float* in = &samples[f * static_cast<std::size_t>(pcm.channels)];
+        const float* in = &samples[f * channels];
         out[2 * f] = toShort(in[0]);
-        out[2 * f + 1] = toShort(pcm.channels > 1 ? in[1] : in[0]);
+        out[2 * f + 1] = toShort(in[right]);
     }
     return out;
 }

@@ -99,6 +99,10 @@ std::optional<Mp3Decoder::Pcm> Mp3Decoder::decode(const uint8_t* data, std::size
             if (pcm.rate != 0 && (rate != pcm.rate || channels != pcm.channels)) break;
             pcm.rate = rate;
             pcm.channels = channels;
+            // The frame count is known up front when the file has a header that tells it.
+            const off_t frames = mpg123_length(mh.get());
+            if (frames > 0 && channels > 0 && frames < (off_t(1) << 31))
+                pcm.samples.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
         }
         if (got > 0 && encoding == MPG123_ENC_FLOAT_32) {
             const std::size_t n = got / sizeof(float);
