@@ -16,8 +16,8 @@ void AudioChannel::play(const std::shared_ptr<gw::Sound>& newSound, double volum
         channel = sound->play(0, std::max(0, loops), volume, 0);
         return;
     }
-    // The first pass from the start position, then `loops` repeats of the loop region after one whole pass of
-    // it.
+    // One handle plays the first pass from the start position, then the loop region once and `loops` times
+    // more.
     const int passes = loops < 0 ? 0 : (loops >= gw::LOOP_FOREVER - 1 ? gw::LOOP_FOREVER : loops + 1);
     channel = sound->playWithLoop(startTime, resetStartTime, passes, volume, 0);
 }
@@ -75,15 +75,14 @@ bool AudioChannel::fadeUpdate(double frameTime) {
 void AudioChannel::transferSoundFrom(AudioChannel& other) {
     channel = other.channel;
     _stopped = other._stopped;
-    _startedPastZero = false;
+    // The handle goes on to its loop point by itself; a first pass under way is now this channel's.
+    _startedPastZero = other._startedPastZero;
+    other._startedPastZero = false;
     if (!channel) return;
     _volume = channel->volume();
     sound = other.sound;
     loops = other.loops;
     resetStartTime = other.resetStartTime;
-    // The handle goes on to its loop point by itself; the first pass is now this channel's.
-    _startedPastZero = other._startedPastZero;
-    other._startedPastZero = false;
 }
 
 int AudioChannel::passesAfterPresent() const {
