@@ -1,6 +1,8 @@
 #include "platform/runtime/Clock.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace gw {
 
@@ -47,6 +49,17 @@ bool Clock::isManual() {
 
 void Clock::advance(double ms) {
     if (state().manual && ms > 0) state().manualMs += ms;
+}
+
+void Clock::sleepUntil(double ms) {
+    auto& s = state();
+    if (s.manual) {
+        s.manualMs = std::max(s.manualMs, ms);
+        return;
+    }
+    // An absolute deadline: oversleeping one frame does not push the next one later.
+    std::this_thread::sleep_until(s.start + std::chrono::duration_cast<SteadyClock::duration>(
+                                                std::chrono::duration<double, std::milli>(ms)));
 }
 
 void Clock::reset() {

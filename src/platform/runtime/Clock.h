@@ -14,6 +14,9 @@ public:
     static void useManual(bool manual);
     static bool isManual();
     static void advance(double ms);
+    // Returns once the clock reads at least ms. The thread sleeps meanwhile and does not spin; under the
+    // manual clock time jumps there at once.
+    static void sleepUntil(double ms);
     static void reset();
 };
 
