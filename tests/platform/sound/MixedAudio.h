@@ -9,8 +9,8 @@
 #include <cstdint>
 
 // Counts what the mixer's audio thread has mixed (SDL_mixer's post-mix hook) and wakes the main thread after
-// every buffer, so a test waits for an amount of mixed sound, the audio's own clock, instead of sleeping for a
-// time that a busy machine may not honour. Made after the mixer opens, gone before it closes.
+// every buffer, so a test waits for an amount of mixed sound, the audio's own clock, instead of sleeping for
+// a time that a busy machine may not honour. Made after the mixer opens, gone before it closes.
 class MixedAudio {
 public:
     MixedAudio() { Mix_SetPostMix(onMixed, this); }
