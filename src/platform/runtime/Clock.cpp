@@ -32,12 +32,15 @@ int64_t Clock::now() {
 void Clock::useManual(bool manual) {
     auto& s = state();
     if (manual == s.manual) return;
-    // Either way, time continues from where it stood.
     double at = nowPrecise();
     s.manual = manual;
     if (manual) {
-        s.manualMs = at;
+        // From exactly 0, not from the real time start-up took: a test's times are then the same exact values
+        // on every run, whatever the machine's load (a fade of 600 frames of 10 ms ends at 6000, not just
+        // short).
+        s.manualMs = 0;
     } else {
+        // Real time goes on from where manual time stood.
         s.start = SteadyClock::now() - std::chrono::duration_cast<SteadyClock::duration>(
                                            std::chrono::duration<double, std::milli>(at));
     }

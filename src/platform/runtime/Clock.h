@@ -4,8 +4,8 @@
 
 namespace gw {
 
-// The millisecond clock, counting from the application's start. In manual mode time moves only when a test
-// advances it, which makes timers, frames and fades deterministic.
+// The millisecond clock, counting from the application's start. In manual mode time starts at 0 and moves
+// only when a test advances it, which makes timers, frames and fades deterministic.
 class Clock {
 public:
     static int64_t now();
