@@ -17,7 +17,8 @@ bool mark(BuildingStats::Lookup& lookup, int index, int size) {
 } // namespace
 
 BuildingStats::BuildingStats(int people, int special)
-    : people(people), regular(people - special), special(special), hauntsUsedLookup(HAUNTABLE_IDS, Lookup{}) {}
+    : people(people), regular(people - special), special(special), hauntsUsedLookup(HAUNTABLE_IDS, Lookup{}) {
+}
 
 bool BuildingStats::isHauntablePossessed(int hauntableID) const {
     return isSet(hauntablesPossessedLookup, hauntableID);
@@ -54,7 +55,8 @@ bool BuildingStats::markHauntUsed(int hauntableID, int powerID) {
 }
 
 void BuildingStats::repairLookups() {
-    if (hauntsUsedLookup.size() < static_cast<std::size_t>(HAUNTABLE_IDS)) hauntsUsedLookup.resize(HAUNTABLE_IDS);
+    if (hauntsUsedLookup.size() < static_cast<std::size_t>(HAUNTABLE_IDS))
+        hauntsUsedLookup.resize(HAUNTABLE_IDS);
     for (auto& powers : hauntsUsedLookup)
         if (!powers) powers.emplace();
 }

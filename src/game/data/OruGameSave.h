@@ -56,7 +56,8 @@ public:
 
     GW_RECORD(OruGameSave, museum, hospital, theatre, ship, clock, store, mansion, train, ghostsFound,
               currentGhost, ghostUsage, hauntableUsage, hauntableUsageHolidays, hauntableUsageRetro,
-              hauntableUsageTrain, hasStarted, hasStartedHolidays, hasStartedRetro, hasStartedTrain, musicVolume,
-              sfxVolume, speechVolume, uiScale, fullscreen, bestRankMurkholm, bestRankHolidays, bestRankRetro,
-              bestRankTrain, bestTimeMurkholm, bestTimeHolidays, bestTimeRetro, bestTimeTrain, ghostsFoundLookup)
+              hauntableUsageTrain, hasStarted, hasStartedHolidays, hasStartedRetro, hasStartedTrain,
+              musicVolume, sfxVolume, speechVolume, uiScale, fullscreen, bestRankMurkholm, bestRankHolidays,
+              bestRankRetro, bestRankTrain, bestTimeMurkholm, bestTimeHolidays, bestTimeRetro, bestTimeTrain,
+              ghostsFoundLookup)
 };

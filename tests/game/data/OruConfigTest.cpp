@@ -42,8 +42,9 @@ TEST(OruConfigSettings, TheAchievementListHoldsTwentyFiveDistinctNamesTenForTheT
     EXPECT_EQ(perMode[1], 10);
     for (int mode = 2; mode <= 4; ++mode)
         EXPECT_EQ(perMode[mode], 5);
-    for (const char* constant : {OruConfig::ACHIEV_GHOST_TOWN, OruConfig::ACHIEV_NEXT_OF_KIN,
-                                 OruConfig::ACHIEV_HOLIDAYS_LONG_LOST_ZARIV, OruConfig::ACHIEV_RETRO_FEELIN_BLUE,
-                                 OruConfig::ACHIEV_TRAIN_SCREAMIN_SASQUATCH})
+    for (const char* constant :
+         {OruConfig::ACHIEV_GHOST_TOWN, OruConfig::ACHIEV_NEXT_OF_KIN,
+          OruConfig::ACHIEV_HOLIDAYS_LONG_LOST_ZARIV, OruConfig::ACHIEV_RETRO_FEELIN_BLUE,
+          OruConfig::ACHIEV_TRAIN_SCREAMIN_SASQUATCH})
         EXPECT_TRUE(names.count(constant)) << constant;
 }
