@@ -15,6 +15,7 @@
 #include "game/town/graph/GraphNode.h"
 #include "game/town/graph/GraphVert.h"
 #include "platform/bytes/ByteArray.h"
+#include "platform/display/RgbaImage.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -197,15 +198,27 @@ TEST_F(BuildingTest, AnAtlasNeverRegisteredFailsTheLoadWithOneCallback) {
 
 TEST_F(BuildingTest, ABuildingGoneBeforeItsLoadEndsIsNeverCalled) {
     writeSmallBuilding();
+    // A one-picture atlas whose texture decodes on a worker, so the load is still under way after the call.
+    fs::create_directories(_dir / "assets/xml/t");
+    fs::create_directories(_dir / "assets/png-and/t");
+    std::ofstream(_dir / "assets/xml/t/smallFore.xml")
+        << R"(<TextureAtlas imagePath="smallFore.png"><SubTexture name="d0" x="0" y="0" width="4" height="4"/></TextureAtlas>)";
+    auto png = gw::encodePng(gw::RgbaImage(4, 4));
+    ASSERT_TRUE(png);
+    std::ofstream(_dir / "assets/png-and/t/smallForeFULL.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    AssetManager::addAssetTypeSource("png", "png-and/");
+    TextureManager::addAtlas("smallFore", "t/smallFore", {"d"});
+
     int calls = 0;
     {
-        Building b(9, "small", nullptr, true);
-        ASSERT_TRUE(b.init());
-        b.loadBuilding([&](bool) { ++calls; });
-        // Whether the batch answered at once or not, nothing may reach the building once it is gone.
-        calls = 0;
+        Building gone(9, "small", nullptr, true);
+        ASSERT_TRUE(gone.init());
+        gone.loadBuilding([&](bool) { ++calls; });
+        // The texture's answer comes only through the main queue, drained between frames.
+        EXPECT_EQ(calls, 0);
     }
-    frames(10);
+    frames(30);
     EXPECT_EQ(calls, 0);
 }
 
