@@ -8,6 +8,7 @@
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/kavu/player/KavuPlayerController.h"
 #include "framework/maths/Vector2D.h"
+#include "framework/resize/ResizableStage.h"
 #include "framework/screens/FrameTime.h"
 #include "framework/texture/TextureManager.h"
 #include "game/data/OruConfig.h"
@@ -289,6 +290,31 @@ TEST_F(BuildingTest, UpdateRunsThePartsInOrderAndPeopleTwiceAt30Fps) {
     OruConfig::TARGETING_30_FPS = true;
     b.update();
     EXPECT_EQ(log, (std::vector<std::string>{"physics", "specials", "people", "people", "animals"}));
+}
+
+TEST_F(BuildingTest, SkyAndGroundFollowTheCameraWithParallax) {
+    writeSmallBuilding();
+    gw::Sprite sky, ground;
+    Building::sky = &sky;
+    Building::ground = &ground;
+    ResizableStage::viewport = {0, 0, 1280, 720};
+    Building b(1, "small", nullptr);
+    ASSERT_TRUE(b.init());
+    gw::Point ghost{1000, -2000};
+    Building::currentGhostPosition = [&] { return std::optional<gw::Point>(ghost); };
+    b.snapCameraToGhost();
+    EXPECT_DOUBLE_EQ(b.x(), -1000);
+    EXPECT_DOUBLE_EQ(b.y(), 2000);
+    EXPECT_DOUBLE_EQ(ground.x(), 1000 - 100 - 640);
+    EXPECT_DOUBLE_EQ(ground.y(), 0);
+    EXPECT_DOUBLE_EQ(sky.x(), 1000 * 0.9 - 900);
+    EXPECT_DOUBLE_EQ(sky.y(), -2000 * 0.9 - 600 - 200);
+    // Far below the ground line the ground is held at the bottom of the view.
+    ghost = {0, 2000};
+    b.snapCameraToGhost();
+    EXPECT_DOUBLE_EQ(ground.y(), 2000 - 360);
+    Building::sky = Building::ground = nullptr;
+    ResizableStage::reset();
 }
 
 TEST_F(BuildingTest, DoorsOpenForWalkersAndReopenFromTheMirroredFrame) {
