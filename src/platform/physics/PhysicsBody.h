@@ -20,12 +20,13 @@ public:
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
-    // A w by h rectangle whose corner lies at the body's origin, turned by r radians about that corner and then
-    // moved by (x, y) in the body's frame. A box too thin or not finite is refused (false) and adds nothing.
+    // A w by h rectangle whose corner lies at the body's origin, turned by r radians about that corner and
+    // then moved by (x, y) in the body's frame. A box too thin or not finite is refused (false) and adds
+    // nothing.
     bool addBox(double x, double y, double w, double h, double r, const PhysicsMaterial& material,
                 const PhysicsFilter& filter, bool sensor = false);
-    bool addCircle(double x, double y, double radius, const PhysicsMaterial& material, const PhysicsFilter& filter,
-                   bool sensor = false);
+    bool addCircle(double x, double y, double radius, const PhysicsMaterial& material,
+                   const PhysicsFilter& filter, bool sensor = false);
     int shapeCount() const;
     // Every shape takes this filter.
     void setFilter(const PhysicsFilter& filter);

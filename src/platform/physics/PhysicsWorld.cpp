@@ -115,7 +115,8 @@ void PhysicsWorld::senseAfterStep() {
                 PhysicsBody* other = bodyOf(f);
                 if (!other || other == body.get() || !spec->filter.sensesWith(specOf(f).filter)) continue;
                 if (!overlaps(*sensor->GetShape(), sensor->GetBody()->GetTransform(), f)) continue;
-                std::pair<PhysicsBody*, PhysicsBody*> p{std::min(body.get(), other), std::max(body.get(), other)};
+                std::pair<PhysicsBody*, PhysicsBody*> p{std::min(body.get(), other),
+                                                        std::max(body.get(), other)};
                 if (std::find(pairs.begin(), pairs.end(), p) == pairs.end()) pairs.push_back(p);
             }
         }

@@ -36,8 +36,9 @@ public:
     void join(PhysicsBody& a, Point localA, PhysicsBody& b, Point localB);
     int jointCount() const;
 
-    // Called once per step for every pair of bodies of these event kinds whose shapes sense each other (a sensor
-    // shape of one overlapping a shape of the other, their sensor filters agreeing), whatever their body kinds.
+    // Called once per step for every pair of bodies of these event kinds whose shapes sense each other (a
+    // sensor shape of one overlapping a shape of the other, their sensor filters agreeing), whatever their
+    // body kinds.
     using SensorListener = std::function<void(PhysicsBody& a, PhysicsBody& b)>;
     void onSensing(int eventKindA, int eventKindB, SensorListener listener);
 

@@ -41,7 +41,8 @@ inline PhysicsBody* bodyOf(b2Fixture* f) {
     return reinterpret_cast<PhysicsBody*>(f->GetBody()->GetUserData().pointer);
 }
 
-// Sensor shapes are sensed by the world's own overlap pass, so the solver makes contacts for solid pairs only.
+// Sensor shapes are sensed by the world's own overlap pass, so the solver makes contacts for solid pairs
+// only.
 class ContactFilter : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
