@@ -172,25 +172,25 @@ TEST_F(PhysicsWorldTest, PivotsHoldTheirPoints) {
     PhysicsBody* plank = world.createBody(BodyKind::Dynamic, {0, 0});
     plank->addBox(0, -5, 100, 10, 0, WOOD, SOLID);
     world.pin(*plank, {0, 0}, {0, 0});
-    // A lamp joined below a light rope pinned to the ceiling.
+    // A lamp joined below a light rope pinned to the ceiling. A rope much lighter than a tenth of the lamp
+    // makes the solver drift its joints apart.
     PhysicsBody* rope = world.createBody(BodyKind::Dynamic, {300, -100});
-    rope->addBox(-2, 0, 4, 100, 0, {0, 0, 0, 0.01, 0.0001}, {0, 0, 0, 0});
+    rope->addBox(-2, 0, 4, 100, 0, {0, 0, 0, 0.35, 0.0001}, {0, 0, 0, 0});
     PhysicsBody* lamp = world.createBody(BodyKind::Dynamic, {300, 0});
     lamp->addBox(-20, 0, 40, 30, 0, WOOD, SOLID);
     world.pin(*rope, {0, 0}, {300, -100});
     world.join(*lamp, {0, 0}, *rope, {0, 100});
     EXPECT_EQ(world.jointCount(), 3);
-    lamp->applyImpulse({50, 0});
-    for (int i = 0; i < 120; ++i) {
-        world.step(1.0 / 60, 8, 4);
+    lamp->applyImpulse({300, 0});
+    for (int i = 0; i < 600; ++i) {
+        world.step(0.025, 4, 4);
         Point end = plank->localToWorld({0, 0});
         ASSERT_NEAR(end.x, 0, 0.5);
         ASSERT_NEAR(end.y, 0, 0.5);
         Point top = rope->localToWorld({0, 0});
         ASSERT_NEAR(std::hypot(top.x - 300, top.y + 100), 0, 1);
         Point knot = lamp->localToWorld({0, 0}), bottom = rope->localToWorld({0, 100});
-        // The rope is nearly weightless, so the solver lets its joint give a little under a hard push.
-        ASSERT_NEAR(std::hypot(knot.x - bottom.x, knot.y - bottom.y), 0, 4);
+        ASSERT_NEAR(std::hypot(knot.x - bottom.x, knot.y - bottom.y), 0, 1);
     }
     EXPECT_GT(plank->rotation(), 0.5); // clockwise on screen: the free end fell
     EXPECT_NE(lamp->position().x, 300);
