@@ -52,16 +52,17 @@ std::vector<ContentJob> contentJobs() {
         return root;
     }));
     // The hauntable kinds: each one's possessed clip in its own atlas, and the sounds they make.
-    std::vector<std::string> hauntableArt = {HAUNTABLE_CATALOGUE_DIR,
-                                             "tools/content/art/HauntableCatalogue.cpp",
-                                             "tools/content/art/HauntableArt.cpp",
-                                             "tools/content/art/HauntableDrawing.h",
-                                             "tools/content/art/HauntableFamilies.cpp"};
+    std::vector<std::string> hauntableArt = {
+        HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
+        "tools/content/art/HauntableArt.cpp", "tools/content/art/HauntableDrawing.h",
+        "tools/content/art/HauntableFamilies.cpp"};
     hauntableArt.insert(hauntableArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
     for (int id = 1; id <= HAUNTABLE_KINDS; ++id)
         jobs.push_back({hauntedAtlasStem(id), hauntableArt, [id](const JobContext& ctx) {
                             auto kind = findHauntableKind(loadHauntableCatalogue(ctx.sourceDir), id);
-                            if (!kind) throw std::runtime_error("content/hauntables has no kind " + std::to_string(id));
+                            if (!kind)
+                                throw std::runtime_error("content/hauntables has no kind " +
+                                                         std::to_string(id));
                             return clipFiles(hauntedClip(*kind), hauntedAtlasStem(id), KavuExportOptions(),
                                              ctx.threads, HAUNTED_IMAGE_PREFIX);
                         }});
@@ -70,8 +71,9 @@ std::vector<ContentJob> contentJobs() {
                     [](const JobContext&) {
                         std::vector<AssetFile> files;
                         for (const std::string& name : ::content::sound::hauntableSoundNames())
-                            files.push_back({"mp3/sfx/hauntables/" + name + ".mp3",
-                                             ::content::sound::encodeMp3(::content::sound::hauntableSound(name))});
+                            files.push_back(
+                                {"mp3/sfx/hauntables/" + name + ".mp3",
+                                 ::content::sound::encodeMp3(::content::sound::hauntableSound(name))});
                         return files;
                     }});
     return jobs;

@@ -30,14 +30,15 @@ struct FaceLook {
 // In the order of the ghosts' face frames: the boy, the actor, the pharaoh, the phantom, the captain, the
 // diver, the thief, the nurse, the chef, the clown and the five that are found late.
 const FaceLook FACES[GHOST_FACE_FRAMES] = {
-    {6, 8, 0, 0, 0},   {5, 7, -0.3, 2, 2}, {6, 6, 0.4, 5, 0},  {7, 9, 0.5, 4, 0}, {5, 6, 0.2, 2, 1},
-    {8, 8, 0, 0, 0},   {6, 4, 0.3, 1, 5},  {5, 7, -0.2, 2, 3}, {5, 5, 0, 1, 1},  {7, 7, -0.4, 1, 0},
-    {4, 9, 0, 3, 0},   {8, 5, 0.6, 4, 0},  {6, 10, -0.5, 0, 3}, {9, 6, 0, 3, 4},  {5, 5, 0.5, 5, 2},
+    {6, 8, 0, 0, 0}, {5, 7, -0.3, 2, 2}, {6, 6, 0.4, 5, 0},   {7, 9, 0.5, 4, 0}, {5, 6, 0.2, 2, 1},
+    {8, 8, 0, 0, 0}, {6, 4, 0.3, 1, 5},  {5, 7, -0.2, 2, 3},  {5, 5, 0, 1, 1},   {7, 7, -0.4, 1, 0},
+    {4, 9, 0, 3, 0}, {8, 5, 0.6, 4, 0},  {6, 10, -0.5, 0, 3}, {9, 6, 0, 3, 4},   {5, 5, 0.5, 5, 2},
 };
 
 std::shared_ptr<Shape> faceShape(const FaceLook& f) {
     auto s = shape();
-    s->ellipse(0, 0, 22, 17).fill(Paint::radial(0, 0, 24, {{0, pal::GHOST_GLOW, 0.45}, {1, pal::GHOST_GLOW, 0}}));
+    s->ellipse(0, 0, 22, 17)
+        .fill(Paint::radial(0, 0, 24, {{0, pal::GHOST_GLOW, 0.45}, {1, pal::GHOST_GLOW, 0}}));
     for (int side : {-1, 1}) {
         double ex = side * 9;
         s->ellipse(ex, -3, f.eyeW, f.eyeH).fill(pal::GHOST).stroke(pal::OUTLINE, 2);
@@ -50,7 +51,10 @@ std::shared_ptr<Shape> faceShape(const FaceLook& f) {
                 .stroke(pal::OUTLINE, 2.2);
         if (f.extra == 3)
             for (int i = -1; i <= 1; ++i)
-                s->path().moveTo(ex + i * 3, -3 - f.eyeH).lineTo(ex + i * 4, -3 - f.eyeH - 3).stroke(pal::OUTLINE, 1.5);
+                s->path()
+                    .moveTo(ex + i * 3, -3 - f.eyeH)
+                    .lineTo(ex + i * 4, -3 - f.eyeH - 3)
+                    .stroke(pal::OUTLINE, 1.5);
     }
     switch (f.mouth) {
     case 0:
@@ -66,7 +70,13 @@ std::shared_ptr<Shape> faceShape(const FaceLook& f) {
         s->path().moveTo(-8, 10).quadTo(-4, 7, 0, 10).quadTo(4, 13, 8, 10).stroke(pal::GHOST, 2.2);
         break;
     case 4:
-        s->path().moveTo(-7, 8).lineTo(7, 8).quadTo(0, 15, -7, 8).close().fill(pal::NIGHT).stroke(pal::OUTLINE, 1.5);
+        s->path()
+            .moveTo(-7, 8)
+            .lineTo(7, 8)
+            .quadTo(0, 15, -7, 8)
+            .close()
+            .fill(pal::NIGHT)
+            .stroke(pal::OUTLINE, 1.5);
         s->polygon({{-5, 8}, {-3, 8}, {-4, 11}}).fill(0xffffff);
         s->polygon({{3, 8}, {5, 8}, {4, 11}}).fill(0xffffff);
         break;
@@ -86,8 +96,8 @@ std::shared_ptr<Shape> faceShape(const FaceLook& f) {
 struct Move {
     Point pivot;
     double dx = 0, dy = 0, rot = 0, sx = 1, sy = 1;
-    double lid = 0;  // how far the opening part is open, 0 to 1
-    double glow = 0; // light or glow, 0 to 1
+    double lid = 0;   // how far the opening part is open, 0 to 1
+    double glow = 0;  // light or glow, 0 to 1
     double look = -1; // the eyes' direction in turns, or −1 when the eyes do not show
 
     Point apply(Point q) const {
@@ -205,18 +215,17 @@ Move movePose(double u, const Frame& b, const HauntableKindSpec& k) {
     return m;
 }
 
-// A sprite holding `drawing`, moved so that `pivot` lands on the sprite's origin.
-std::shared_ptr<Sprite> around(const std::shared_ptr<DisplayObject>& drawing, Point pivot) {
+// A still clip holding `drawing`, moved so that `pivot` lands on the clip's origin.
+std::shared_ptr<MovieClip> around(const std::shared_ptr<DisplayObject>& drawing, Point pivot) {
     auto holder = clip(1);
     holder->add(drawing).at(-pivot.x, -pivot.y);
-    auto s = sprite();
-    s->addChild(holder);
-    return s;
+    return holder;
 }
 
 std::shared_ptr<Shape> haloShape(double r) {
     auto s = shape();
-    s->circle(0, 0, r).fill(Paint::radial(0, 0, r, {{0, 0xfff6c8, 0.85}, {0.4, 0xffe08a, 0.45}, {1, 0xffc75a, 0}}));
+    s->circle(0, 0, r).fill(
+        Paint::radial(0, 0, r, {{0, 0xfff6c8, 0.85}, {0.4, 0xffe08a, 0.45}, {1, 0xffc75a, 0}}));
     return s;
 }
 
@@ -234,10 +243,11 @@ template <class PoseAt>
 std::shared_ptr<MovieClip> innerClip(const HauntableDrawing& d, int frames, PoseAt poseAt,
                                      const std::shared_ptr<MovieClip>& faces) {
     auto inner = clip(frames);
-    Move rest = poseAt(0, 0);
-    Point bodyPivot = rest.pivot;
+    // The body keeps the group's origin as its own whatever the pivot of a pose: the converter shares one
+    // image among drawings with the same pixels, so every use of the body must place it from the same point.
+    Point bodyPivot{0, 0};
     auto body = around(d.body->clone(), bodyPivot);
-    std::shared_ptr<Sprite> lid = d.lid ? around(d.lid->clone(), d.lidPivot) : nullptr;
+    std::shared_ptr<MovieClip> lid = d.lid ? around(d.lid->clone(), d.lidPivot) : nullptr;
     std::vector<std::shared_ptr<Shape>> halos;
     for (size_t i = 0; i < d.lights.size(); ++i)
         halos.push_back(haloShape(d.lightRadius));
@@ -286,8 +296,8 @@ std::shared_ptr<MovieClip> innerClip(const HauntableDrawing& d, int frames, Pose
                 double a = (m.look >= 0 ? m.look : 0) * 2 * PI;
                 Point p = m.apply(at);
                 key(eyeAt, f, p, m.rot, 1, 1, shown);
-                key(pupilAt, f, {p.x + std::sin(a) * d.eyeSize * 0.45, p.y - std::cos(a) * d.eyeSize * 0.45}, 0, 1, 1,
-                    shown);
+                key(pupilAt, f, {p.x + std::sin(a) * d.eyeSize * 0.45, p.y - std::cos(a) * d.eyeSize * 0.45},
+                    0, 1, 1, shown);
             }
         }
     }
@@ -334,15 +344,17 @@ std::shared_ptr<MovieClip> hauntedClip(const HauntableKindSpec& k) {
     root->addLabel(2, "still");
     int f = 3;
     if (moves) {
-        root->add(innerClip(d, HAUNT_MOVE_FRAMES, [&](double u, int) { return movePose(u, b, k); }, facesOnce()),
+        root->add(innerClip(
+                      d, HAUNT_MOVE_FRAMES, [&](double u, int) { return movePose(u, b, k); }, facesOnce()),
                   "inner")
             .frame(f);
         root->addLabel(f++, "move");
     }
     for (const HauntablePowerSpec& p : k.powers) {
-        root->add(innerClip(d, p.length,
-                            [&](double u, int i) { return poseOf(p.anim, u, i, b, k, d); }, facesOnce()),
-                  "inner")
+        root->add(
+                innerClip(
+                    d, p.length, [&](double u, int i) { return poseOf(p.anim, u, i, b, k, d); }, facesOnce()),
+                "inner")
             .frame(f);
         root->addLabel(f++, "haunt" + std::to_string(p.id));
     }
@@ -369,8 +381,10 @@ AtlasImage hauntableStillImage(const HauntableKindSpec& k, double scale) {
     int w = static_cast<int>(std::ceil((right + k.stillCentreX) * scale));
     int h = static_cast<int>(std::ceil((bottom + k.stillCentreY) * scale));
     auto surface = Surface::create(std::max(1, w), std::max(1, h));
-    if (!surface) throw std::runtime_error("the still image of kind " + std::to_string(k.id) + " is too large");
-    surface->draw(*drawing, vector::Matrix::fromPose(k.stillCentreX * scale, k.stillCentreY * scale, scale, scale, 0));
+    if (!surface)
+        throw std::runtime_error("the still image of kind " + std::to_string(k.id) + " is too large");
+    surface->draw(*drawing,
+                  vector::Matrix::fromPose(k.stillCentreX * scale, k.stillCentreY * scale, scale, scale, 0));
     RgbaImage img;
     img.width = surface->width();
     img.height = surface->height();

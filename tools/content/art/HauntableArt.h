@@ -24,19 +24,19 @@ std::shared_ptr<vector::MovieClip> hauntedClip(const HauntableKindSpec& kind);
 constexpr int HAUNT_MOVE_FRAMES = 24;
 
 // The atlas of a possessed clip and the prefix of its images.
-std::string hauntedAtlasStem(int id);   // "town/hauntables/haunt<id>"
+std::string hauntedAtlasStem(int id); // "town/hauntables/haunt<id>"
 constexpr const char* HAUNTED_IMAGE_PREFIX = "h";
 
 // The still drawing at rest, in the group's frame.
 std::shared_ptr<vector::DisplayObject> hauntableStillDrawing(const HauntableKindSpec& kind);
-// "u<id>": the still drawing rasterised at `scale` (the game draws it at 1 / scale), with the group's origin at
-// stillCentre × scale from its top-left corner.
+// "u<id>": the still drawing rasterised at `scale` (the game draws it at 1 / scale), with the group's origin
+// at stillCentre × scale from its top-left corner.
 AtlasImage hauntableStillImage(const HauntableKindSpec& kind, double scale = 1.5);
 
 // The six lower-case hexadecimal digits of a rope colour.
 std::string ropeSuffix(uint32_t colour);
-// "rope<suffix>" (4 by 200 at scale 1, drawn at half size by the game) and "base<suffix>" (the bracket the rope
-// hangs from), for a colour or, with `ghost`, the possessed "ropeghost" and "baseghost".
+// "rope<suffix>" (4 by 200 at scale 1, drawn at half size by the game) and "base<suffix>" (the bracket the
+// rope hangs from), for a colour or, with `ghost`, the possessed "ropeghost" and "baseghost".
 std::vector<AtlasImage> ropeImages(uint32_t colour, bool ghost = false);
 
 } // namespace gw::content

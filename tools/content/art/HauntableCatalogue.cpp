@@ -49,7 +49,8 @@ HauntablePowerSpec powerOf(const json& j, const std::string& where) {
     if (p.name.empty()) refuse(where, "a power has no name");
     // A haunt lasts 2 × length − 2 updates: anything shorter than two frames never plays.
     if (p.length < 2) refuse(where, "power " + std::to_string(p.id) + " is too short to play");
-    if (p.level < 0 || p.level > 100) refuse(where, "power " + std::to_string(p.id) + " needs a level of 0 to 100");
+    if (p.level < 0 || p.level > 100)
+        refuse(where, "power " + std::to_string(p.id) + " needs a level of 0 to 100");
     if (p.delay < 0) refuse(where, "power " + std::to_string(p.id) + " has a negative sound delay");
     return p;
 }
@@ -69,7 +70,8 @@ HauntableKindSpec kindOf(const json& j, const std::string& family, const std::st
     k.colour = colourOf(j.at("colours").at(0), where);
     k.trim = colourOf(j.at("colours").at(1), where);
     k.moveType = j.at("moveType").get<int>();
-    if (k.moveType < 0 || k.moveType > 4) refuse(where, "move type " + std::to_string(k.moveType) + " is not 0 to 4");
+    if (k.moveType < 0 || k.moveType > 4)
+        refuse(where, "move type " + std::to_string(k.moveType) + " is not 0 to 4");
     k.moveStrength = finiteOf(j.value("moveStrength", json(0.0)), where);
     k.moveSound = j.value("moveSound", std::string());
     k.solid = j.value("solid", true);

@@ -9,15 +9,15 @@ namespace gw::content {
 
 // One haunt power of a kind, as content/hauntables/ gives it.
 struct HauntablePowerSpec {
-    int id = 1;           // 1 to 3: which "haunt<id>" animation plays; unique within its kind
-    std::string name;     // the power's frame label on the HUD
-    std::string anim;     // how the drawn object acts it out (HauntableArt)
-    std::string sound;    // "sfx/hauntables/<sound>.mp3"; empty for silence
-    int delay = 0;        // sixtieths of a second from the use to the sound
-    double level = 0;     // atmosphere needed
+    int id = 1;        // 1 to 3: which "haunt<id>" animation plays; unique within its kind
+    std::string name;  // the power's frame label on the HUD
+    std::string anim;  // how the drawn object acts it out (HauntableArt)
+    std::string sound; // "sfx/hauntables/<sound>.mp3"; empty for silence
+    int delay = 0;     // sixtieths of a second from the use to the sound
+    double level = 0;  // atmosphere needed
     double strength = 0;
     double volume = 0;
-    int length = 30;      // frames of its animation
+    int length = 30; // frames of its animation
 };
 
 struct HauntableBox {
@@ -46,10 +46,10 @@ struct HauntableKindSpec {
     bool anchoredAtTop() const { return stillCentreY < height / 2; }
 };
 
-// Every kind of content/hauntables/*.json, in id order. Throws std::runtime_error naming the file and the entry
-// when a file cannot be read or an entry is not sound: ids outside 1..499 or given twice, a move type outside
-// 0..4, no physics box or a box that is not a real rectangle, more than three powers, a power id outside 1..3 or
-// given twice within its kind, a power too short to play, a level outside 0..100.
+// Every kind of content/hauntables/*.json, in id order. Throws std::runtime_error naming the file and the
+// entry when a file cannot be read or an entry is not sound: ids outside 1..499 or given twice, a move type
+// outside 0..4, no physics box or a box that is not a real rectangle, more than three powers, a power id
+// outside 1..3 or given twice within its kind, a power too short to play, a level outside 0..100.
 std::vector<HauntableKindSpec> loadHauntableCatalogue(const std::string& sourceDir);
 
 // The same checks over one file's text; `file` names it in the messages.

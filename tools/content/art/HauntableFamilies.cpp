@@ -59,17 +59,27 @@ struct Ctx {
     }
 };
 
+// A line drawn in a colour over its own dark outline.
+void strokedLine(Shape& s, uint32_t colour, double width, const std::function<void(Path&)>& draw) {
+    draw(s.path().stroke(pal::OUTLINE, width + 3.5));
+    draw(s.path().stroke(colour, width));
+}
+
 void legs(Ctx& x, double top, double inset, double thick, uint32_t colour, int count = 2) {
     for (int i = 0; i < count; ++i) {
-        double px = count == 1 ? x.cx() - thick / 2
-                               : x.l + inset + i * (x.w - 2 * inset - thick) / (count - 1);
+        double px =
+            count == 1 ? x.cx() - thick / 2 : x.l + inset + i * (x.w - 2 * inset - thick) / (count - 1);
         ink(x.s().rect(px, top, thick, x.b() - top), colour);
     }
 }
 
 void planks(Ctx& x, double l, double t, double w, double h, int n, uint32_t colour) {
     for (int i = 1; i < n; ++i)
-        x.s().path().moveTo(l + 3, t + i * h / n).lineTo(l + w - 3, t + i * h / n).stroke(shade(colour, 0.6), 1.5);
+        x.s()
+            .path()
+            .moveTo(l + 3, t + i * h / n)
+            .lineTo(l + w - 3, t + i * h / n)
+            .stroke(shade(colour, 0.6), 1.5);
 }
 
 void hoops(Ctx& x, int n) {
@@ -106,7 +116,10 @@ void seat(Ctx& x) {
     double backW = x.w * 0.22, seatY = x.t + x.h * 0.45;
     // Back, seat, legs; the back stands at the left.
     if (tall)
-        ink(x.s().polygon({{x.l, x.b() - 20}, {x.l, x.t + 14}, {x.l + backW / 2, x.t}, {x.l + backW, x.t + 14},
+        ink(x.s().polygon({{x.l, x.b() - 20},
+                           {x.l, x.t + 14},
+                           {x.l + backW / 2, x.t},
+                           {x.l + backW, x.t + 14},
                            {x.l + backW, seatY}}),
             wood);
     else
@@ -120,7 +133,8 @@ void seat(Ctx& x) {
         x.s().circle(x.cx() - 4, x.b() - R, R).fill(Paint::none()).stroke(STEEL, 2.5);
         for (int i = 0; i < 4; ++i) {
             double a = i * PI / 4;
-            x.s().path()
+            x.s()
+                .path()
                 .moveTo(x.cx() - 4 - R * std::cos(a), x.b() - R - R * std::sin(a))
                 .lineTo(x.cx() - 4 + R * std::cos(a), x.b() - R + R * std::sin(a))
                 .stroke(STEEL, 1.5);
@@ -131,8 +145,16 @@ void seat(Ctx& x) {
     }
     if (st == "rocking") {
         legs(x, seatY + 10, 8, 7, shade(wood, 0.8));
-        x.s().path().moveTo(x.l - 6, x.b() - 10).quadTo(x.cx(), x.b() + 6, x.r() + 6, x.b() - 10).stroke(pal::OUTLINE, 8);
-        x.s().path().moveTo(x.l - 6, x.b() - 10).quadTo(x.cx(), x.b() + 6, x.r() + 6, x.b() - 10).stroke(wood, 4);
+        x.s()
+            .path()
+            .moveTo(x.l - 6, x.b() - 10)
+            .quadTo(x.cx(), x.b() + 6, x.r() + 6, x.b() - 10)
+            .stroke(pal::OUTLINE, 8);
+        x.s()
+            .path()
+            .moveTo(x.l - 6, x.b() - 10)
+            .quadTo(x.cx(), x.b() + 6, x.r() + 6, x.b() - 10)
+            .stroke(wood, 4);
     } else {
         legs(x, seatY + 10, 3, 8, shade(wood, 0.8));
     }
@@ -146,9 +168,14 @@ void seat(Ctx& x) {
             x.s().circle(x.l + backW / 2, x.t + 22 + i * 16, 3).fill(GOLD);
     if (x.k.name.find("horse") != std::string::npos) {
         // A horse's head at the front and a tail at the back.
-        ink(x.s().path().moveTo(x.r() - 10, seatY).lineTo(x.r() + 4, x.t + 6).quadTo(x.r() + 20, x.t, x.r() + 24,
-                                                                                     x.t + 14)
-                .lineTo(x.r() + 8, x.t + 22).lineTo(x.r() + 2, seatY).close(),
+        ink(x.s()
+                .path()
+                .moveTo(x.r() - 10, seatY)
+                .lineTo(x.r() + 4, x.t + 6)
+                .quadTo(x.r() + 20, x.t, x.r() + 24, x.t + 14)
+                .lineTo(x.r() + 8, x.t + 22)
+                .lineTo(x.r() + 2, seatY)
+                .close(),
             0xe8dcc8);
         x.s().circle(x.r() + 12, x.t + 10, 2).fill(pal::OUTLINE);
     }
@@ -164,8 +191,9 @@ void table(Ctx& x) {
     double topH = std::max(9.0, x.h * 0.14);
     if (st == "dressing") {
         ink(x.s().roundRect(x.l + 10, x.t, x.w - 20, x.h * 0.5, 6), shade(wood, 0.9));
-        x.s().rect(x.l + 20, x.t + 10, x.w - 40, x.h * 0.5 - 20).fill(Paint::linear(0, x.t, 0, x.t + x.h * 0.5,
-                                                                                     {{0, 0xdfe8f4}, {1, 0x8a9ab8}}));
+        x.s()
+            .rect(x.l + 20, x.t + 10, x.w - 40, x.h * 0.5 - 20)
+            .fill(Paint::linear(0, x.t, 0, x.t + x.h * 0.5, {{0, 0xdfe8f4}, {1, 0x8a9ab8}}));
         for (int i = 0; i < 5; ++i) {
             Point p{x.l + 14 + i * (x.w - 28) / 4, x.t + 5};
             x.s().circle(p.x, p.y, 4).fill(0xfff2b0).stroke(pal::OUTLINE, 1.5);
@@ -186,12 +214,14 @@ void table(Ctx& x) {
     if (st == "workbench") {
         ink(x.s().rect(x.l + 20, x.b() - 14, x.w - 40, 6), shade(wood, 0.7));
         ink(x.s().rect(x.l + 14, top - 14, 30, 14), IRON);
-        ink(x.s().polygon({{x.r() - 50, top}, {x.r() - 40, top - 20}, {x.r() - 34, top - 20}, {x.r() - 30, top}}),
+        ink(x.s().polygon(
+                {{x.r() - 50, top}, {x.r() - 40, top - 20}, {x.r() - 34, top - 20}, {x.r() - 30, top}}),
             STEEL);
     }
     ink(x.s().roundRect(x.l, top, x.w, topH, 3), wood);
     if (st == "map") {
-        ink(x.s().polygon({{x.l + 16, top - 2}, {x.r() - 22, top - 6}, {x.r() - 14, top}, {x.l + 22, top + 2}}),
+        ink(x.s().polygon(
+                {{x.l + 16, top - 2}, {x.r() - 22, top - 6}, {x.r() - 14, top}, {x.l + 22, top + 2}}),
             0xe8d8a8);
         x.s().path().moveTo(x.cx() - 10, top - 3).lineTo(x.cx() + 10, top - 3).stroke(0xb5523b, 1.5);
     }
@@ -204,7 +234,10 @@ void table(Ctx& x) {
 
 // ---- lamps
 void shadeOn(Ctx& x, Point at, double w, double h) {
-    ink(x.s().polygon({{at.x - w * 0.35, at.y}, {at.x + w * 0.35, at.y}, {at.x + w / 2, at.y + h}, {at.x - w / 2, at.y + h}}),
+    ink(x.s().polygon({{at.x - w * 0.35, at.y},
+                       {at.x + w * 0.35, at.y},
+                       {at.x + w / 2, at.y + h},
+                       {at.x - w / 2, at.y + h}}),
         x.trim);
     x.d.lights.push_back({at.x, at.y + h + 6});
 }
@@ -236,7 +269,11 @@ void lamp(Ctx& x) {
             ink(x.s().rect(x.cx() - x.w / 2 + 4, x.t + 2, x.w - 8, 4), STEEL);
             ink(x.s().roundRect(x.cx() + 4, x.t + 8, 16, 26, 6), 0xcfe8f0);
             x.s().rect(x.cx() + 6, x.t + 20, 12, 12).fill(0xe06060, 0.8);
-            x.s().path().moveTo(x.cx() + 12, x.t + 34).quadTo(x.cx() + 30, x.cy(), x.cx() + 10, x.b() - 40).stroke(0xcfe8f0, 2);
+            x.s()
+                .path()
+                .moveTo(x.cx() + 12, x.t + 34)
+                .quadTo(x.cx() + 30, x.cy(), x.cx() + 10, x.b() - 40)
+                .stroke(0xcfe8f0, 2);
             x.d.lights.push_back({x.cx() + 12, x.t + 30});
             x.d.face = {x.cx() + 12, x.t + 20};
             x.d.faceScale = 0.6;
@@ -244,7 +281,11 @@ void lamp(Ctx& x) {
         }
         if (st == "coatstand") {
             for (int i = -1; i <= 1; i += 2)
-                x.s().path().moveTo(x.cx(), x.t + 30).quadTo(x.cx() + i * 20, x.t + 26, x.cx() + i * 22, x.t + 14).stroke(metal, 4);
+                x.s()
+                    .path()
+                    .moveTo(x.cx(), x.t + 30)
+                    .quadTo(x.cx() + i * 20, x.t + 26, x.cx() + i * 22, x.t + 14)
+                    .stroke(metal, 4);
             ink(x.s().roundRect(x.cx() - 16, x.t + 30, 32, 60, 10), x.trim);
             ink(x.s().ellipse(x.cx(), x.t + 10, 16, 5), 0x2a2a34);
             ink(x.s().rect(x.cx() - 10, x.t, 20, 10), 0x2a2a34);
@@ -259,8 +300,16 @@ void lamp(Ctx& x) {
     if (st == "candelabra") {
         ink(x.s().ellipse(x.cx(), x.b() - 5, x.w * 0.35, 6), GOLD);
         ink(x.s().rect(x.cx() - 3, x.t + 30, 6, x.h - 34), GOLD);
-        x.s().path().moveTo(x.l + 6, x.t + 26).quadTo(x.cx(), x.t + 60, x.r() - 6, x.t + 26).stroke(pal::OUTLINE, 7);
-        x.s().path().moveTo(x.l + 6, x.t + 26).quadTo(x.cx(), x.t + 60, x.r() - 6, x.t + 26).stroke(GOLD, 3.5);
+        x.s()
+            .path()
+            .moveTo(x.l + 6, x.t + 26)
+            .quadTo(x.cx(), x.t + 60, x.r() - 6, x.t + 26)
+            .stroke(pal::OUTLINE, 7);
+        x.s()
+            .path()
+            .moveTo(x.l + 6, x.t + 26)
+            .quadTo(x.cx(), x.t + 60, x.r() - 6, x.t + 26)
+            .stroke(GOLD, 3.5);
         for (double px : {x.l + 6, x.cx(), x.r() - 6})
             candle(x, {px, x.t + (px == x.cx() ? 32 : 28)}, 14);
         x.d.lightRadius = 16;
@@ -269,7 +318,9 @@ void lamp(Ctx& x) {
         return;
     }
     if (st == "spotlight") {
-        ink(x.s().polygon({{x.cx() - 4, x.t + x.h * 0.5}, {x.cx() + 4, x.t + x.h * 0.5}, {x.cx() + 14, x.b()},
+        ink(x.s().polygon({{x.cx() - 4, x.t + x.h * 0.5},
+                           {x.cx() + 4, x.t + x.h * 0.5},
+                           {x.cx() + 14, x.b()},
                            {x.cx() - 14, x.b()}}),
             IRON);
         ink(x.s().roundRect(x.l, x.t, x.w * 0.8, x.h * 0.5, 8), metal);
@@ -297,10 +348,20 @@ void lamp(Ctx& x) {
     if (st == "lantern" || st == "birdcage") {
         ink(x.s().circle(x.cx(), x.t + 5, 5), IRON);
         if (st == "birdcage") {
-            ink(x.s().path().moveTo(x.l, x.b()).lineTo(x.l, x.t + 30).quadTo(x.cx(), x.t - 2, x.r(), x.t + 30).lineTo(x.r(), x.b()).close(),
+            ink(x.s()
+                    .path()
+                    .moveTo(x.l, x.b())
+                    .lineTo(x.l, x.t + 30)
+                    .quadTo(x.cx(), x.t - 2, x.r(), x.t + 30)
+                    .lineTo(x.r(), x.b())
+                    .close(),
                 0x2a3050);
             for (int i = 1; i < 6; ++i)
-                x.s().path().moveTo(x.l + i * x.w / 6, x.t + 14).lineTo(x.l + i * x.w / 6, x.b()).stroke(BRASS, 1.5);
+                x.s()
+                    .path()
+                    .moveTo(x.l + i * x.w / 6, x.t + 14)
+                    .lineTo(x.l + i * x.w / 6, x.b())
+                    .stroke(BRASS, 1.5);
             ink(x.s().ellipse(x.cx(), x.b() - 18, 10, 8), 0xf0c23a);
             x.s().circle(x.cx() + 5, x.b() - 21, 1.6).fill(pal::OUTLINE);
             ink(x.s().rect(x.l - 3, x.b() - 4, x.w + 6, 6), BRASS);
@@ -321,7 +382,12 @@ void lamp(Ctx& x) {
     }
     if (st == "operating") {
         ink(x.s().rect(x.cx() - 3, x.t, 6, 14), STEEL);
-        ink(x.s().path().moveTo(x.l, x.b()).quadTo(x.l + 6, x.t + 12, x.cx(), x.t + 12).quadTo(x.r() - 6, x.t + 12, x.r(), x.b()).close(),
+        ink(x.s()
+                .path()
+                .moveTo(x.l, x.b())
+                .quadTo(x.l + 6, x.t + 12, x.cx(), x.t + 12)
+                .quadTo(x.r() - 6, x.t + 12, x.r(), x.b())
+                .close(),
             0xdfe6ee);
         x.s().ellipse(x.cx(), x.b() - 2, x.w / 2 - 6, 5).fill(0xfff8d0).stroke(pal::OUTLINE, 2);
         x.d.lights.push_back({x.cx(), x.b() + 4});
@@ -339,7 +405,11 @@ void lamp(Ctx& x) {
         return;
     }
     // A paper moon on a string.
-    ink(x.s().path().circle(x.cx(), x.cy(), x.w / 2 - 2).circle(x.cx() + x.w * 0.25, x.cy() - x.h * 0.1, x.w / 2 - 6).evenOdd(),
+    ink(x.s()
+            .path()
+            .circle(x.cx(), x.cy(), x.w / 2 - 2)
+            .circle(x.cx() + x.w * 0.25, x.cy() - x.h * 0.1, x.w / 2 - 6)
+            .evenOdd(),
         pal::MOON);
     x.s().circle(x.cx() - x.w * 0.2, x.cy() + 6, 3).fill(pal::OUTLINE);
     x.d.lights.push_back({x.cx() - x.w * 0.2, x.cy()});
@@ -353,13 +423,23 @@ void dial(Ctx& x, Point c, double r) {
     ink(x.s().circle(c.x, c.y, r), 0xf4eedc);
     for (int i = 0; i < 12; ++i) {
         double a = i * PI / 6;
-        x.s().path().moveTo(c.x + std::sin(a) * r * 0.8, c.y - std::cos(a) * r * 0.8)
+        x.s()
+            .path()
+            .moveTo(c.x + std::sin(a) * r * 0.8, c.y - std::cos(a) * r * 0.8)
             .lineTo(c.x + std::sin(a) * r * 0.92, c.y - std::cos(a) * r * 0.92)
             .stroke(pal::OUTLINE, 1.5);
     }
     double a = x.rnd() * 2 * PI;
-    x.s().path().moveTo(c.x, c.y).lineTo(c.x + std::sin(a) * r * 0.5, c.y - std::cos(a) * r * 0.5).stroke(pal::OUTLINE, 2.5);
-    x.s().path().moveTo(c.x, c.y).lineTo(c.x + std::sin(a * 3) * r * 0.75, c.y - std::cos(a * 3) * r * 0.75).stroke(pal::OUTLINE, 1.5);
+    x.s()
+        .path()
+        .moveTo(c.x, c.y)
+        .lineTo(c.x + std::sin(a) * r * 0.5, c.y - std::cos(a) * r * 0.5)
+        .stroke(pal::OUTLINE, 2.5);
+    x.s()
+        .path()
+        .moveTo(c.x, c.y)
+        .lineTo(c.x + std::sin(a * 3) * r * 0.75, c.y - std::cos(a * 3) * r * 0.75)
+        .stroke(pal::OUTLINE, 1.5);
 }
 
 void clock(Ctx& x) {
@@ -367,7 +447,8 @@ void clock(Ctx& x) {
     uint32_t wood = x.c;
     if (st == "grandfather") {
         ink(x.s().roundRect(x.l, x.t + 12, x.w, x.h - 12, 4), wood);
-        ink(x.s().path().moveTo(x.l - 4, x.t + 16).quadTo(x.cx(), x.t - 10, x.r() + 4, x.t + 16).close(), shade(wood, 1.2));
+        ink(x.s().path().moveTo(x.l - 4, x.t + 16).quadTo(x.cx(), x.t - 10, x.r() + 4, x.t + 16).close(),
+            shade(wood, 1.2));
         dial(x, {x.cx(), x.t + 12 + x.w * 0.42}, x.w * 0.32);
         ink(x.lid().roundRect(x.l + 8, x.t + x.w + 20, x.w - 16, x.h - x.w - 40, 6), shade(wood, 0.8));
         x.lid().circle(x.cx(), x.b() - 40, 8).fill(BRASS).stroke(pal::OUTLINE, 2);
@@ -393,7 +474,13 @@ void clock(Ctx& x) {
             return;
         }
         if (st == "mantel") {
-            ink(x.s().path().moveTo(x.l, x.b()).lineTo(x.l, x.t + x.h * 0.4).quadTo(x.cx(), x.t - 8, x.r(), x.t + x.h * 0.4).lineTo(x.r(), x.b()).close(),
+            ink(x.s()
+                    .path()
+                    .moveTo(x.l, x.b())
+                    .lineTo(x.l, x.t + x.h * 0.4)
+                    .quadTo(x.cx(), x.t - 8, x.r(), x.t + x.h * 0.4)
+                    .lineTo(x.r(), x.b())
+                    .close(),
                 wood);
             dial(x, {x.cx(), x.t + x.h * 0.5}, std::min(x.w, x.h) * 0.3);
             x.d.face = {x.cx(), x.t + x.h * 0.5};
@@ -424,8 +511,12 @@ void clock(Ctx& x) {
     if (st == "hourglass") {
         ink(x.s().rect(x.l, x.t, x.w, 6), wood);
         ink(x.s().rect(x.l, x.b() - 6, x.w, 6), wood);
-        ink(x.s().polygon({{x.l + 4, x.t + 6}, {x.r() - 4, x.t + 6}, {x.cx() + 2, x.cy()}, {x.r() - 4, x.b() - 6},
-                           {x.l + 4, x.b() - 6}, {x.cx() - 2, x.cy()}}),
+        ink(x.s().polygon({{x.l + 4, x.t + 6},
+                           {x.r() - 4, x.t + 6},
+                           {x.cx() + 2, x.cy()},
+                           {x.r() - 4, x.b() - 6},
+                           {x.l + 4, x.b() - 6},
+                           {x.cx() - 2, x.cy()}}),
             GLASS);
         x.s().polygon({{x.l + 8, x.b() - 6}, {x.r() - 8, x.b() - 6}, {x.cx(), x.b() - 20}}).fill(0xe0c080);
         x.d.face = {x.cx(), x.t + 16};
@@ -452,7 +543,12 @@ void painting(Ctx& x) {
     double t = hung ? x.t + 10 : x.t;
     double h = hung ? x.h - 10 : x.h - (st == "mirror" ? 14 : 0);
     if (hung) {
-        x.s().path().moveTo(x.l + 10, t + 4).lineTo(x.cx(), x.t).lineTo(x.r() - 10, t + 4).stroke(pal::OUTLINE, 2);
+        x.s()
+            .path()
+            .moveTo(x.l + 10, t + 4)
+            .lineTo(x.cx(), x.t)
+            .lineTo(x.r() - 10, t + 4)
+            .stroke(pal::OUTLINE, 2);
         x.s().circle(x.cx(), x.t, 3).fill(BRASS).stroke(pal::OUTLINE, 1.5);
     }
     frame(x, x.l, t, x.w, h);
@@ -460,18 +556,23 @@ void painting(Ctx& x) {
     Point head{il + iw / 2, it + ih * 0.38};
     if (st == "portrait") {
         x.s().rect(il, it, iw, ih).fill(Paint::linear(0, it, 0, it + ih, {{0, 0x3a3060}, {1, 0x1c2040}}));
-        ink(x.s().path().moveTo(il + 6, it + ih).quadTo(head.x, it + ih * 0.5, il + iw - 6, it + ih).close(), x.trim, 2);
+        ink(x.s().path().moveTo(il + 6, it + ih).quadTo(head.x, it + ih * 0.5, il + iw - 6, it + ih).close(),
+            x.trim, 2);
         ink(x.s().ellipse(head.x, head.y, iw * 0.2, ih * 0.2), 0xe8c8a8, 2);
         if (x.k.name.find("detective") != std::string::npos) {
             ink(x.s().rect(head.x - iw * 0.26, head.y - ih * 0.24, iw * 0.52, 6), 0x4a4038, 2);
             ink(x.s().rect(head.x - iw * 0.16, head.y - ih * 0.36, iw * 0.32, ih * 0.13), 0x4a4038, 2);
         } else if (x.k.name.find("mermaid") != std::string::npos) {
-            x.s().path().moveTo(head.x - iw * 0.2, head.y).quadTo(head.x - iw * 0.3, head.y + ih * 0.3, head.x - iw * 0.15,
-                                                                  head.y + ih * 0.4)
+            x.s()
+                .path()
+                .moveTo(head.x - iw * 0.2, head.y)
+                .quadTo(head.x - iw * 0.3, head.y + ih * 0.3, head.x - iw * 0.15, head.y + ih * 0.4)
                 .stroke(0xe07a4a, 5);
         } else {
-            x.s().path().moveTo(head.x - iw * 0.12, head.y + ih * 0.12).quadTo(head.x, head.y + ih * 0.06,
-                                                                               head.x + iw * 0.12, head.y + ih * 0.12)
+            x.s()
+                .path()
+                .moveTo(head.x - iw * 0.12, head.y + ih * 0.12)
+                .quadTo(head.x, head.y + ih * 0.06, head.x + iw * 0.12, head.y + ih * 0.12)
                 .stroke(0x4a3020, 3);
         }
         x.d.hasEyes = true;
@@ -484,9 +585,14 @@ void painting(Ctx& x) {
     }
     if (st == "landscape" || st == "trophy") {
         if (st == "trophy") {
-            ink(x.s().path().moveTo(il + 4, it + ih / 2).quadTo(il + iw * 0.3, it, il + iw * 0.7, it + ih * 0.4)
-                    .lineTo(il + iw, it + ih * 0.45).lineTo(il + iw * 0.7, it + ih * 0.6)
-                    .quadTo(il + iw * 0.3, it + ih, il + 4, it + ih / 2).close(),
+            ink(x.s()
+                    .path()
+                    .moveTo(il + 4, it + ih / 2)
+                    .quadTo(il + iw * 0.3, it, il + iw * 0.7, it + ih * 0.4)
+                    .lineTo(il + iw, it + ih * 0.45)
+                    .lineTo(il + iw * 0.7, it + ih * 0.6)
+                    .quadTo(il + iw * 0.3, it + ih, il + 4, it + ih / 2)
+                    .close(),
                 0x5a7ab0, 2);
             x.d.hasEyes = true;
             x.d.eyes = {il + iw * 0.25, it + ih * 0.42};
@@ -498,9 +604,14 @@ void painting(Ctx& x) {
         }
         x.s().rect(il, it, iw, ih).fill(Paint::linear(0, it, 0, it + ih, {{0, 0x2a3470}, {1, 0x5a4a8a}}));
         x.s().circle(il + iw * (0.2 + 0.6 * x.rnd()), it + ih * 0.25, ih * 0.12).fill(pal::MOON);
-        x.s().path().moveTo(il, it + ih).lineTo(il, it + ih * 0.7).quadTo(il + iw * 0.3, it + ih * 0.45, il + iw * 0.55,
-                                                                          it + ih * 0.7)
-            .quadTo(il + iw * 0.8, it + ih * 0.55, il + iw, it + ih * 0.65).lineTo(il + iw, it + ih).close()
+        x.s()
+            .path()
+            .moveTo(il, it + ih)
+            .lineTo(il, it + ih * 0.7)
+            .quadTo(il + iw * 0.3, it + ih * 0.45, il + iw * 0.55, it + ih * 0.7)
+            .quadTo(il + iw * 0.8, it + ih * 0.55, il + iw, it + ih * 0.65)
+            .lineTo(il + iw, it + ih)
+            .close()
             .fill(shade(x.trim, 0.6));
         x.d.hasEyes = true;
         x.d.eyes = {il + iw * 0.5, it + ih * 0.5};
@@ -511,8 +622,14 @@ void painting(Ctx& x) {
         return;
     }
     if (st == "mirror") {
-        x.s().rect(il, it, iw, ih).fill(Paint::linear(il, it, il + iw, it + ih, {{0, 0xdfe8f4}, {0.5, 0x9aaac8}, {1, 0xc8d4e8}}));
-        x.s().path().moveTo(il + iw * 0.2, it + ih * 0.2).lineTo(il + iw * 0.4, it + 8).stroke(0xffffff, 3, 0.8);
+        x.s()
+            .rect(il, it, iw, ih)
+            .fill(Paint::linear(il, it, il + iw, it + ih, {{0, 0xdfe8f4}, {0.5, 0x9aaac8}, {1, 0xc8d4e8}}));
+        x.s()
+            .path()
+            .moveTo(il + iw * 0.2, it + ih * 0.2)
+            .lineTo(il + iw * 0.4, it + 8)
+            .stroke(0xffffff, 3, 0.8);
         ink(x.s().rect(x.l + 6, x.b() - 14, 8, 14), x.c);
         ink(x.s().rect(x.r() - 14, x.b() - 14, 8, 14), x.c);
         x.d.hasEyes = true;
@@ -528,19 +645,27 @@ void painting(Ctx& x) {
     x.s().rect(il, it, iw, ih).fill(chart ? 0x1a2a40 : 0xe8d8b0);
     if (chart) {
         for (int i = 0; i < 4; ++i)
-            x.s().path().moveTo(il + iw * 0.3, it + 20 + i * ih * 0.16).quadTo(il + iw * 0.5, it + 14 + i * ih * 0.16,
-                                                                                 il + iw * 0.7, it + 20 + i * ih * 0.16)
+            x.s()
+                .path()
+                .moveTo(il + iw * 0.3, it + 20 + i * ih * 0.16)
+                .quadTo(il + iw * 0.5, it + 14 + i * ih * 0.16, il + iw * 0.7, it + 20 + i * ih * 0.16)
                 .stroke(BONE, 2.5);
         ink(x.s().circle(il + iw / 2, it + 14, 9), BONE, 1.5);
         x.d.lights.push_back({il + iw / 2, it + ih / 2});
         x.d.lightRadius = iw * 0.5;
     } else {
-        ink(x.s().path().moveTo(il + iw * 0.2, it + ih * 0.2).quadTo(il + iw / 2, it + ih * 0.05, il + iw * 0.8, it + ih * 0.2)
-                .quadTo(il + iw * 0.85, it + ih * 0.6, il + iw / 2, it + ih * 0.8).quadTo(il + iw * 0.15, it + ih * 0.6,
-                                                                                            il + iw * 0.2, it + ih * 0.2)
+        ink(x.s()
+                .path()
+                .moveTo(il + iw * 0.2, it + ih * 0.2)
+                .quadTo(il + iw / 2, it + ih * 0.05, il + iw * 0.8, it + ih * 0.2)
+                .quadTo(il + iw * 0.85, it + ih * 0.6, il + iw / 2, it + ih * 0.8)
+                .quadTo(il + iw * 0.15, it + ih * 0.6, il + iw * 0.2, it + ih * 0.2)
                 .close(),
             x.trim, 2);
-        x.s().path().moveTo(il + iw * 0.35, it + ih * 0.55).quadTo(il + iw / 2, it + ih * 0.68, il + iw * 0.65, it + ih * 0.55)
+        x.s()
+            .path()
+            .moveTo(il + iw * 0.35, it + ih * 0.55)
+            .quadTo(il + iw / 2, it + ih * 0.68, il + iw * 0.65, it + ih * 0.55)
             .stroke(pal::OUTLINE, 3);
     }
     x.d.hasEyes = true;
@@ -569,21 +694,33 @@ void statue(Ctx& x) {
         double hr = std::min(x.w * 0.32, (bottom - top) * 0.3);
         uint32_t skin = st == "figurehead" ? 0xd8a878 : stone;
         if (st == "sphinx") {
-            ink(x.s().polygon({{head.x - hr * 1.8, bottom}, {head.x - hr * 1.4, head.y - hr}, {head.x, head.y - hr * 1.5},
-                               {head.x + hr * 1.4, head.y - hr}, {head.x + hr * 1.8, bottom}}),
+            ink(x.s().polygon({{head.x - hr * 1.8, bottom},
+                               {head.x - hr * 1.4, head.y - hr},
+                               {head.x, head.y - hr * 1.5},
+                               {head.x + hr * 1.4, head.y - hr},
+                               {head.x + hr * 1.8, bottom}}),
                 GOLD);
             for (int i = 0; i < 4; ++i)
-                x.s().path().moveTo(head.x - hr * 1.5 + i * 3, head.y + i * hr * 0.4).lineTo(head.x - hr * 1.1,
-                                                                                             head.y + i * hr * 0.4)
+                x.s()
+                    .path()
+                    .moveTo(head.x - hr * 1.5 + i * 3, head.y + i * hr * 0.4)
+                    .lineTo(head.x - hr * 1.1, head.y + i * hr * 0.4)
                     .stroke(0x3a5a9a, 3);
         }
-        ink(x.s().path().moveTo(x.l + 6, bottom).quadTo(x.cx(), bottom - hr * 1.6, x.r() - 6, bottom).close(), skin);
+        ink(x.s().path().moveTo(x.l + 6, bottom).quadTo(x.cx(), bottom - hr * 1.6, x.r() - 6, bottom).close(),
+            skin);
         ink(x.s().ellipse(head.x, head.y, hr, hr * 1.15), skin);
         if (st == "figurehead")
-            x.s().path().moveTo(head.x - hr, head.y - hr * 0.6).quadTo(head.x - hr * 1.6, head.y + hr, head.x - hr * 0.6,
-                                                                       bottom - 4)
+            x.s()
+                .path()
+                .moveTo(head.x - hr, head.y - hr * 0.6)
+                .quadTo(head.x - hr * 1.6, head.y + hr, head.x - hr * 0.6, bottom - 4)
                 .stroke(0xb5523b, 6);
-        x.s().path().moveTo(head.x - hr * 0.4, head.y + hr * 0.5).lineTo(head.x + hr * 0.4, head.y + hr * 0.5).stroke(shade(skin, 0.6), 2);
+        x.s()
+            .path()
+            .moveTo(head.x - hr * 0.4, head.y + hr * 0.5)
+            .lineTo(head.x + hr * 0.4, head.y + hr * 0.5)
+            .stroke(shade(skin, 0.6), 2);
         x.d.hasEyes = true;
         x.d.eyes = {head.x, head.y - hr * 0.1};
         x.d.eyeSpread = hr * 0.4;
@@ -598,10 +735,12 @@ void statue(Ctx& x) {
         ink(x.s().rect(x.cx() + x.w * 0.08, x.t + x.h * 0.62, x.w * 0.22, x.h * 0.38), shade(metal, 0.85));
         ink(x.s().roundRect(x.cx() - x.w * 0.36, x.t + x.h * 0.24, x.w * 0.72, x.h * 0.42, 10), metal);
         ink(x.s().roundRect(x.l, x.t + x.h * 0.26, x.w * 0.16, x.h * 0.34, 6), shade(metal, 0.9));
-        ink(x.s().roundRect(x.r() - x.w * 0.16, x.t + x.h * 0.26, x.w * 0.16, x.h * 0.34, 6), shade(metal, 0.9));
+        ink(x.s().roundRect(x.r() - x.w * 0.16, x.t + x.h * 0.26, x.w * 0.16, x.h * 0.34, 6),
+            shade(metal, 0.9));
         ink(x.s().roundRect(x.cx() - x.w * 0.22, x.t + 6, x.w * 0.44, x.h * 0.2, 10), metal);
         x.s().rect(x.cx() - x.w * 0.16, x.t + x.h * 0.11, x.w * 0.32, 4).fill(pal::OUTLINE);
-        ink(x.s().path().moveTo(x.cx(), x.t + 6).quadTo(x.cx() + 10, x.t - 4, x.cx() + 16, x.t + 2), x.trim, 2);
+        ink(x.s().path().moveTo(x.cx(), x.t + 6).quadTo(x.cx() + 10, x.t - 4, x.cx() + 16, x.t + 2), x.trim,
+            2);
         x.s().path().moveTo(x.r() - 4, x.t + x.h * 0.1).lineTo(x.r() - 4, x.t + x.h * 0.9).stroke(IRON, 3);
         x.d.hasEyes = true;
         x.d.eyes = {x.cx(), x.t + x.h * 0.11 + 2};
@@ -611,16 +750,29 @@ void statue(Ctx& x) {
         return;
     }
     if (st == "skull") {
-        ink(x.s().path().moveTo(x.l, x.t + x.h * 0.6).quadTo(x.l, x.t, x.cx(), x.t).quadTo(x.r(), x.t, x.r(), x.t + x.h * 0.45)
-                .lineTo(x.r(), x.t + x.h * 0.6).close(),
+        ink(x.s()
+                .path()
+                .moveTo(x.l, x.t + x.h * 0.6)
+                .quadTo(x.l, x.t, x.cx(), x.t)
+                .quadTo(x.r(), x.t, x.r(), x.t + x.h * 0.45)
+                .lineTo(x.r(), x.t + x.h * 0.6)
+                .close(),
             BONE);
         x.s().ellipse(x.l + x.w * 0.35, x.t + x.h * 0.3, x.w * 0.1, x.h * 0.12).fill(pal::OUTLINE);
         for (int i = 0; i < 5; ++i)
-            x.s().polygon({{x.l + x.w * (0.45 + i * 0.1), x.t + x.h * 0.6}, {x.l + x.w * (0.5 + i * 0.1), x.t + x.h * 0.72},
-                           {x.l + x.w * (0.55 + i * 0.1), x.t + x.h * 0.6}})
-                .fill(0xffffff).stroke(pal::OUTLINE, 1.2);
-        ink(x.lid().path().moveTo(x.l + 6, x.t + x.h * 0.62).lineTo(x.r(), x.t + x.h * 0.62).lineTo(x.r() - 6, x.b())
-                .lineTo(x.l + x.w * 0.3, x.b()).close(),
+            x.s()
+                .polygon({{x.l + x.w * (0.45 + i * 0.1), x.t + x.h * 0.6},
+                          {x.l + x.w * (0.5 + i * 0.1), x.t + x.h * 0.72},
+                          {x.l + x.w * (0.55 + i * 0.1), x.t + x.h * 0.6}})
+                .fill(0xffffff)
+                .stroke(pal::OUTLINE, 1.2);
+        ink(x.lid()
+                .path()
+                .moveTo(x.l + 6, x.t + x.h * 0.62)
+                .lineTo(x.r(), x.t + x.h * 0.62)
+                .lineTo(x.r() - 6, x.b())
+                .lineTo(x.l + x.w * 0.3, x.b())
+                .close(),
             shade(BONE, 0.9));
         x.d.lidPivot = {x.l + 8, x.t + x.h * 0.62};
         x.d.lidAngle = 22;
@@ -637,16 +789,26 @@ void statue(Ctx& x) {
             legs(x, x.t + x.h * 0.6, 10, 10, fur, 4);
             ink(x.s().roundRect(x.l, x.t + x.h * 0.3, x.w * 0.8, x.h * 0.38, 20), fur);
             for (int i = 0; i < 6; ++i)
-                x.s().path().moveTo(x.l + 14 + i * x.w * 0.11, x.t + x.h * 0.32).quadTo(x.l + 20 + i * x.w * 0.11,
-                                                                                         x.t + x.h * 0.5,
-                                                                                         x.l + 12 + i * x.w * 0.11,
-                                                                                         x.t + x.h * 0.66)
+                x.s()
+                    .path()
+                    .moveTo(x.l + 14 + i * x.w * 0.11, x.t + x.h * 0.32)
+                    .quadTo(x.l + 20 + i * x.w * 0.11, x.t + x.h * 0.5, x.l + 12 + i * x.w * 0.11,
+                            x.t + x.h * 0.66)
                     .stroke(0x1a1a22, 5);
-            ink(x.s().polygon({{x.r() - x.w * 0.28, x.t + x.h * 0.4}, {x.r() - 24, x.t}, {x.r(), x.t + x.h * 0.12},
-                               {x.r() - 8, x.t + x.h * 0.3}, {x.r() - x.w * 0.14, x.t + x.h * 0.45}}),
+            ink(x.s().polygon({{x.r() - x.w * 0.28, x.t + x.h * 0.4},
+                               {x.r() - 24, x.t},
+                               {x.r(), x.t + x.h * 0.12},
+                               {x.r() - 8, x.t + x.h * 0.3},
+                               {x.r() - x.w * 0.14, x.t + x.h * 0.45}}),
                 fur);
-            x.s().path().moveTo(x.r() - 26, x.t + 4).lineTo(x.r() - x.w * 0.3, x.t + x.h * 0.36).stroke(0x1a1a22, 6);
-            ink(x.lid().polygon({{x.r() - 10, x.t + x.h * 0.16}, {x.r() + 2, x.t + x.h * 0.14}, {x.r() - 4, x.t + x.h * 0.26}}),
+            x.s()
+                .path()
+                .moveTo(x.r() - 26, x.t + 4)
+                .lineTo(x.r() - x.w * 0.3, x.t + x.h * 0.36)
+                .stroke(0x1a1a22, 6);
+            ink(x.lid().polygon({{x.r() - 10, x.t + x.h * 0.16},
+                                 {x.r() + 2, x.t + x.h * 0.14},
+                                 {x.r() - 4, x.t + x.h * 0.26}}),
                 0xe8c8c0, 1.5);
             x.d.lidPivot = {x.r() - 10, x.t + x.h * 0.16};
             x.d.lidAngle = 25;
@@ -674,12 +836,23 @@ void statue(Ctx& x) {
             return;
         }
         // A mummified cat: wrapped bands and two ears.
-        ink(x.s().path().moveTo(x.l + 4, x.b()).quadTo(x.l, x.t + 18, x.cx(), x.t + 14).quadTo(x.r(), x.t + 18, x.r() - 4, x.b()).close(),
+        ink(x.s()
+                .path()
+                .moveTo(x.l + 4, x.b())
+                .quadTo(x.l, x.t + 18, x.cx(), x.t + 14)
+                .quadTo(x.r(), x.t + 18, x.r() - 4, x.b())
+                .close(),
             0xd8c8a0);
         for (int i = 0; i < 4; ++i)
-            x.s().path().moveTo(x.l + 4, x.t + 24 + i * 9).lineTo(x.r() - 4, x.t + 20 + i * 9).stroke(0xa89870, 2);
-        ink(x.s().polygon({{x.cx() - 12, x.t + 16}, {x.cx() - 14, x.t}, {x.cx() - 4, x.t + 12}}), 0xd8c8a0, 2);
-        ink(x.s().polygon({{x.cx() + 12, x.t + 16}, {x.cx() + 14, x.t}, {x.cx() + 4, x.t + 12}}), 0xd8c8a0, 2);
+            x.s()
+                .path()
+                .moveTo(x.l + 4, x.t + 24 + i * 9)
+                .lineTo(x.r() - 4, x.t + 20 + i * 9)
+                .stroke(0xa89870, 2);
+        ink(x.s().polygon({{x.cx() - 12, x.t + 16}, {x.cx() - 14, x.t}, {x.cx() - 4, x.t + 12}}), 0xd8c8a0,
+            2);
+        ink(x.s().polygon({{x.cx() + 12, x.t + 16}, {x.cx() + 14, x.t}, {x.cx() + 4, x.t + 12}}), 0xd8c8a0,
+            2);
         x.d.face = {x.cx(), x.t + 26};
         x.d.faceScale = 0.55;
         return;
@@ -695,8 +868,11 @@ void statue(Ctx& x) {
             x.s().circle(x.cx() + 9, y + seg * 0.35, 5).fill(cols[i % 4]).stroke(pal::OUTLINE, 1.5);
             x.s().rect(x.cx() - 10, y + seg * 0.65, 20, 5).fill(pal::OUTLINE);
         }
-        ink(x.s().polygon({{x.l - 12, x.t + seg * 0.2}, {x.l + 4, x.t + 4}, {x.l + 4, x.t + seg * 0.5}}), cols[1]);
-        ink(x.s().polygon({{x.r() + 12, x.t + seg * 0.2}, {x.r() - 4, x.t + 4}, {x.r() - 4, x.t + seg * 0.5}}), cols[1]);
+        ink(x.s().polygon({{x.l - 12, x.t + seg * 0.2}, {x.l + 4, x.t + 4}, {x.l + 4, x.t + seg * 0.5}}),
+            cols[1]);
+        ink(x.s().polygon(
+                {{x.r() + 12, x.t + seg * 0.2}, {x.r() - 4, x.t + 4}, {x.r() - 4, x.t + seg * 0.5}}),
+            cols[1]);
         x.d.hasEyes = true;
         x.d.eyes = {x.cx(), x.t + seg * 0.35};
         x.d.eyeSpread = 9;
@@ -711,10 +887,22 @@ void statue(Ctx& x) {
         x.s().circle(x.cx() + 4, x.t + 19, 3).fill(pal::OUTLINE);
         x.s().path().moveTo(x.cx(), x.t + 32).lineTo(x.cx(), x.t + x.h * 0.62).stroke(BONE, 4);
         for (int i = 0; i < 4; ++i)
-            x.s().path().moveTo(x.cx() - 14, x.t + 40 + i * 8).quadTo(x.cx(), x.t + 34 + i * 8, x.cx() + 14, x.t + 40 + i * 8).stroke(BONE, 2.5);
+            x.s()
+                .path()
+                .moveTo(x.cx() - 14, x.t + 40 + i * 8)
+                .quadTo(x.cx(), x.t + 34 + i * 8, x.cx() + 14, x.t + 40 + i * 8)
+                .stroke(BONE, 2.5);
         for (int s : {-1, 1}) {
-            x.s().path().moveTo(x.cx() + s * 14, x.t + 36).lineTo(x.cx() + s * 20, x.t + x.h * 0.55).stroke(BONE, 3);
-            x.s().path().moveTo(x.cx() + s * 6, x.t + x.h * 0.62).lineTo(x.cx() + s * 10, x.b()).stroke(BONE, 3.5);
+            x.s()
+                .path()
+                .moveTo(x.cx() + s * 14, x.t + 36)
+                .lineTo(x.cx() + s * 20, x.t + x.h * 0.55)
+                .stroke(BONE, 3);
+            x.s()
+                .path()
+                .moveTo(x.cx() + s * 6, x.t + x.h * 0.62)
+                .lineTo(x.cx() + s * 10, x.b())
+                .stroke(BONE, 3.5);
         }
         ink(x.s().ellipse(x.cx(), x.t + x.h * 0.62, 12, 6), BONE, 1.5);
         ink(x.lid().rect(x.cx() - 7, x.t + 27, 14, 5), BONE, 1.5);
@@ -729,7 +917,10 @@ void statue(Ctx& x) {
     ink(x.s().circle(x.cx(), x.cy() - 2, std::min(x.w, x.h) / 2 - 4), shade(BRASS, 1.05));
     ink(x.s().circle(x.cx(), x.cy() - 2, std::min(x.w, x.h) / 4), 0x2a5a7a);
     for (double a : {0.0, PI / 2, PI, PI * 1.5})
-        x.s().circle(x.cx() + std::cos(a) * (std::min(x.w, x.h) / 4 + 4), x.cy() - 2 + std::sin(a) * (std::min(x.w, x.h) / 4 + 4), 2).fill(IRON);
+        x.s()
+            .circle(x.cx() + std::cos(a) * (std::min(x.w, x.h) / 4 + 4),
+                    x.cy() - 2 + std::sin(a) * (std::min(x.w, x.h) / 4 + 4), 2)
+            .fill(IRON);
     x.d.lights.push_back({x.cx(), x.cy() - 2});
     x.d.lightRadius = 18;
     x.d.face = {x.cx(), x.cy() - 2};
@@ -746,26 +937,44 @@ void vase(Ctx& x) {
             double a = -PI / 2 + (i - 3) * 0.35;
             double len = x.h - pot + (x.rnd() - 0.5) * 12;
             Point tip{x.cx() + std::cos(a) * len * 0.8, x.b() - pot + std::sin(a) * len};
-            ink(x.s().path().moveTo(x.cx(), x.b() - pot).quadTo((x.cx() + tip.x) / 2 + 8, (x.b() - pot + tip.y) / 2, tip.x, tip.y)
-                    .quadTo((x.cx() + tip.x) / 2 - 8, (x.b() - pot + tip.y) / 2, x.cx(), x.b() - pot).close(),
+            ink(x.s()
+                    .path()
+                    .moveTo(x.cx(), x.b() - pot)
+                    .quadTo((x.cx() + tip.x) / 2 + 8, (x.b() - pot + tip.y) / 2, tip.x, tip.y)
+                    .quadTo((x.cx() + tip.x) / 2 - 8, (x.b() - pot + tip.y) / 2, x.cx(), x.b() - pot)
+                    .close(),
                 i % 2 ? 0x4a8a4a : 0x3a7040, 1.8);
         }
-        ink(x.s().polygon({{x.l + 4, x.b() - pot}, {x.r() - 4, x.b() - pot}, {x.r() - 10, x.b()}, {x.l + 10, x.b()}}), glaze);
+        ink(x.s().polygon(
+                {{x.l + 4, x.b() - pot}, {x.r() - 4, x.b() - pot}, {x.r() - 10, x.b()}, {x.l + 10, x.b()}}),
+            glaze);
         x.d.face = {x.cx(), x.b() - pot * 0.5};
         x.d.faceScale = 0.6;
         return;
     }
     if (st == "bottle") {
         bool cooler = x.k.name.find("cooler") != std::string::npos;
-        uint32_t glass = cooler ? 0x8fc8e8 : (x.k.name.find("Rum") != std::string::npos ? 0x6a4a20 : 0x4a8a6a);
-        ink(x.s().path().moveTo(x.l + 2, x.b()).lineTo(x.l + 2, x.t + x.h * 0.45).quadTo(x.l + 2, x.t + x.h * 0.3, x.cx() - 5,
-                                                                                         x.t + x.h * 0.25)
-                .lineTo(x.cx() - 5, x.t + 10).lineTo(x.cx() + 5, x.t + 10).lineTo(x.cx() + 5, x.t + x.h * 0.25)
-                .quadTo(x.r() - 2, x.t + x.h * 0.3, x.r() - 2, x.t + x.h * 0.45).lineTo(x.r() - 2, x.b()).close(),
+        uint32_t glass =
+            cooler ? 0x8fc8e8 : (x.k.name.find("Rum") != std::string::npos ? 0x6a4a20 : 0x4a8a6a);
+        ink(x.s()
+                .path()
+                .moveTo(x.l + 2, x.b())
+                .lineTo(x.l + 2, x.t + x.h * 0.45)
+                .quadTo(x.l + 2, x.t + x.h * 0.3, x.cx() - 5, x.t + x.h * 0.25)
+                .lineTo(x.cx() - 5, x.t + 10)
+                .lineTo(x.cx() + 5, x.t + 10)
+                .lineTo(x.cx() + 5, x.t + x.h * 0.25)
+                .quadTo(x.r() - 2, x.t + x.h * 0.3, x.r() - 2, x.t + x.h * 0.45)
+                .lineTo(x.r() - 2, x.b())
+                .close(),
             glass);
         x.s().rect(x.l + 5, x.t + x.h * 0.55, x.w - 10, x.h * 0.2).fill(0xe8d8b0).stroke(pal::OUTLINE, 1.5);
         if (x.k.name.find("Ship") != std::string::npos)
-            x.s().polygon({{x.cx() - 6, x.t + x.h * 0.5}, {x.cx() + 6, x.t + x.h * 0.5}, {x.cx(), x.t + x.h * 0.35}}).fill(0xffffff);
+            x.s()
+                .polygon({{x.cx() - 6, x.t + x.h * 0.5},
+                          {x.cx() + 6, x.t + x.h * 0.5},
+                          {x.cx(), x.t + x.h * 0.35}})
+                .fill(0xffffff);
         ink(x.lid().rect(x.cx() - 4, x.t, 8, 12), 0xb08050, 1.5);
         x.d.lidPivot = {x.cx(), x.t + 10};
         x.d.lidShift = {0, -22};
@@ -779,21 +988,41 @@ void vase(Ctx& x) {
     double top = lidded ? x.t + 10 : x.t;
     if (st == "jar" && x.k.name.find("Octopus") != std::string::npos) glaze = 0x7ab8c8;
     if (st == "jar" && x.k.name.find("Specimen") != std::string::npos) glaze = 0xa8d8b0;
-    ink(x.s().path().moveTo(x.cx() - neck, top).quadTo(x.cx() - neck, top + x.h * 0.15, x.l, x.t + x.h * 0.55)
-            .quadTo(x.l, x.b(), x.cx(), x.b()).quadTo(x.r(), x.b(), x.r(), x.t + x.h * 0.55)
-            .quadTo(x.cx() + neck, top + x.h * 0.15, x.cx() + neck, top).close(),
+    ink(x.s()
+            .path()
+            .moveTo(x.cx() - neck, top)
+            .quadTo(x.cx() - neck, top + x.h * 0.15, x.l, x.t + x.h * 0.55)
+            .quadTo(x.l, x.b(), x.cx(), x.b())
+            .quadTo(x.r(), x.b(), x.r(), x.t + x.h * 0.55)
+            .quadTo(x.cx() + neck, top + x.h * 0.15, x.cx() + neck, top)
+            .close(),
         glaze);
     if (st == "pot") {
         for (int s : {-1, 1})
-            x.s().path().moveTo(x.cx() + s * x.w / 2, x.t + x.h * 0.4).lineTo(x.cx() + s * (x.w / 2 + 8), x.t + x.h * 0.35).stroke(pal::OUTLINE, 4);
+            x.s()
+                .path()
+                .moveTo(x.cx() + s * x.w / 2, x.t + x.h * 0.4)
+                .lineTo(x.cx() + s * (x.w / 2 + 8), x.t + x.h * 0.35)
+                .stroke(pal::OUTLINE, 4);
     }
-    x.s().path().moveTo(x.l + 6, x.t + x.h * 0.6).quadTo(x.cx(), x.t + x.h * 0.7, x.r() - 6, x.t + x.h * 0.6).stroke(x.trim, 4);
+    x.s()
+        .path()
+        .moveTo(x.l + 6, x.t + x.h * 0.6)
+        .quadTo(x.cx(), x.t + x.h * 0.7, x.r() - 6, x.t + x.h * 0.6)
+        .stroke(x.trim, 4);
     if (st == "vase" || st == "urn")
         for (int i = 0; i < 3; ++i)
-            x.s().circle(x.l + x.w * (0.3 + i * 0.2), x.t + x.h * 0.75, 3).fill(x.trim).stroke(pal::OUTLINE, 1);
+            x.s()
+                .circle(x.l + x.w * (0.3 + i * 0.2), x.t + x.h * 0.75, 3)
+                .fill(x.trim)
+                .stroke(pal::OUTLINE, 1);
     if (st == "jar" && x.k.name.find("Octopus") != std::string::npos)
         for (int i = 0; i < 3; ++i)
-            x.s().path().moveTo(x.l + 8 + i * 8, x.b() - 6).quadTo(x.l + 14 + i * 8, x.t + x.h * 0.5, x.l + 6 + i * 10, x.t + x.h * 0.4).stroke(0xd06a8a, 4);
+            x.s()
+                .path()
+                .moveTo(x.l + 8 + i * 8, x.b() - 6)
+                .quadTo(x.l + 14 + i * 8, x.t + x.h * 0.5, x.l + 6 + i * 10, x.t + x.h * 0.4)
+                .stroke(0xd06a8a, 4);
     if (lidded) {
         ink(x.lid().roundRect(x.cx() - neck - 3, x.t + 4, 2 * neck + 6, 8, 3), shade(glaze, 0.85), 2);
         ink(x.lid().circle(x.cx(), x.t + 3, 4), shade(glaze, 0.85), 2);
@@ -811,12 +1040,25 @@ void caseBox(Ctx& x) {
     const std::string& st = x.k.style;
     uint32_t wood = x.c;
     if (st == "sarcophagus") {
-        ink(x.s().path().moveTo(x.cx() - x.w * 0.3, x.t).lineTo(x.cx() + x.w * 0.3, x.t).lineTo(x.r(), x.t + x.h * 0.3)
-                .lineTo(x.r() - 6, x.b()).lineTo(x.l + 6, x.b()).lineTo(x.l, x.t + x.h * 0.3).close(),
+        ink(x.s()
+                .path()
+                .moveTo(x.cx() - x.w * 0.3, x.t)
+                .lineTo(x.cx() + x.w * 0.3, x.t)
+                .lineTo(x.r(), x.t + x.h * 0.3)
+                .lineTo(x.r() - 6, x.b())
+                .lineTo(x.l + 6, x.b())
+                .lineTo(x.l, x.t + x.h * 0.3)
+                .close(),
             0x3a3048);
         auto& lid = x.lid();
-        ink(lid.path().moveTo(x.cx() - x.w * 0.26, x.t + 4).lineTo(x.cx() + x.w * 0.26, x.t + 4).lineTo(x.r() - 4, x.t + x.h * 0.3)
-                .lineTo(x.r() - 10, x.b() - 4).lineTo(x.l + 10, x.b() - 4).lineTo(x.l + 4, x.t + x.h * 0.3).close(),
+        ink(lid.path()
+                .moveTo(x.cx() - x.w * 0.26, x.t + 4)
+                .lineTo(x.cx() + x.w * 0.26, x.t + 4)
+                .lineTo(x.r() - 4, x.t + x.h * 0.3)
+                .lineTo(x.r() - 10, x.b() - 4)
+                .lineTo(x.l + 10, x.b() - 4)
+                .lineTo(x.l + 4, x.t + x.h * 0.3)
+                .close(),
             GOLD);
         ink(lid.ellipse(x.cx(), x.t + x.h * 0.16, x.w * 0.2, x.h * 0.1), 0xe8c890, 2);
         for (int i = 0; i < 5; ++i)
@@ -837,7 +1079,10 @@ void caseBox(Ctx& x) {
         legs(x, x.b() - legH, 4, 8, shade(wood, 0.8));
         ink(x.s().rect(x.l, x.b() - legH - 8, x.w, 10), wood);
         double gt = x.t, gh = x.h - legH - 8;
-        x.s().rect(x.l + 2, gt, x.w - 4, gh).fill(st == "aquarium" ? WATER : GLASS, 0.6).stroke(pal::OUTLINE, 2.5);
+        x.s()
+            .rect(x.l + 2, gt, x.w - 4, gh)
+            .fill(st == "aquarium" ? WATER : GLASS, 0.6)
+            .stroke(pal::OUTLINE, 2.5);
         if (st == "aquarium") {
             for (int i = 0; i < 3; ++i) {
                 double fx = x.l + 16 + x.rnd() * (x.w - 32), fy = gt + 12 + x.rnd() * (gh - 24);
@@ -851,7 +1096,8 @@ void caseBox(Ctx& x) {
             x.d.eyeSpread = 10;
         } else {
             for (int i = 0; i < 3; ++i)
-                ink(x.s().ellipse(x.l + x.w * (0.25 + i * 0.25), gt + gh - 10, 8, 6), i == 1 ? x.trim : BRASS, 1.5);
+                ink(x.s().ellipse(x.l + x.w * (0.25 + i * 0.25), gt + gh - 10, 8, 6), i == 1 ? x.trim : BRASS,
+                    1.5);
             ink(x.lid().rect(x.l, gt - 6, x.w, 8), wood);
             x.d.lidPivot = {x.l, gt - 2};
             x.d.lidAngle = -30;
@@ -864,8 +1110,14 @@ void caseBox(Ctx& x) {
         ink(x.s().rect(x.cx() - x.w * 0.3, x.b() - 6, x.w * 0.6, 6), STEEL);
         ink(x.s().roundRect(x.l, x.t, x.w, x.h * 0.5, 6), 0x4a5060);
         x.s().rect(x.l + 6, x.t + 6, x.w - 12, x.h * 0.5 - 12).fill(0x0a2a1a);
-        x.s().path().moveTo(x.l + 8, x.t + x.h * 0.25).lineTo(x.cx() - 6, x.t + x.h * 0.25).lineTo(x.cx() - 2, x.t + 12)
-            .lineTo(x.cx() + 3, x.t + x.h * 0.4).lineTo(x.cx() + 7, x.t + x.h * 0.25).lineTo(x.r() - 8, x.t + x.h * 0.25)
+        x.s()
+            .path()
+            .moveTo(x.l + 8, x.t + x.h * 0.25)
+            .lineTo(x.cx() - 6, x.t + x.h * 0.25)
+            .lineTo(x.cx() - 2, x.t + 12)
+            .lineTo(x.cx() + 3, x.t + x.h * 0.4)
+            .lineTo(x.cx() + 7, x.t + x.h * 0.25)
+            .lineTo(x.r() - 8, x.t + x.h * 0.25)
             .stroke(0x5cf08a, 2);
         x.d.lights.push_back({x.cx(), x.t + x.h * 0.25});
         x.d.face = {x.cx(), x.t + x.h * 0.25};
@@ -876,8 +1128,16 @@ void caseBox(Ctx& x) {
         bool jack = st == "jackbox";
         ink(x.s().rect(x.l, x.t + x.h * 0.3, x.w, x.h * 0.7), jack ? 0xb5523b : wood);
         if (jack) {
-            x.s().rect(x.l + 6, x.t + x.h * 0.4, x.w - 12, x.h * 0.5).fill(Paint::none()).stroke(0xf0c23a, 2.5);
-            x.s().path().moveTo(x.r(), x.t + x.h * 0.6).lineTo(x.r() + 10, x.t + x.h * 0.6).lineTo(x.r() + 10, x.t + x.h * 0.5).stroke(IRON, 3);
+            x.s()
+                .rect(x.l + 6, x.t + x.h * 0.4, x.w - 12, x.h * 0.5)
+                .fill(Paint::none())
+                .stroke(0xf0c23a, 2.5);
+            x.s()
+                .path()
+                .moveTo(x.r(), x.t + x.h * 0.6)
+                .lineTo(x.r() + 10, x.t + x.h * 0.6)
+                .lineTo(x.r() + 10, x.t + x.h * 0.5)
+                .stroke(IRON, 3);
             auto& lid = x.lid();
             ink(lid.rect(x.l, x.t + x.h * 0.2, x.w, x.h * 0.12), 0x3a6a8a);
             x.d.lidPivot = {x.l, x.t + x.h * 0.26};
@@ -885,7 +1145,8 @@ void caseBox(Ctx& x) {
         } else {
             x.s().rect(x.l + 4, x.t + x.h * 0.5, x.w - 8, 4).fill(GOLD);
             auto& lid = x.lid();
-            ink(lid.path().moveTo(x.l, x.t + x.h * 0.32).quadTo(x.cx(), x.t, x.r(), x.t + x.h * 0.32).close(), wood);
+            ink(lid.path().moveTo(x.l, x.t + x.h * 0.32).quadTo(x.cx(), x.t, x.r(), x.t + x.h * 0.32).close(),
+                wood);
             lid.circle(x.cx(), x.t + x.h * 0.22, 4).fill(0xe0524a).stroke(pal::OUTLINE, 1.2);
             x.d.lidPivot = {x.l, x.t + x.h * 0.32};
             x.d.lidAngle = -80;
@@ -901,7 +1162,10 @@ void caseBox(Ctx& x) {
         ink(x.s().roundRect(x.l, x.t + x.h * 0.25, x.w, x.h * 0.75, 6), 0x3a3a44);
         ink(x.s().rect(x.l - 3, x.t + x.h * 0.25, x.w + 6, 8), IRON);
         ink(x.lid().roundRect(x.l + 10, x.t + x.h * 0.45, x.w - 20, x.h * 0.38, 4), 0x55555f);
-        x.lid().rect(x.l + 18, x.t + x.h * 0.52, x.w - 36, x.h * 0.2).fill(0xf08a4b).stroke(pal::OUTLINE, 1.5);
+        x.lid()
+            .rect(x.l + 18, x.t + x.h * 0.52, x.w - 36, x.h * 0.2)
+            .fill(0xf08a4b)
+            .stroke(pal::OUTLINE, 1.5);
         x.d.lidPivot = {x.l + 10, x.t + x.h * 0.83};
         x.d.lidAngle = 70;
         x.d.lights.push_back({x.cx(), x.t + x.h * 0.62});
@@ -931,8 +1195,15 @@ void caseBox(Ctx& x) {
     if (st == "cabinet") {
         x.s().rect(x.l + 6, x.t + 12, dw, x.h - 24).fill(0xe8f0f4);
         for (int i = 0; i < 3; ++i)
-            ink(x.s().rect(x.l + 12 + i * 14, x.t + 26 + (i % 2) * 30, 10, 18), i % 2 ? 0xe0524a : 0xe8d8a0, 1.5);
-        x.s().path().moveTo(x.cx() - 8, x.t + 20).lineTo(x.cx() + 8, x.t + 20).moveTo(x.cx(), x.t + 12).lineTo(x.cx(), x.t + 28).stroke(0xe0524a, 4);
+            ink(x.s().rect(x.l + 12 + i * 14, x.t + 26 + (i % 2) * 30, 10, 18), i % 2 ? 0xe0524a : 0xe8d8a0,
+                1.5);
+        x.s()
+            .path()
+            .moveTo(x.cx() - 8, x.t + 20)
+            .lineTo(x.cx() + 8, x.t + 20)
+            .moveTo(x.cx(), x.t + 12)
+            .lineTo(x.cx(), x.t + 28)
+            .stroke(0xe0524a, 4);
     }
     auto& door = x.lid();
     if (st == "cabinet")
@@ -951,9 +1222,17 @@ void bed(Ctx& x) {
     uint32_t frameC = x.c, sheet = x.trim;
     if (st == "hammock") {
         for (int s : {-1, 1})
-            x.s().path().moveTo(x.cx(), x.t).lineTo(x.cx() + s * x.w / 2, x.t + x.h * 0.4).stroke(0xb09070, 2);
-        ink(x.s().path().moveTo(x.l, x.t + x.h * 0.4).quadTo(x.cx(), x.b() + 12, x.r(), x.t + x.h * 0.4)
-                .quadTo(x.cx(), x.b() - 6, x.l, x.t + x.h * 0.4).close(),
+            x.s()
+                .path()
+                .moveTo(x.cx(), x.t)
+                .lineTo(x.cx() + s * x.w / 2, x.t + x.h * 0.4)
+                .stroke(0xb09070, 2);
+        ink(x.s()
+                .path()
+                .moveTo(x.l, x.t + x.h * 0.4)
+                .quadTo(x.cx(), x.b() + 12, x.r(), x.t + x.h * 0.4)
+                .quadTo(x.cx(), x.b() - 6, x.l, x.t + x.h * 0.4)
+                .close(),
             0xd8c8a0, 2);
         x.d.face = {x.cx(), x.b() - 6};
         x.d.faceScale = 0.5;
@@ -963,8 +1242,13 @@ void bed(Ctx& x) {
         double mat = height * 0.3;
         if (headboard) ink(x.s().roundRect(x.l, top, 12, height, 4), frameC);
         ink(x.s().rect(x.l + 4, top + height * 0.45, x.w - 8, mat), 0xf2ead8);
-        ink(x.s().path().moveTo(x.l + x.w * 0.3, top + height * 0.4).lineTo(x.r() - 6, top + height * 0.42)
-                .lineTo(x.r() - 8, top + height * 0.45 + mat).lineTo(x.l + x.w * 0.3, top + height * 0.45 + mat).close(),
+        ink(x.s()
+                .path()
+                .moveTo(x.l + x.w * 0.3, top + height * 0.4)
+                .lineTo(x.r() - 6, top + height * 0.42)
+                .lineTo(x.r() - 8, top + height * 0.45 + mat)
+                .lineTo(x.l + x.w * 0.3, top + height * 0.45 + mat)
+                .close(),
             sheet, 2);
         ink(x.s().ellipse(x.l + 26, top + height * 0.4, 14, 7), 0xffffff, 2);
         ink(x.s().rect(x.l, top + height * 0.45 + mat, x.w, 6), frameC, 2);
@@ -980,7 +1264,11 @@ void bed(Ctx& x) {
         ink(x.s().rect(x.l, x.t, x.w, 6), frameC);
         ink(x.s().rect(x.l, x.t + x.h * 0.7, x.w, 6), frameC);
         for (int i = 0; i <= 8; ++i)
-            x.s().path().moveTo(x.l + 3 + i * (x.w - 6) / 8, x.t + 6).lineTo(x.l + 3 + i * (x.w - 6) / 8, x.t + x.h * 0.7).stroke(frameC, 3);
+            x.s()
+                .path()
+                .moveTo(x.l + 3 + i * (x.w - 6) / 8, x.t + 6)
+                .lineTo(x.l + 3 + i * (x.w - 6) / 8, x.t + x.h * 0.7)
+                .stroke(frameC, 3);
         legs(x, x.t + x.h * 0.7, 0, 7, frameC);
         x.d.face = {x.cx(), x.t + x.h * 0.4};
         x.d.faceScale = 0.6;
@@ -989,7 +1277,13 @@ void bed(Ctx& x) {
     double legTop = x.t + x.h * 0.6;
     if (st == "stretcher") {
         legs(x, legTop, 10, 5, STEEL);
-        x.s().path().moveTo(x.l + 10, x.b() - 10).lineTo(x.r() - 10, legTop + 4).moveTo(x.r() - 10, x.b() - 10).lineTo(x.l + 10, legTop + 4).stroke(STEEL, 3);
+        x.s()
+            .path()
+            .moveTo(x.l + 10, x.b() - 10)
+            .lineTo(x.r() - 10, legTop + 4)
+            .moveTo(x.r() - 10, x.b() - 10)
+            .lineTo(x.l + 10, legTop + 4)
+            .stroke(STEEL, 3);
         ink(x.s().rect(x.l, legTop - 10, x.w, 10), 0x4a7a6a);
         ink(x.s().ellipse(x.l + 22, legTop - 14, 14, 6), 0xffffff, 2);
         x.d.face = {x.cx(), legTop - 8};
@@ -1010,11 +1304,16 @@ void instrument(Ctx& x) {
         for (int s : {-1, 0, 1})
             x.s().path().moveTo(x.cx(), top).lineTo(x.cx() + s * x.w * 0.4, x.b()).stroke(pal::OUTLINE, 5);
         for (int s : {-1, 0, 1})
-            x.s().path().moveTo(x.cx(), top).lineTo(x.cx() + s * x.w * 0.4, x.b()).stroke(shade(wood, 0.9), 2.5);
+            x.s()
+                .path()
+                .moveTo(x.cx(), top)
+                .lineTo(x.cx() + s * x.w * 0.4, x.b())
+                .stroke(shade(wood, 0.9), 2.5);
     };
     if (st == "telescope") {
         tripod(x.t + x.h * 0.4);
-        ink(x.s().polygon({{x.l, x.t + 24}, {x.r() - 8, x.t}, {x.r(), x.t + 14}, {x.l + 6, x.t + 38}}), BRASS);
+        ink(x.s().polygon({{x.l, x.t + 24}, {x.r() - 8, x.t}, {x.r(), x.t + 14}, {x.l + 6, x.t + 38}}),
+            BRASS);
         ink(x.s().rect(x.r() - 12, x.t - 2, 10, 18), shade(BRASS, 0.8), 2);
         x.d.hasEyes = true;
         x.d.eyes = {x.r() - 4, x.t + 7};
@@ -1027,8 +1326,12 @@ void instrument(Ctx& x) {
         tripod(x.t + x.h * 0.55);
         double R = x.w / 2 - 2;
         ink(x.s().circle(x.cx(), x.t + R, R), 0x3a6a9a);
-        x.s().path().moveTo(x.cx() - R * 0.6, x.t + R * 0.6).quadTo(x.cx(), x.t + R * 0.2, x.cx() + R * 0.3, x.t + R * 0.8)
-            .quadTo(x.cx() - R * 0.2, x.t + R * 1.4, x.cx() - R * 0.6, x.t + R * 0.6).fill(0x6a9a4a);
+        x.s()
+            .path()
+            .moveTo(x.cx() - R * 0.6, x.t + R * 0.6)
+            .quadTo(x.cx(), x.t + R * 0.2, x.cx() + R * 0.3, x.t + R * 0.8)
+            .quadTo(x.cx() - R * 0.2, x.t + R * 1.4, x.cx() - R * 0.6, x.t + R * 0.6)
+            .fill(0x6a9a4a);
         x.s().circle(x.cx(), x.t + R, R + 4).fill(Paint::none()).stroke(BRASS, 3);
         x.d.lights.push_back({x.cx(), x.t + R});
         x.d.face = {x.cx(), x.t + R};
@@ -1049,8 +1352,11 @@ void instrument(Ctx& x) {
     }
     if (st == "gramophone") {
         ink(x.s().rect(x.l + 4, x.b() - x.h * 0.35, x.w - 8, x.h * 0.35), wood);
-        ink(x.s().path().moveTo(x.cx() - 3, x.b() - x.h * 0.35).lineTo(x.l - 4, x.t).quadTo(x.cx() + 10, x.t - 10, x.r() + 6,
-                                                                                             x.t + x.h * 0.2)
+        ink(x.s()
+                .path()
+                .moveTo(x.cx() - 3, x.b() - x.h * 0.35)
+                .lineTo(x.l - 4, x.t)
+                .quadTo(x.cx() + 10, x.t - 10, x.r() + 6, x.t + x.h * 0.2)
                 .close(),
             BRASS);
         x.d.face = {x.cx(), x.b() - x.h * 0.18};
@@ -1062,7 +1368,8 @@ void instrument(Ctx& x) {
             int n = 9;
             for (int i = 0; i < n; ++i) {
                 double pw = x.w / n, ph = x.h * (0.4 + 0.25 * std::sin(i * PI / (n - 1)));
-                ink(x.s().roundRect(x.l + i * pw + 2, x.t + x.h * 0.65 - ph, pw - 4, ph, 4), shade(GOLD, 0.9 + 0.1 * (i % 2)), 2);
+                ink(x.s().roundRect(x.l + i * pw + 2, x.t + x.h * 0.65 - ph, pw - 4, ph, 4),
+                    shade(GOLD, 0.9 + 0.1 * (i % 2)), 2);
             }
             ink(x.s().rect(x.l + 10, x.t + x.h * 0.62, x.w - 20, x.h * 0.38), wood);
             x.s().rect(x.l + 20, x.t + x.h * 0.68, x.w - 40, 8).fill(0xf2ead8).stroke(pal::OUTLINE, 1.5);
@@ -1075,9 +1382,12 @@ void instrument(Ctx& x) {
             ink(x.s().rect(x.l, x.t, 14, x.h), 0xb5523b);
             ink(x.s().rect(x.r() - 14, x.t, 14, x.h), 0xb5523b);
             for (int i = 0; i < 5; ++i)
-                ink(x.s().polygon({{x.l + 14 + i * (x.w - 28) / 5, x.t + 4}, {x.l + 14 + (i + 0.5) * (x.w - 28) / 5, x.t},
-                                   {x.l + 14 + (i + 1) * (x.w - 28) / 5, x.t + 4}, {x.l + 14 + (i + 1) * (x.w - 28) / 5, x.b() - 4},
-                                   {x.l + 14 + (i + 0.5) * (x.w - 28) / 5, x.b()}, {x.l + 14 + i * (x.w - 28) / 5, x.b() - 4}}),
+                ink(x.s().polygon({{x.l + 14 + i * (x.w - 28) / 5, x.t + 4},
+                                   {x.l + 14 + (i + 0.5) * (x.w - 28) / 5, x.t},
+                                   {x.l + 14 + (i + 1) * (x.w - 28) / 5, x.t + 4},
+                                   {x.l + 14 + (i + 1) * (x.w - 28) / 5, x.b() - 4},
+                                   {x.l + 14 + (i + 0.5) * (x.w - 28) / 5, x.b()},
+                                   {x.l + 14 + i * (x.w - 28) / 5, x.b() - 4}}),
                     i % 2 ? 0x2a2a34 : 0x4a4a58, 1.5);
             x.d.face = {x.cx(), x.cy()};
             x.d.faceScale = 0.5;
@@ -1086,21 +1396,32 @@ void instrument(Ctx& x) {
         if (st == "xylophone") {
             legs(x, x.t + 20, 6, 6, wood);
             for (int i = 0; i < 8; ++i) {
-                uint32_t cs[] = {0xe0524a, 0xf08a4b, 0xf0c23a, 0x5cc45a, 0x4a8fe0, 0x8f7fe0, 0xe06aa8, 0xe0524a};
-                ink(x.s().roundRect(x.l + 4 + i * (x.w - 8) / 8, x.t + i * 1.5, (x.w - 8) / 8 - 3, 22 - i * 1.5, 2), cs[i], 1.5);
+                uint32_t cs[] = {0xe0524a, 0xf08a4b, 0xf0c23a, 0x5cc45a,
+                                 0x4a8fe0, 0x8f7fe0, 0xe06aa8, 0xe0524a};
+                ink(x.s().roundRect(x.l + 4 + i * (x.w - 8) / 8, x.t + i * 1.5, (x.w - 8) / 8 - 3,
+                                    22 - i * 1.5, 2),
+                    cs[i], 1.5);
             }
             x.d.face = {x.cx(), x.t + 36};
             x.d.faceScale = 0.5;
             return;
         }
         legs(x, x.t + x.h * 0.55, 10, 10, 0x1a1a22);
-        ink(x.s().path().moveTo(x.l, x.t + x.h * 0.35).lineTo(x.r() - 30, x.t + x.h * 0.35).quadTo(x.r(), x.t + x.h * 0.35,
-                                                                                                 x.r(), x.t + x.h * 0.5)
-                .lineTo(x.r(), x.t + x.h * 0.6).lineTo(x.l, x.t + x.h * 0.6).close(),
+        ink(x.s()
+                .path()
+                .moveTo(x.l, x.t + x.h * 0.35)
+                .lineTo(x.r() - 30, x.t + x.h * 0.35)
+                .quadTo(x.r(), x.t + x.h * 0.35, x.r(), x.t + x.h * 0.5)
+                .lineTo(x.r(), x.t + x.h * 0.6)
+                .lineTo(x.l, x.t + x.h * 0.6)
+                .close(),
             0x1a1a22);
         x.s().rect(x.l + 4, x.t + x.h * 0.55, x.w * 0.45, 6).fill(0xf2ead8);
-        for (int i = 0; i < 8; ++i) x.s().rect(x.l + 6 + i * x.w * 0.055, x.t + x.h * 0.55, 3, 4).fill(0x1a1a22);
-        ink(x.lid().polygon({{x.l + 6, x.t + x.h * 0.35}, {x.r() - 30, x.t + x.h * 0.35}, {x.r() - 40, x.t + 4}}), 0x2a2a34);
+        for (int i = 0; i < 8; ++i)
+            x.s().rect(x.l + 6 + i * x.w * 0.055, x.t + x.h * 0.55, 3, 4).fill(0x1a1a22);
+        ink(x.lid().polygon(
+                {{x.l + 6, x.t + x.h * 0.35}, {x.r() - 30, x.t + x.h * 0.35}, {x.r() - 40, x.t + 4}}),
+            0x2a2a34);
         x.d.lidPivot = {x.r() - 30, x.t + x.h * 0.35};
         x.d.lidAngle = -12;
         x.d.face = {x.cx(), x.t + x.h * 0.47};
@@ -1108,12 +1429,23 @@ void instrument(Ctx& x) {
         return;
     }
     if (st == "harp") {
-        ink(x.s().path().moveTo(x.l + 6, x.b()).lineTo(x.l + 6, x.t + 10).quadTo(x.cx(), x.t - 6, x.r(), x.t + 24)
-                .lineTo(x.r() - 6, x.t + 30).quadTo(x.cx(), x.t + 10, x.l + 16, x.t + 20).lineTo(x.l + 16, x.b()).close(),
+        ink(x.s()
+                .path()
+                .moveTo(x.l + 6, x.b())
+                .lineTo(x.l + 6, x.t + 10)
+                .quadTo(x.cx(), x.t - 6, x.r(), x.t + 24)
+                .lineTo(x.r() - 6, x.t + 30)
+                .quadTo(x.cx(), x.t + 10, x.l + 16, x.t + 20)
+                .lineTo(x.l + 16, x.b())
+                .close(),
             GOLD);
         for (int i = 0; i < 7; ++i) {
             double px = x.l + 20 + i * (x.w - 30) / 7;
-            x.s().path().moveTo(px, x.t + 18 + i * 2).lineTo(x.l + 16 + (px - x.l - 16) * 0.3, x.b() - 6).stroke(0xf4f0d8, 1.2);
+            x.s()
+                .path()
+                .moveTo(px, x.t + 18 + i * 2)
+                .lineTo(x.l + 16 + (px - x.l - 16) * 0.3, x.b() - 6)
+                .stroke(0xf4f0d8, 1.2);
         }
         ink(x.s().rect(x.l, x.b() - 8, x.w * 0.5, 8), shade(GOLD, 0.8));
         x.d.face = {x.l + 11, x.cy()};
@@ -1125,25 +1457,44 @@ void instrument(Ctx& x) {
         ink(x.s().ellipse(x.cx(), x.t + 8, x.w / 2, 8), 0xf2ead8);
         ink(x.s().ellipse(x.cx(), x.b() - 8, x.w / 2, 8), x.trim);
         for (int i = 0; i < 5; ++i)
-            x.s().path().moveTo(x.l + i * x.w / 4, x.t + 12).lineTo(x.l + (i + 0.5) * x.w / 4, x.b() - 12).stroke(GOLD, 1.5);
+            x.s()
+                .path()
+                .moveTo(x.l + i * x.w / 4, x.t + 12)
+                .lineTo(x.l + (i + 0.5) * x.w / 4, x.b() - 12)
+                .stroke(GOLD, 1.5);
         x.d.face = {x.cx(), x.cy()};
         return;
     }
     if (st == "cello") {
-        ink(x.s().path().moveTo(x.cx(), x.t + x.h * 0.3).quadTo(x.r(), x.t + x.h * 0.3, x.r() - 6, x.t + x.h * 0.55)
-                .quadTo(x.r() + 2, x.b() - 6, x.cx(), x.b() - 6).quadTo(x.l - 2, x.b() - 6, x.l + 6, x.t + x.h * 0.55)
-                .quadTo(x.l, x.t + x.h * 0.3, x.cx(), x.t + x.h * 0.3).close(),
+        ink(x.s()
+                .path()
+                .moveTo(x.cx(), x.t + x.h * 0.3)
+                .quadTo(x.r(), x.t + x.h * 0.3, x.r() - 6, x.t + x.h * 0.55)
+                .quadTo(x.r() + 2, x.b() - 6, x.cx(), x.b() - 6)
+                .quadTo(x.l - 2, x.b() - 6, x.l + 6, x.t + x.h * 0.55)
+                .quadTo(x.l, x.t + x.h * 0.3, x.cx(), x.t + x.h * 0.3)
+                .close(),
             wood);
         ink(x.s().rect(x.cx() - 3, x.t, 6, x.h * 0.35), 0x2a2a34);
         x.s().path().moveTo(x.cx(), x.b() - 6).lineTo(x.cx(), x.b()).stroke(IRON, 3);
-        for (int i = -1; i <= 1; ++i) x.s().path().moveTo(x.cx() + i * 2, x.t + 4).lineTo(x.cx() + i * 3, x.b() - 16).stroke(0xf4f0d8, 1);
+        for (int i = -1; i <= 1; ++i)
+            x.s()
+                .path()
+                .moveTo(x.cx() + i * 2, x.t + 4)
+                .lineTo(x.cx() + i * 3, x.b() - 16)
+                .stroke(0xf4f0d8, 1);
         x.d.face = {x.cx(), x.t + x.h * 0.62};
         x.d.faceScale = 0.55;
         return;
     }
     if (st == "tuba") {
-        ink(x.s().path().moveTo(x.l + 8, x.b()).quadTo(x.l, x.t + x.h * 0.4, x.cx() - 6, x.t + 20).lineTo(x.cx() + 6, x.t + 28)
-                .quadTo(x.l + 16, x.t + x.h * 0.5, x.l + 24, x.b()).close(),
+        ink(x.s()
+                .path()
+                .moveTo(x.l + 8, x.b())
+                .quadTo(x.l, x.t + x.h * 0.4, x.cx() - 6, x.t + 20)
+                .lineTo(x.cx() + 6, x.t + 28)
+                .quadTo(x.l + 16, x.t + x.h * 0.5, x.l + 24, x.b())
+                .close(),
             BRASS);
         ink(x.s().ellipse(x.cx() + 6, x.t + 16, x.w * 0.4, 14), shade(BRASS, 1.1));
         x.s().ellipse(x.cx() + 6, x.t + 16, x.w * 0.3, 8).fill(0x3a2a10);
@@ -1156,7 +1507,8 @@ void instrument(Ctx& x) {
         legs(x, x.t + 30, 0, 5, IRON, 1);
         ink(x.s().rect(x.cx() - x.w * 0.4, x.b() - 5, x.w * 0.8, 5), IRON);
         ink(x.s().polygon({{x.l, x.t + 6}, {x.r(), x.t}, {x.r(), x.t + 30}, {x.l, x.t + 34}}), IRON);
-        ink(x.lid().polygon({{x.l + 4, x.t + 8}, {x.cx(), x.t + 6}, {x.cx(), x.t + 30}, {x.l + 4, x.t + 32}}), 0xf2ead8, 1.5);
+        ink(x.lid().polygon({{x.l + 4, x.t + 8}, {x.cx(), x.t + 6}, {x.cx(), x.t + 30}, {x.l + 4, x.t + 32}}),
+            0xf2ead8, 1.5);
         x.d.lidPivot = {x.cx(), x.t + 18};
         x.d.face = {x.cx(), x.t + 20};
         x.d.faceScale = 0.45;
@@ -1173,7 +1525,10 @@ void instrument(Ctx& x) {
         } else {
             ink(x.s().path().moveTo(x.l, x.t + 30).quadTo(x.cx(), x.t - 10, x.r(), x.t + 30).close(), BRASS);
             ink(x.s().circle(x.cx(), x.t + 24, 10), 0xf4eedc);
-            x.s().polygon({{x.cx(), x.t + 15}, {x.cx() + 3, x.t + 24}, {x.cx(), x.t + 33}, {x.cx() - 3, x.t + 24}}).fill(0xe0524a);
+            x.s()
+                .polygon(
+                    {{x.cx(), x.t + 15}, {x.cx() + 3, x.t + 24}, {x.cx(), x.t + 33}, {x.cx() - 3, x.t + 24}})
+                .fill(0xe0524a);
             x.d.lights.push_back({x.cx(), x.t + 24});
             x.d.face = {x.cx(), x.t + 55};
         }
@@ -1182,9 +1537,14 @@ void instrument(Ctx& x) {
     }
     // A bell hanging from its yoke at the origin.
     ink(x.s().rect(x.cx() - 8, x.t, 16, 10), IRON);
-    ink(x.s().path().moveTo(x.l, x.b()).quadTo(x.l + 10, x.b() - 10, x.l + x.w * 0.2, x.t + x.h * 0.4)
-            .quadTo(x.l + x.w * 0.25, x.t + 8, x.cx(), x.t + 8).quadTo(x.r() - x.w * 0.25, x.t + 8, x.r() - x.w * 0.2, x.t + x.h * 0.4)
-            .quadTo(x.r() - 10, x.b() - 10, x.r(), x.b()).close(),
+    ink(x.s()
+            .path()
+            .moveTo(x.l, x.b())
+            .quadTo(x.l + 10, x.b() - 10, x.l + x.w * 0.2, x.t + x.h * 0.4)
+            .quadTo(x.l + x.w * 0.25, x.t + 8, x.cx(), x.t + 8)
+            .quadTo(x.r() - x.w * 0.25, x.t + 8, x.r() - x.w * 0.2, x.t + x.h * 0.4)
+            .quadTo(x.r() - 10, x.b() - 10, x.r(), x.b())
+            .close(),
         BRASS);
     ink(x.s().circle(x.cx(), x.b() + 2, 7), IRON);
     x.d.lights.push_back({x.cx(), x.cy()});
@@ -1205,18 +1565,34 @@ void barrel(Ctx& x) {
             x.d.lights.push_back({x.cx(), x.t + 4});
             x.d.lightRadius = 16;
         } else if (st == "bucket") {
-            ink(x.s().polygon({{x.l, x.t + 6}, {x.r(), x.t + 6}, {x.r() - 5, x.b()}, {x.l + 5, x.b()}}), 0x5a5a64);
-            x.s().path().moveTo(x.l + 2, x.t + 6).quadTo(x.cx(), x.t - 16, x.r() - 2, x.t + 6).stroke(IRON, 2.5);
+            ink(x.s().polygon({{x.l, x.t + 6}, {x.r(), x.t + 6}, {x.r() - 5, x.b()}, {x.l + 5, x.b()}}),
+                0x5a5a64);
+            x.s()
+                .path()
+                .moveTo(x.l + 2, x.t + 6)
+                .quadTo(x.cx(), x.t - 16, x.r() - 2, x.t + 6)
+                .stroke(IRON, 2.5);
             x.s().ellipse(x.cx(), x.t + 6, x.w / 2 - 2, 4).fill(0x1a1a22);
         } else {
-            ink(x.s().path().moveTo(x.l + 6, x.t).lineTo(x.r() - 6, x.t).quadTo(x.r() + 4, x.cy(), x.r() - 6, x.b())
-                    .lineTo(x.l + 6, x.b()).quadTo(x.l - 4, x.cy(), x.l + 6, x.t).close(),
+            ink(x.s()
+                    .path()
+                    .moveTo(x.l + 6, x.t)
+                    .lineTo(x.r() - 6, x.t)
+                    .quadTo(x.r() + 4, x.cy(), x.r() - 6, x.b())
+                    .lineTo(x.l + 6, x.b())
+                    .quadTo(x.l - 4, x.cy(), x.l + 6, x.t)
+                    .close(),
                 body);
             for (int i = 1; i < 4; ++i)
-                x.s().path().moveTo(x.l + i * x.w / 4, x.t + 2).quadTo(x.l + i * x.w / 4 + (i - 2) * 4, x.cy(), x.l + i * x.w / 4, x.b() - 2).stroke(shade(body, 0.6), 1.5);
+                x.s()
+                    .path()
+                    .moveTo(x.l + i * x.w / 4, x.t + 2)
+                    .quadTo(x.l + i * x.w / 4 + (i - 2) * 4, x.cy(), x.l + i * x.w / 4, x.b() - 2)
+                    .stroke(shade(body, 0.6), 1.5);
             hoops(x, 3);
             if (x.k.name.find("Popcorn") != std::string::npos)
-                for (int i = 0; i < 6; ++i) ink(x.s().circle(x.l + 8 + i * (x.w - 16) / 5, x.t - 2 + (i % 2) * 3, 6), 0xfff2c0, 1.5);
+                for (int i = 0; i < 6; ++i)
+                    ink(x.s().circle(x.l + 8 + i * (x.w - 16) / 5, x.t - 2 + (i % 2) * 3, 6), 0xfff2c0, 1.5);
             ink(x.lid().ellipse(x.cx(), x.t + 2, x.w / 2 - 6, 4), shade(body, 1.2), 2);
             x.d.lidPivot = {x.cx(), x.t};
             x.d.lidShift = {0, -20};
@@ -1229,14 +1605,25 @@ void barrel(Ctx& x) {
     if (st == "crate" || st == "toolbox" || st == "basket") {
         if (st == "toolbox") {
             ink(x.s().rect(x.l, x.t + 10, x.w, x.h - 10), 0xb5523b);
-            x.s().path().moveTo(x.cx() - 14, x.t + 10).lineTo(x.cx() - 10, x.t).lineTo(x.cx() + 10, x.t).lineTo(x.cx() + 14, x.t + 10).stroke(IRON, 3);
+            x.s()
+                .path()
+                .moveTo(x.cx() - 14, x.t + 10)
+                .lineTo(x.cx() - 10, x.t)
+                .lineTo(x.cx() + 10, x.t)
+                .lineTo(x.cx() + 14, x.t + 10)
+                .stroke(IRON, 3);
             ink(x.lid().rect(x.l - 2, x.t + 8, x.w + 4, 8), shade(0xb5523b, 0.8));
             x.d.lidPivot = {x.l, x.t + 12};
             x.d.lidAngle = -50;
         } else if (st == "basket") {
-            ink(x.s().polygon({{x.l, x.t + 6}, {x.r(), x.t + 6}, {x.r() - 6, x.b()}, {x.l + 6, x.b()}}), 0xb89060);
+            ink(x.s().polygon({{x.l, x.t + 6}, {x.r(), x.t + 6}, {x.r() - 6, x.b()}, {x.l + 6, x.b()}}),
+                0xb89060);
             for (int i = 0; i < 4; ++i)
-                x.s().path().moveTo(x.l + 4, x.t + 12 + i * (x.h - 14) / 4).lineTo(x.r() - 4, x.t + 12 + i * (x.h - 14) / 4).stroke(0x8a6a40, 2);
+                x.s()
+                    .path()
+                    .moveTo(x.l + 4, x.t + 12 + i * (x.h - 14) / 4)
+                    .lineTo(x.r() - 4, x.t + 12 + i * (x.h - 14) / 4)
+                    .stroke(0x8a6a40, 2);
             ink(x.lid().roundRect(x.l - 2, x.t, x.w + 4, 8, 4), 0xc8a070);
             x.d.lidPivot = {x.l, x.t + 4};
             x.d.lidAngle = -45;
@@ -1256,11 +1643,16 @@ void barrel(Ctx& x) {
     if (st == "chest") {
         ink(x.s().rect(x.l, x.t + x.h * 0.4, x.w, x.h * 0.6), wood);
         planks(x, x.l, x.t + x.h * 0.4, x.w, x.h * 0.6, 2, wood);
-        for (double px : {x.l + 10, x.r() - 16}) x.s().rect(px, x.t + x.h * 0.4, 6, x.h * 0.6).fill(IRON);
+        for (double px : {x.l + 10, x.r() - 16})
+            x.s().rect(px, x.t + x.h * 0.4, 6, x.h * 0.6).fill(IRON);
         x.s().rect(x.l + 6, x.t + x.h * 0.38, x.w - 12, 12).fill(0xf0c23a).stroke(pal::OUTLINE, 1);
         auto& lid = x.lid();
-        ink(lid.path().moveTo(x.l, x.t + x.h * 0.42).lineTo(x.l, x.t + x.h * 0.2).quadTo(x.cx(), x.t - 6, x.r(), x.t + x.h * 0.2)
-                .lineTo(x.r(), x.t + x.h * 0.42).close(),
+        ink(lid.path()
+                .moveTo(x.l, x.t + x.h * 0.42)
+                .lineTo(x.l, x.t + x.h * 0.2)
+                .quadTo(x.cx(), x.t - 6, x.r(), x.t + x.h * 0.2)
+                .lineTo(x.r(), x.t + x.h * 0.42)
+                .close(),
             shade(wood, 1.1));
         ink(lid.rect(x.cx() - 6, x.t + x.h * 0.3, 12, 12), GOLD, 1.5);
         x.d.lidPivot = {x.l, x.t + x.h * 0.42};
@@ -1273,8 +1665,14 @@ void barrel(Ctx& x) {
     }
     if (st == "sack") {
         x.s().path().moveTo(x.cx(), x.t).lineTo(x.cx(), x.t + 8).stroke(pal::OUTLINE, 2);
-        ink(x.s().path().moveTo(x.cx() - 6, x.t + 8).lineTo(x.cx() + 6, x.t + 8).quadTo(x.r(), x.t + x.h * 0.4, x.r() - 4, x.b() - 6)
-                .quadTo(x.cx(), x.b() + 4, x.l + 4, x.b() - 6).quadTo(x.l, x.t + x.h * 0.4, x.cx() - 6, x.t + 8).close(),
+        ink(x.s()
+                .path()
+                .moveTo(x.cx() - 6, x.t + 8)
+                .lineTo(x.cx() + 6, x.t + 8)
+                .quadTo(x.r(), x.t + x.h * 0.4, x.r() - 4, x.b() - 6)
+                .quadTo(x.cx(), x.b() + 4, x.l + 4, x.b() - 6)
+                .quadTo(x.l, x.t + x.h * 0.4, x.cx() - 6, x.t + 8)
+                .close(),
             0xb89a68);
         x.s().path().moveTo(x.cx() - 8, x.t + 14).lineTo(x.cx() + 8, x.t + 14).stroke(0x6a4a2a, 3);
         x.d.face = {x.cx(), x.t + x.h * 0.6};
@@ -1282,8 +1680,18 @@ void barrel(Ctx& x) {
         return;
     }
     // A cannon on its carriage.
-    ink(x.s().polygon({{x.l + 10, x.b() - 14}, {x.cx() + 10, x.b() - 14}, {x.cx(), x.t + x.h * 0.35}, {x.l + 20, x.t + x.h * 0.45}}), wood);
-    ink(x.s().path().moveTo(x.l, x.t + x.h * 0.3).lineTo(x.r(), x.t + 2).lineTo(x.r(), x.t + x.h * 0.42).lineTo(x.l + 4, x.t + x.h * 0.6).close(),
+    ink(x.s().polygon({{x.l + 10, x.b() - 14},
+                       {x.cx() + 10, x.b() - 14},
+                       {x.cx(), x.t + x.h * 0.35},
+                       {x.l + 20, x.t + x.h * 0.45}}),
+        wood);
+    ink(x.s()
+            .path()
+            .moveTo(x.l, x.t + x.h * 0.3)
+            .lineTo(x.r(), x.t + 2)
+            .lineTo(x.r(), x.t + x.h * 0.42)
+            .lineTo(x.l + 4, x.t + x.h * 0.6)
+            .close(),
         0x3a3a44);
     ink(x.s().circle(x.l + 6, x.t + x.h * 0.45, 10), 0x3a3a44);
     ink(x.s().circle(x.cx() - 10, x.b() - 12, 12), shade(wood, 0.8));
@@ -1307,9 +1715,18 @@ void anchor(Ctx& x) {
         Point c{x.cx(), x.cy()};
         for (int i = 0; i < 8; ++i) {
             double a = i * PI / 4;
-            ink(x.s().roundRect(c.x + std::cos(a) * (R + 4) - 5, c.y + std::sin(a) * (R + 4) - 5, 10, 10, 4), wood(x));
-            x.s().path().moveTo(c.x, c.y).lineTo(c.x + std::cos(a) * (R + 6), c.y + std::sin(a) * (R + 6)).stroke(pal::OUTLINE, 6);
-            x.s().path().moveTo(c.x, c.y).lineTo(c.x + std::cos(a) * (R + 6), c.y + std::sin(a) * (R + 6)).stroke(wood(x), 3);
+            ink(x.s().roundRect(c.x + std::cos(a) * (R + 4) - 5, c.y + std::sin(a) * (R + 4) - 5, 10, 10, 4),
+                wood(x));
+            x.s()
+                .path()
+                .moveTo(c.x, c.y)
+                .lineTo(c.x + std::cos(a) * (R + 6), c.y + std::sin(a) * (R + 6))
+                .stroke(pal::OUTLINE, 6);
+            x.s()
+                .path()
+                .moveTo(c.x, c.y)
+                .lineTo(c.x + std::cos(a) * (R + 6), c.y + std::sin(a) * (R + 6))
+                .stroke(wood(x), 3);
         }
         x.s().circle(c.x, c.y, R).fill(Paint::none()).stroke(pal::OUTLINE, 10);
         x.s().circle(c.x, c.y, R).fill(Paint::none()).stroke(wood(x), 6);
@@ -1319,10 +1736,13 @@ void anchor(Ctx& x) {
         return;
     }
     if (st == "buoy") {
-        ink(x.s().path().circle(x.cx(), x.cy(), x.w / 2 - 2).circle(x.cx(), x.cy(), x.w / 4).evenOdd(), 0xf2f0ea);
+        ink(x.s().path().circle(x.cx(), x.cy(), x.w / 2 - 2).circle(x.cx(), x.cy(), x.w / 4).evenOdd(),
+            0xf2f0ea);
         for (int i = 0; i < 4; ++i) {
             double a = i * PI / 2 + PI / 4;
-            x.s().path().moveTo(x.cx() + std::cos(a) * (x.w / 4 + 2), x.cy() + std::sin(a) * (x.w / 4 + 2))
+            x.s()
+                .path()
+                .moveTo(x.cx() + std::cos(a) * (x.w / 4 + 2), x.cy() + std::sin(a) * (x.w / 4 + 2))
                 .lineTo(x.cx() + std::cos(a) * (x.w / 2 - 4), x.cy() + std::sin(a) * (x.w / 2 - 4))
                 .stroke(0xe0524a, 10);
         }
@@ -1333,10 +1753,12 @@ void anchor(Ctx& x) {
     }
     if (st == "hook") {
         ink(x.s().circle(x.cx(), x.t + 6, 6), IRON);
-        x.s().path().moveTo(x.cx(), x.t + 12).lineTo(x.cx(), x.b() - 18).quadTo(x.cx(), x.b(), x.cx() + 12, x.b() - 4)
-            .quadTo(x.cx() + 18, x.b() - 12, x.cx() + 14, x.b() - 22).stroke(pal::OUTLINE, 7);
-        x.s().path().moveTo(x.cx(), x.t + 12).lineTo(x.cx(), x.b() - 18).quadTo(x.cx(), x.b(), x.cx() + 12, x.b() - 4)
-            .quadTo(x.cx() + 18, x.b() - 12, x.cx() + 14, x.b() - 22).stroke(STEEL, 3.5);
+        strokedLine(x.s(), STEEL, 3.5, [&](Path& p) {
+            p.moveTo(x.cx(), x.t + 12)
+                .lineTo(x.cx(), x.b() - 18)
+                .quadTo(x.cx(), x.b(), x.cx() + 12, x.b() - 4)
+                .quadTo(x.cx() + 18, x.b() - 12, x.cx() + 14, x.b() - 22);
+        });
         x.d.face = {x.cx(), x.t + x.h * 0.45};
         x.d.faceScale = 0.4;
         return;
@@ -1346,9 +1768,15 @@ void anchor(Ctx& x) {
     x.s().circle(x.cx(), x.t + 8, 4).fill(pal::NIGHT);
     ink(x.s().rect(x.cx() - 5, x.t + 14, 10, x.h - 30), metal);
     ink(x.s().rect(x.cx() - x.w * 0.3, x.t + 24, x.w * 0.6, 8), metal);
-    ink(x.s().path().moveTo(x.l, x.t + x.h * 0.62).quadTo(x.l + 4, x.b(), x.cx(), x.b()).quadTo(x.r() - 4, x.b(), x.r(), x.t + x.h * 0.62)
-            .lineTo(x.r() - 10, x.t + x.h * 0.72).quadTo(x.r() - 12, x.b() - 12, x.cx(), x.b() - 12)
-            .quadTo(x.l + 12, x.b() - 12, x.l + 10, x.t + x.h * 0.72).close(),
+    ink(x.s()
+            .path()
+            .moveTo(x.l, x.t + x.h * 0.62)
+            .quadTo(x.l + 4, x.b(), x.cx(), x.b())
+            .quadTo(x.r() - 4, x.b(), x.r(), x.t + x.h * 0.62)
+            .lineTo(x.r() - 10, x.t + x.h * 0.72)
+            .quadTo(x.r() - 12, x.b() - 12, x.cx(), x.b() - 12)
+            .quadTo(x.l + 12, x.b() - 12, x.l + 10, x.t + x.h * 0.72)
+            .close(),
         metal);
     x.d.face = {x.cx(), x.t + x.h * 0.5};
     x.d.faceScale = 0.45;
@@ -1359,14 +1787,22 @@ void anchor(Ctx& x) {
 HauntableDrawing drawHauntable(const HauntableKindSpec& k) {
     HauntableDrawing d;
     bool top = k.anchoredAtTop();
-    Ctx x{k, d, -k.width / 2, top ? 0 : -k.height, k.width, k.height, k.colour, k.trim,
+    Ctx x{k,
+          d,
+          -k.width / 2,
+          top ? 0 : -k.height,
+          k.width,
+          k.height,
+          k.colour,
+          k.trim,
           static_cast<uint64_t>(k.id) * 0x9e3779b97f4a7c15ULL};
     static const std::map<std::string, std::function<void(Ctx&)>> FAMILIES = {
-        {"seat", seat},         {"table", table},   {"lamp", lamp},     {"clock", clock},
-        {"painting", painting}, {"statue", statue}, {"vase", vase},     {"case", caseBox},
+        {"seat", seat},         {"table", table},           {"lamp", lamp},     {"clock", clock},
+        {"painting", painting}, {"statue", statue},         {"vase", vase},     {"case", caseBox},
         {"bed", bed},           {"instrument", instrument}, {"barrel", barrel}, {"anchor", anchor}};
     auto it = FAMILIES.find(k.family);
-    if (it == FAMILIES.end()) throw std::runtime_error("kind " + std::to_string(k.id) + ": no family " + k.family);
+    if (it == FAMILIES.end())
+        throw std::runtime_error("kind " + std::to_string(k.id) + ": no family " + k.family);
     it->second(x);
     if (d.face == Point{}) d.face = {x.cx(), x.cy()};
     return d;

@@ -29,7 +29,8 @@ Pcm shaped(Pcm p, Envelope e) {
 }
 
 // A struck body: a few inharmonic partials dying away, over a click of noise.
-Pcm strike(double f, double decay, std::initializer_list<double> partials, uint64_t seed, double noiseCut = 3000) {
+Pcm strike(double f, double decay, std::initializer_list<double> partials, uint64_t seed,
+           double noiseCut = 3000) {
     Pcm out = Pcm::silence(decay + 0.05);
     int i = 0;
     for (double ratio : partials) {
@@ -135,10 +136,14 @@ Pcm make(const std::string& n, uint64_t s) {
         p.mix(shaped(std::move(rumble), Envelope::adsr(0.05, 0.1, 0.9, 0.2, 0.9)));
         return p;
     }
-    if (has(n, "METAL RATTLE") || has(n, "CLANKY METAL")) return rattle([](uint64_t k) { return clank(k, 380 + k % 5 * 60); }, 9, 0.6, s);
-    if (has(n, "WOODEN CLACK") || has(n, "CUTE WOODEN")) return rattle([](uint64_t k) { return knock(k, 260 + k % 4 * 40); }, 8, 0.5, s);
-    if (has(n, "CUTE BONES") || has(n, "BONE SNAP")) return rattle([](uint64_t k) { return knock(k, 700 + k % 3 * 150); }, 10, 0.55, s);
-    if (has(n, "GLASS RATTLE") || has(n, "COINS")) return rattle([](uint64_t k) { return glass(k, 1900 + k % 4 * 300); }, 10, 0.6, s);
+    if (has(n, "METAL RATTLE") || has(n, "CLANKY METAL"))
+        return rattle([](uint64_t k) { return clank(k, 380 + k % 5 * 60); }, 9, 0.6, s);
+    if (has(n, "WOODEN CLACK") || has(n, "CUTE WOODEN"))
+        return rattle([](uint64_t k) { return knock(k, 260 + k % 4 * 40); }, 8, 0.5, s);
+    if (has(n, "CUTE BONES") || has(n, "BONE SNAP"))
+        return rattle([](uint64_t k) { return knock(k, 700 + k % 3 * 150); }, 10, 0.55, s);
+    if (has(n, "GLASS RATTLE") || has(n, "COINS"))
+        return rattle([](uint64_t k) { return glass(k, 1900 + k % 4 * 300); }, 10, 0.6, s);
     if (has(n, "GLASS CLINK")) return repeat(glass(s), 2, 0.12, 0.6);
     if (has(n, "SMASH") || has(n, "CRACK")) {
         Pcm p = noise(0.6, 0.9, s);
@@ -149,7 +154,8 @@ Pcm make(const std::string& n, uint64_t s) {
     }
     if (has(n, "BELL") || has(n, "GONG")) return bell(has(n, "RING") ? 660 : 220, 1.8);
     if (has(n, "PHONE")) return repeat(buzz(1200, 0.25, 20, s), 3, 0.35);
-    if (has(n, "HINGE") || has(n, "CREAK") || has(n, "CREAKY") || has(n, "SQUEAKY")) return creak(300, has(n, "SQUEAKY") ? 900 : 180, 0.8, s);
+    if (has(n, "HINGE") || has(n, "CREAK") || has(n, "CREAKY") || has(n, "SQUEAKY"))
+        return creak(300, has(n, "SQUEAKY") ? 900 : 180, 0.8, s);
     if (has(n, "DOOR") || has(n, "LID SLAM") || has(n, "DRAWERS")) {
         Pcm p = has(n, "DRAWERS") ? whoosh(0.3, 500, 1200, s) : creak(220, 140, 0.5, s);
         p.mix(knock(s, 110), has(n, "DRAWERS") ? 0.3 : 0.45, 1.2);
@@ -164,7 +170,8 @@ Pcm make(const std::string& n, uint64_t s) {
         Envelope stutter{{0, 1}, {0.05, 0.2}, {0.1, 1}, {0.18, 0.1}, {0.22, 0.9}, {0.4, 0.6}, {0.6, 0}};
         return shaped(std::move(p), stutter);
     }
-    if (has(n, "EVIL BUZZ") || has(n, "BUZZ SAW") || has(n, "DRILL") || has(n, "UFO")) return buzz(has(n, "UFO") ? 300 : 90, 0.9, has(n, "UFO") ? 6 : 30, s);
+    if (has(n, "EVIL BUZZ") || has(n, "BUZZ SAW") || has(n, "DRILL") || has(n, "UFO"))
+        return buzz(has(n, "UFO") ? 300 : 90, 0.9, has(n, "UFO") ? 6 : 30, s);
     if (has(n, "WATER") || has(n, "SPLASH") || has(n, "BUBBLES") || has(n, "GOOPY") || has(n, "PLOP")) {
         Pcm out;
         for (int i = 0; i < (has(n, "DRIP") ? 3 : 8); ++i) {
@@ -181,16 +188,20 @@ Pcm make(const std::string& n, uint64_t s) {
     }
     if (has(n, "PIANO")) return melody({262, 330, 392, 523, 659, 784}, 0.11, Wave::Triangle, 0.4);
     if (has(n, "XYLOPHONE")) return melody({523, 659, 784, 1047}, 0.1, Wave::Sine, 0.15, 0.5);
-    if (has(n, "HARP") || has(n, "TWINKLE")) return melody({784, 988, 1175, 1568, 1976}, 0.07, Wave::Sine, 0.5, 0.35);
+    if (has(n, "HARP") || has(n, "TWINKLE"))
+        return melody({784, 988, 1175, 1568, 1976}, 0.07, Wave::Sine, 0.5, 0.35);
     if (has(n, "ORGAN")) {
         Pcm p;
         for (double f : {110.0, 165.0, 220.0, 261.6})
-            p.mix(shaped(tone({Wave::Square, f, 0, 1.4, 0.18, 0.5, 5, 0.1}), Envelope::adsr(0.08, 0.2, 0.8, 0.4, 1.4)));
+            p.mix(shaped(tone({Wave::Square, f, 0, 1.4, 0.18, 0.5, 5, 0.1}),
+                         Envelope::adsr(0.08, 0.2, 0.8, 0.4, 1.4)));
         lowPass(p, 1800);
         return p;
     }
-    if (has(n, "TUBA") || has(n, "FOGHORN")) return voice(has(n, "TUBA") ? 90 : 70, has(n, "TUBA") ? 110 : 65, 1.1, 400, s);
-    if (has(n, "MUSIC") || has(n, "DISCO")) return melody({220, 262, 247, 208, 220, 330}, 0.16, Wave::Saw, 0.2, 0.25);
+    if (has(n, "TUBA") || has(n, "FOGHORN"))
+        return voice(has(n, "TUBA") ? 90 : 70, has(n, "TUBA") ? 110 : 65, 1.1, 400, s);
+    if (has(n, "MUSIC") || has(n, "DISCO"))
+        return melody({220, 262, 247, 208, 220, 330}, 0.16, Wave::Saw, 0.2, 0.25);
     if (has(n, "BLEEPS")) return melody({880, 1320, 660, 990, 1760}, 0.06, Wave::Square, 0.02, 0.3);
     if (has(n, "TWANG") || has(n, "PLUCK") || has(n, "BOING")) {
         Tone t{Wave::Triangle, 180, has(n, "BOING") ? 420.0 : 170.0, 0.7, 0.6, 0.5, 9, 0.7};
@@ -201,20 +212,26 @@ Pcm make(const std::string& n, uint64_t s) {
         Tone t{Wave::Sine, from, to, 0.5, 0.45, 0.5, has(n, "SPIN") ? 14.0 : 0.0, 1};
         return shaped(tone(t), Envelope::adsr(0.02, 0.05, 0.9, 0.1, 0.5));
     }
-    if (has(n, "SCREAM") || has(n, "NEIGH") || has(n, "MIAOW") || has(n, "BARK") || has(n, "BIRD") || has(n, "BAT")) {
+    if (has(n, "SCREAM") || has(n, "NEIGH") || has(n, "MIAOW") || has(n, "BARK") || has(n, "BIRD") ||
+        has(n, "BAT")) {
         if (has(n, "NEIGH")) return voice(700, 400, 0.9, 1200, s);
         if (has(n, "MIAOW")) return voice(500, 700, 0.6, 1100, s);
         if (has(n, "BARK")) return repeat(voice(300, 200, 0.12, 700, s), 2, 0.2);
         if (has(n, "SCREAM")) return voice(900, 1200, 0.9, 2500, s);
         if (has(n, "FLAP") || has(n, "BAT")) return repeat(whoosh(0.1, 600, 1200, s), 5, 0.11);
-        return repeat(shaped(tone({Wave::Sine, 2400, 3200, 0.09, 0.4}), Envelope::pluck(0.005, 0.09)), 4, 0.13);
+        return repeat(shaped(tone({Wave::Sine, 2400, 3200, 0.09, 0.4}), Envelope::pluck(0.005, 0.09)), 4,
+                      0.13);
     }
-    if (has(n, "FLAP") || has(n, "PAGE") || has(n, "PAPER") || has(n, "FABRIC")) return repeat(whoosh(0.15, 1500, 3000, s), 3, 0.14, 0.8);
-    if (has(n, "CHALK") || has(n, "PEN") || has(n, "SCUTTLE") || has(n, "SCRATCH")) return rattle([](uint64_t k) {
-        Pcm p = noise(0.04, 0.6, k);
-        highPass(p, 2500);
-        return shaped(std::move(p), Envelope::pluck(0.002, 0.04));
-    }, 14, 0.7, s);
+    if (has(n, "FLAP") || has(n, "PAGE") || has(n, "PAPER") || has(n, "FABRIC"))
+        return repeat(whoosh(0.15, 1500, 3000, s), 3, 0.14, 0.8);
+    if (has(n, "CHALK") || has(n, "PEN") || has(n, "SCUTTLE") || has(n, "SCRATCH"))
+        return rattle(
+            [](uint64_t k) {
+                Pcm p = noise(0.04, 0.6, k);
+                highPass(p, 2500);
+                return shaped(std::move(p), Envelope::pluck(0.002, 0.04));
+            },
+            14, 0.7, s);
     if (has(n, "BITE") || has(n, "CHOMP") || has(n, "STAB") || has(n, "SWORD") || has(n, "SNAP")) {
         Pcm p = whoosh(0.2, 2000, 5000, s);
         p.mix(knock(s, 300), 0.18, 1.2);
@@ -231,31 +248,116 @@ Pcm make(const std::string& n, uint64_t s) {
     if (has(n, "ROPE")) return creak(160, 120, 0.9, s);
     if (has(n, "GHOST") || has(n, "REACH")) return voice(220, 140, 0.9, 600, s);
     if (has(n, "STRETCH") || has(n, "SQUISHY") || has(n, "TENTACLE")) return creak(200, 600, 0.6, s);
-    if (has(n, "ALIEN") || has(n, "BEAM")) return melody({1200, 1500, 1200, 1800}, 0.05, Wave::Square, 0.05, 0.25);
+    if (has(n, "ALIEN") || has(n, "BEAM"))
+        return melody({1200, 1500, 1200, 1800}, 0.05, Wave::Square, 0.05, 0.25);
     return knock(s, 150);
 }
 
 } // namespace
 
 const std::vector<std::string>& hauntableSoundNames() {
-    static const std::vector<std::string> NAMES = {
-        "8 BIT BLEEPS", "BARK", "BAT ATTACK", "BELL RING", "BIG BIRD", "BIRD FLAP", "BONE SNAP FALL", "BONGO",
-        "BOTTLE SMASH", "BUBBLES", "BUG SCUTTLE", "BULB FLICKER", "BULB SMASH", "BUZZ SAW", "CARTOON SPIN",
-        "CAT MIAOW", "CHALK WRITING", "CLANKY METAL RATTLE", "CLICKY ALIEN BEAM", "CLICKY BOUNCE", "CLUNKY HANDLE",
-        "CLUNKY ROTATE", "CLUNKY TURN", "COINS BOUNCE", "CORK POP", "CUTE BONES RATTLE", "CUTE WOODEN SCUTTLE",
-        "DARK DOOR OPEN", "DARK GHOST BREATH", "DINO BITE", "DISCO", "DRAWERS OPEN SLAM", "EGG CRACK",
-        "ELECTRIC FIZZLE", "ELECTRIC JOLT", "ELECTRIC PUMP", "EVIL BUZZ HUM", "EVIL BUZZ MOMENT", "EVIL MUSIC",
-        "FABRIC FLAP", "FIRE BOIL", "FOGHORN BLAST", "GIRL SCREAM", "GLASS CLINK", "GLASS CRACK",
-        "GLASS FALL SMASH", "GLASS RATTLE", "GOOPY DROOP", "HEARTBEAT", "HEAVY DRILL", "HINGE SQUEAK",
-        "HORSE NEIGH", "LAMP CLANK", "LAMP SNEEZE", "LID SLAM", "LITTLE BIRD", "MAGIC HARP TWINKLE",
-        "MERMAID SPLASH", "METAL RATTLE 1", "METAL RATTLE 2", "METAL RATTLE 3", "METAL SNAP CRACK", "ORGAN BLAST",
-        "PAGE FLICK", "PAPER FLAP", "PEN SCRATCH", "PHONE RING", "PHONE SCREAM", "PIANO ECHO", "PIANO SCALE",
-        "PLOP WOBBLE", "PLUCK BOING", "QUICK BONE CHOMP", "RADIO STATIC", "ROPE CREAK", "SANDBAG HIT",
-        "SHORT GHOST REACH", "SMASH CRACK", "SNEEZE", "SQUEAKY STRETCH", "SQUISHY TENTACLE", "STAB",
-        "STEAM HISS PUFF", "STRETCH SNAP", "STRING MUSIC", "SWORD CUT", "THUNDER STRIKE", "TUBA BLAST", "TWANG",
-        "UFO FLYING", "WATER DRIP", "WATER SHOOT", "WHEEL SQUEAK RUMBLE 1", "WHEEL SQUEAK RUMBLE 2",
-        "WHEEL SQUEAK RUMBLE 3", "WHISTLE DIP", "WHISTLE HOP", "WOOD CREAK", "WOODEN CLACK RATTLE",
-        "WOODEN CREAKY OPEN", "XYLOPHONE", "ZIP FLIP"};
+    static const std::vector<std::string> NAMES = {"8 BIT BLEEPS",
+                                                   "BARK",
+                                                   "BAT ATTACK",
+                                                   "BELL RING",
+                                                   "BIG BIRD",
+                                                   "BIRD FLAP",
+                                                   "BONE SNAP FALL",
+                                                   "BONGO",
+                                                   "BOTTLE SMASH",
+                                                   "BUBBLES",
+                                                   "BUG SCUTTLE",
+                                                   "BULB FLICKER",
+                                                   "BULB SMASH",
+                                                   "BUZZ SAW",
+                                                   "CARTOON SPIN",
+                                                   "CAT MIAOW",
+                                                   "CHALK WRITING",
+                                                   "CLANKY METAL RATTLE",
+                                                   "CLICKY ALIEN BEAM",
+                                                   "CLICKY BOUNCE",
+                                                   "CLUNKY HANDLE",
+                                                   "CLUNKY ROTATE",
+                                                   "CLUNKY TURN",
+                                                   "COINS BOUNCE",
+                                                   "CORK POP",
+                                                   "CUTE BONES RATTLE",
+                                                   "CUTE WOODEN SCUTTLE",
+                                                   "DARK DOOR OPEN",
+                                                   "DARK GHOST BREATH",
+                                                   "DINO BITE",
+                                                   "DISCO",
+                                                   "DRAWERS OPEN SLAM",
+                                                   "EGG CRACK",
+                                                   "ELECTRIC FIZZLE",
+                                                   "ELECTRIC JOLT",
+                                                   "ELECTRIC PUMP",
+                                                   "EVIL BUZZ HUM",
+                                                   "EVIL BUZZ MOMENT",
+                                                   "EVIL MUSIC",
+                                                   "FABRIC FLAP",
+                                                   "FIRE BOIL",
+                                                   "FOGHORN BLAST",
+                                                   "GIRL SCREAM",
+                                                   "GLASS CLINK",
+                                                   "GLASS CRACK",
+                                                   "GLASS FALL SMASH",
+                                                   "GLASS RATTLE",
+                                                   "GOOPY DROOP",
+                                                   "HEARTBEAT",
+                                                   "HEAVY DRILL",
+                                                   "HINGE SQUEAK",
+                                                   "HORSE NEIGH",
+                                                   "LAMP CLANK",
+                                                   "LAMP SNEEZE",
+                                                   "LID SLAM",
+                                                   "LITTLE BIRD",
+                                                   "MAGIC HARP TWINKLE",
+                                                   "MERMAID SPLASH",
+                                                   "METAL RATTLE 1",
+                                                   "METAL RATTLE 2",
+                                                   "METAL RATTLE 3",
+                                                   "METAL SNAP CRACK",
+                                                   "ORGAN BLAST",
+                                                   "PAGE FLICK",
+                                                   "PAPER FLAP",
+                                                   "PEN SCRATCH",
+                                                   "PHONE RING",
+                                                   "PHONE SCREAM",
+                                                   "PIANO ECHO",
+                                                   "PIANO SCALE",
+                                                   "PLOP WOBBLE",
+                                                   "PLUCK BOING",
+                                                   "QUICK BONE CHOMP",
+                                                   "RADIO STATIC",
+                                                   "ROPE CREAK",
+                                                   "SANDBAG HIT",
+                                                   "SHORT GHOST REACH",
+                                                   "SMASH CRACK",
+                                                   "SNEEZE",
+                                                   "SQUEAKY STRETCH",
+                                                   "SQUISHY TENTACLE",
+                                                   "STAB",
+                                                   "STEAM HISS PUFF",
+                                                   "STRETCH SNAP",
+                                                   "STRING MUSIC",
+                                                   "SWORD CUT",
+                                                   "THUNDER STRIKE",
+                                                   "TUBA BLAST",
+                                                   "TWANG",
+                                                   "UFO FLYING",
+                                                   "WATER DRIP",
+                                                   "WATER SHOOT",
+                                                   "WHEEL SQUEAK RUMBLE 1",
+                                                   "WHEEL SQUEAK RUMBLE 2",
+                                                   "WHEEL SQUEAK RUMBLE 3",
+                                                   "WHISTLE DIP",
+                                                   "WHISTLE HOP",
+                                                   "WOOD CREAK",
+                                                   "WOODEN CLACK RATTLE",
+                                                   "WOODEN CREAKY OPEN",
+                                                   "XYLOPHONE",
+                                                   "ZIP FLIP"};
     return NAMES;
 }
 
