@@ -5,6 +5,7 @@
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/KeyIcons.h"
+#include "content/buildings/BuildingJobs.h"
 #include "content/sound/HauntableSounds.h"
 #include "content/sound/Mp3.h"
 #include "platform/vector/Builders.h"
@@ -42,7 +43,7 @@ std::vector<ContentJob> contentJobs() {
                            {"tools/content/art/LoadingScreen.cpp", "tools/content/art/Ghost.cpp"},
                            loadingScreenClip));
     jobs.push_back(clipJob("framework/achievementPopup/achievementPopup",
-                           {"tools/content/art/AchievementPopup.cpp", "tools/content/art/AchievementList.h",
+                           {"tools/content/art/AchievementPopup.cpp", "src/game/data/OruConfig.h",
                             "tools/content/art/Ghost.cpp"},
                            achievementPopupClip));
     // The glyphs as the buttons of every clip carry them, in a child named "key".
@@ -76,6 +77,9 @@ std::vector<ContentJob> contentJobs() {
                                  ::content::sound::encodeMp3(::content::sound::hauntableSound(name))});
                         return files;
                     }});
+    // The buildings of the town and the tutorial, with their sky, signs and door sounds.
+    for (ContentJob& job : buildingJobs(CLIP_TOOLING))
+        jobs.push_back(std::move(job));
     return jobs;
 }
 

@@ -52,15 +52,23 @@ std::vector<uint8_t> FileSaveMethod::encodeSlots(const Slots& slots) {
     return w.take();
 }
 
-bool FileSaveMethod::setAside(const std::string& why) {
-    fs::path from = file();
+fs::path FileSaveMethod::freeName(const fs::path& base) {
     fs::path to;
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
-        to = from;
-        to += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+        to = base;
+        if (n > 1) to += "-" + std::to_string(n);
         if (!fs::exists(to, ec)) break;
     }
+    return to;
+}
+
+bool FileSaveMethod::setAside(const std::string& why) {
+    fs::path from = file();
+    fs::path damaged = from;
+    damaged += ".damaged";
+    fs::path to = freeName(damaged);
+    std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) {
         _writable = false;
@@ -103,4 +111,19 @@ bool FileSaveMethod::saveSlots(const Slots& slots) {
     }
     gw::ByteArray bytes(encodeSlots(slots));
     return FileManager::saveBytesFile(file(), bytes).has_value();
+}
+
+bool FileSaveMethod::setAsideSlot(int slotID, const gw::ByteArray& bytes) {
+    fs::path base = file();
+    base += ".slot" + std::to_string(slotID) + ".damaged";
+    fs::path to = freeName(base);
+    gw::ByteArray copy(bytes.data());
+    if (!FileManager::saveBytesFile(to, copy)) {
+        gw::logLine("[FileSaveMethod.setAsideSlot] slot " + std::to_string(slotID) + " cannot be kept in " +
+                    to.string());
+        return false;
+    }
+    gw::logLine("[FileSaveMethod.setAsideSlot] slot " + std::to_string(slotID) + " kept in " +
+                to.filename().string());
+    return true;
 }

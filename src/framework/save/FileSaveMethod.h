@@ -7,7 +7,8 @@
 // Keeps the slot list in one file, location + ".sav" in the storage folder: one AMF3 array whose element n is
 // slot n as a byte array. The file is replaced atomically on every save. A file that cannot be decoded is
 // renamed aside (location + ".sav.damaged", then "-2", "-3"...) and the game starts with empty slots; a file
-// that can be neither read nor moved aside is never written over: saving stays off for the run.
+// that can be neither read nor moved aside is never written over: saving stays off for the run. A slot set
+// aside is copied to location + ".sav.slot<n>.damaged" (then "-2", "-3"...).
 class FileSaveMethod : public AbstractSaveMethod {
 public:
     // Slot numbers past this are not kept: a damaged or hostile file cannot make the list grow without bound.
@@ -18,6 +19,7 @@ public:
     std::filesystem::path file() const;
     std::optional<Slots> loadSlots() override;
     bool saveSlots(const Slots& slots) override;
+    bool setAsideSlot(int slotID, const gw::ByteArray& bytes) override;
 
     // The slots held in the bytes of a save file, or none (with the reason in `error`).
     static std::optional<Slots> decodeSlots(const std::vector<uint8_t>& data, std::string* error);
@@ -25,6 +27,8 @@ public:
 
 private:
     bool setAside(const std::string& why);
+    // The first of `base`, `base`-2, `base`-3... that does not exist yet.
+    static std::filesystem::path freeName(const std::filesystem::path& base);
 
     bool _writable = true;
 };
