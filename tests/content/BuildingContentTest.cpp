@@ -3,6 +3,7 @@
 #include "content/buildings/BuildingCompiler.h"
 #include "content/buildings/BuildingJobs.h"
 #include "content/buildings/BuildingLayout.h"
+#include "framework/kavu/data/KavuClipValidator.h"
 #include "framework/resize/ResizableStage.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
@@ -136,6 +137,25 @@ TEST_F(BuildingContentTest, DoorsPlayThirtyFrames) {
         }
         player.destroy();
     }
+}
+
+TEST_F(BuildingContentTest, StreetSignsShowEveryPlaceFromTheTownsAtlas) {
+    std::shared_ptr<KavuClip> signs = KavuFormatter::getFromAmfFile("town/signs/signs.amf");
+    ASSERT_TRUE(signs && signs->root);
+    EXPECT_EQ(KavuClipValidator::check(*signs), "");
+    TextureManager::addAtlas("skygroundsigns", "town/skygroundsigns/skygroundsigns", {"sig", "vig"});
+    bool in = false;
+    TextureManager::loadAtlas("skygroundsigns", [&](bool ok) { in = ok; });
+    ASSERT_TRUE(in);
+    EXPECT_TRUE(TextureManager::getTextureByName("skygroundsigns", "sky"));
+    EXPECT_TRUE(TextureManager::getTextureByName("skygroundsigns", "ground"));
+    auto images = TextureManager::getImageList("skygroundsigns", "sig");
+    ASSERT_TRUE(images);
+    KavuPlayer player(signs, "skygroundsigns", "sig");
+    // The seven places the town's buildings show at their sides.
+    EXPECT_TRUE(player.gotoAndStop(7));
+    EXPECT_EQ(player.getCurrentFrame(), 7);
+    player.destroy();
 }
 
 // Every building loaded from its atlases as a level loads it, and photographed whole for a look.
