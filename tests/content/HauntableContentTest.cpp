@@ -25,7 +25,8 @@ const std::vector<HauntableKindSpec>& catalogue() {
     return kinds;
 }
 
-std::string kindText(int id, const std::string& powers, int moveType = 1, const std::string& boxes = "[[0,0,10,10,0]]") {
+std::string kindText(int id, const std::string& powers, int moveType = 1,
+                     const std::string& boxes = "[[0,0,10,10,0]]") {
     return R"({"family": "seat", "kinds": [{"id": )" + std::to_string(id) +
            R"(, "name": "x", "style": "chair", "size": [10, 10], "colours": ["#102030", "#405060"], "moveType": )" +
            std::to_string(moveType) + R"(, "stillCentre": [5, 10], "boxes": )" + boxes + R"(, "powers": [)" +
@@ -34,7 +35,8 @@ std::string kindText(int id, const std::string& powers, int moveType = 1, const 
 
 std::string power(int id, int length = 30, int level = 0) {
     return R"({"id": )" + std::to_string(id) + R"(, "name": "p", "anim": "shake", "level": )" +
-           std::to_string(level) + R"(, "strength": 1, "volume": 1, "length": )" + std::to_string(length) + "}";
+           std::to_string(level) + R"(, "strength": 1, "volume": 1, "length": )" + std::to_string(length) +
+           "}";
 }
 
 } // namespace
@@ -169,7 +171,8 @@ TEST_F(ContentTest, ContactSheetOfEveryKind) {
             auto pixels = renderer->drawToImage(cell, area, SCALE, 0x1c2158FF);
             cell.removeChildren();
             ASSERT_TRUE(pixels);
-            int ox = static_cast<int>(index % COLUMNS) * CELL_W, oy = static_cast<int>(index / COLUMNS) * CELL_H;
+            int ox = static_cast<int>(index % COLUMNS) * CELL_W,
+                oy = static_cast<int>(index / COLUMNS) * CELL_H;
             for (int y = 0; y < pixels->height && y < CELL_H; ++y)
                 for (int x = 0; x < pixels->width && x < CELL_W; ++x)
                     sheet.setPixel(ox + x, oy + y, pixels->pixel(x, y));
@@ -178,7 +181,7 @@ TEST_F(ContentTest, ContactSheetOfEveryKind) {
         }
         auto png = gw::encodePng(sheet);
         ASSERT_TRUE(png);
-        EXPECT_TRUE(gw::Files::writeAtomic(buildDir() / "test-output" / ("hauntables" + std::to_string(page) + ".png"),
-                                           *png));
+        EXPECT_TRUE(gw::Files::writeAtomic(
+            buildDir() / "test-output" / ("hauntables" + std::to_string(page) + ".png"), *png));
     }
 }
