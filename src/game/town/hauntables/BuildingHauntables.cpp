@@ -13,9 +13,10 @@
 #include <limits>
 
 BuildingHauntables::BuildingHauntables(const std::shared_ptr<BuildingData>& data, Building& b)
-    : building(b), inactiveLayerBack(std::make_unique<gw::Sprite>()), activeLayerBack(std::make_unique<gw::Sprite>()),
-      inactiveLayer(std::make_unique<gw::Sprite>()), activeLayer(std::make_unique<gw::Sprite>()),
-      inactiveLayerFront(std::make_unique<gw::Sprite>()), activeLayerFront(std::make_unique<gw::Sprite>()) {
+    : building(b), inactiveLayerBack(std::make_unique<gw::Sprite>()),
+      activeLayerBack(std::make_unique<gw::Sprite>()), inactiveLayer(std::make_unique<gw::Sprite>()),
+      activeLayer(std::make_unique<gw::Sprite>()), inactiveLayerFront(std::make_unique<gw::Sprite>()),
+      activeLayerFront(std::make_unique<gw::Sprite>()) {
     if (!data) return;
     auto* physics = dynamic_cast<BuildingPhysics*>(building.physics.get());
     for (HauntableData* record : data->hauntables) {
@@ -29,8 +30,9 @@ BuildingHauntables::BuildingHauntables(const std::shared_ptr<BuildingData>& data
         }
     }
     // Screens address entries by index, so equal kinds keep the order they were made in.
-    std::stable_sort(hauntableList.begin(), hauntableList.end(),
-                     [](const Hauntable* a, const Hauntable* b) { return a->hauntableID() < b->hauntableID(); });
+    std::stable_sort(hauntableList.begin(), hauntableList.end(), [](const Hauntable* a, const Hauntable* b) {
+        return a->hauntableID() < b->hauntableID();
+    });
 }
 
 BuildingHauntables::~BuildingHauntables() {
@@ -58,7 +60,8 @@ void BuildingHauntables::unload() {
         if (layer) layer->removeChildren();
     for (Hauntable* h : hauntableList) {
         // A rope in an active layer goes with its images.
-        for (gw::DisplayObject* img : {static_cast<gw::DisplayObject*>(h->rope.get()), (gw::DisplayObject*)h->ropeBase.get()})
+        for (gw::DisplayObject* img :
+             {static_cast<gw::DisplayObject*>(h->rope.get()), (gw::DisplayObject*)h->ropeBase.get()})
             if (img && img->parent()) img->parent()->removeChild(img);
         h->unload();
     }

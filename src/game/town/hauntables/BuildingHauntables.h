@@ -22,8 +22,8 @@ public:
 
     Building& building;
     bool enabled = true;
-    std::unique_ptr<gw::Sprite> inactiveLayerBack, activeLayerBack, inactiveLayer, activeLayer, inactiveLayerFront,
-        activeLayerFront;
+    std::unique_ptr<gw::Sprite> inactiveLayerBack, activeLayerBack, inactiveLayer, activeLayer,
+        inactiveLayerFront, activeLayerFront;
     // By kind, ascending; instances of one kind stay in the order they were made.
     std::vector<Hauntable*> hauntableList;
 

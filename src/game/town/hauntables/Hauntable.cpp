@@ -30,8 +30,9 @@ struct StateDisplay {
     bool playing;
 };
 // Looping types of the player: 1 loops, 3 plays once and stops.
-const StateDisplay STATES[] = {{"still", 3, false}, {"still", 3, false}, {"move", 1, true}, {"move", 1, true},
-                               {"haunt1", 3, true}, {"haunt2", 3, true}, {"haunt3", 3, true}};
+const StateDisplay STATES[] = {{"still", 3, false}, {"still", 3, false}, {"move", 1, true},
+                               {"move", 1, true},   {"haunt1", 3, true}, {"haunt2", 3, true},
+                               {"haunt3", 3, true}};
 
 // Turns a vector as a display object turned by `r` would turn it.
 gw::Point turned(gw::Point v, double r) {
@@ -53,7 +54,8 @@ std::unique_ptr<gw::Image> imageOf(const std::string& atlas, const std::string& 
 
 } // namespace
 
-Hauntable::Hauntable(HauntableData* d, Building* b, const std::vector<Hauntable*>& soFar) : data(d), building(b) {
+Hauntable::Hauntable(HauntableData* d, Building* b, const std::vector<Hauntable*>& soFar)
+    : data(d), building(b) {
     bool first = true;
     for (const Hauntable* h : soFar)
         if (h->hauntableID() == hauntableID()) first = false;
@@ -63,7 +65,8 @@ Hauntable::Hauntable(HauntableData* d, Building* b, const std::vector<Hauntable*
     }
     if (data->kavuClip && building && building->data) {
         // The clip lives in the building's records; the player keeps them alive.
-        hauntedPlayer = std::make_unique<KavuPlayer>(std::shared_ptr<KavuClip>(building->data, data->kavuClip));
+        hauntedPlayer =
+            std::make_unique<KavuPlayer>(std::shared_ptr<KavuClip>(building->data, data->kavuClip));
         hauntedPlayer->gotoAndStop(2);
         hauntedPlayer->gotoAndStop(1, "inner");
         hauntedPlayer->gotoAndStop(1, "inner.$face");
@@ -279,7 +282,8 @@ void Hauntable::updateGraphics() {
     if (hauntedPlayer && !isLoading) {
         hauntedPlayer->gotoAndStop(faceFrame(), "inner.$face");
         gw::Matrix m;
-        m.concat({std::cos(rotation), std::sin(rotation), -std::sin(rotation), std::cos(rotation), _p.x, _p.y});
+        m.concat(
+            {std::cos(rotation), std::sin(rotation), -std::sin(rotation), std::cos(rotation), _p.x, _p.y});
         hauntedPlayer->render(&m);
     }
     placeFace();
@@ -302,7 +306,8 @@ void Hauntable::placeFace() {
     gw::Matrix m = *face;
     m.tx += 10;
     m.ty += 10;
-    gw::Matrix turn{std::cos(rotation), std::sin(rotation), -std::sin(rotation), std::cos(rotation), _p.x, _p.y};
+    gw::Matrix turn{
+        std::cos(rotation), std::sin(rotation), -std::sin(rotation), std::cos(rotation), _p.x, _p.y};
     m.concat(turn);
     facePos = {m.tx, m.ty};
 }

@@ -36,7 +36,8 @@ BuildingPhysics::BuildingPhysics(const std::shared_ptr<BuildingData>& data, Buil
     _space = std::make_unique<gw::PhysicsWorld>(gw::Point{0, 500});
     _space->setDrag(0.7, 0.3);
     _space->onSensing(EVENT_HAUNTABLE, EVENT_GHOST, [this](PhysicsBody& hauntable, PhysicsBody&) {
-        if (hauntable.tag() >= 0 && hauntable.tag() < static_cast<int>(_sensed.size())) _sensed[hauntable.tag()] = 1;
+        if (hauntable.tag() >= 0 && hauntable.tag() < static_cast<int>(_sensed.size()))
+            _sensed[hauntable.tag()] = 1;
     });
     for (PhysicsGroup* g : data->physicsHauntableList) {
         int slot = static_cast<int>(hauntableBodies.size());
@@ -162,7 +163,8 @@ void BuildingPhysics::updateHauntablesAndGhost() {
         Hauntable* h = hauntables[i];
         PhysicsBody* body = hauntableBodies[i];
         if (!h || !body) continue;
-        if (h->data->moveType == HauntableData::MOVE_SWING && std::abs(body->rotation()) > 0.4) h->force.x = 0;
+        if (h->data->moveType == HauntableData::MOVE_SWING && std::abs(body->rotation()) > 0.4)
+            h->force.x = 0;
         h->position = body->position();
         h->rotation = body->rotation();
         if (body->kind() != BodyKind::Static) body->applyImpulse(h->force);

@@ -1,9 +1,9 @@
+#include "game/town/physics/BuildingPhysics.h"
 #include "game/data/BuildingStats.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/hauntables/Hauntable.h"
 #include "game/town/hauntables/HauntableData.h"
-#include "game/town/physics/BuildingPhysics.h"
 #include "game/town/physics/PhysicsBox.h"
 #include "game/town/physics/PhysicsGroup.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -18,7 +18,8 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-// A building's physics records made in code: hauntable groups, rooms, walls, and the kinds that stand in them.
+// A building's physics records made in code: hauntable groups, rooms, walls, and the kinds that stand in
+// them.
 class BuildingPhysicsTest : public ::testing::Test {
 protected:
     std::deque<PhysicsGroup> groups;
@@ -82,9 +83,7 @@ protected:
         p.addHauntable(*made.back());
         return *made.back();
     }
-    void floorAt(double y) {
-        data->physicsWalls = group(0, 0, y, {{{-2000, 0, 4000, 40, 0}}});
-    }
+    void floorAt(double y) { data->physicsWalls = group(0, 0, y, {{{-2000, 0, 4000, 40, 0}}}); }
     void frames(BuildingPhysics& p, int n) {
         for (int i = 0; i < n; ++i)
             p.update();
@@ -127,8 +126,8 @@ TEST_F(BuildingPhysicsTest, KindsTakeTheirGroupsInFileOrderAndAKindWithoutOneHas
     EXPECT_EQ(c.roomID, 7);
     EXPECT_EQ(p.hauntableIDs, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(p.hauntableBodies[2]->shapeCount(), 1);
-    // The body sits on its centre of mass (the solver keeps single precision); the hauntable keeps that centre
-    // in the group's frame.
+    // The body sits on its centre of mass (the solver keeps single precision); the hauntable keeps that
+    // centre in the group's frame.
     EXPECT_NEAR(a.center.x, 0, 1e-3);
     EXPECT_NEAR(a.center.y, -30, 1e-3);
     EXPECT_NEAR(p.hauntableBodies[0]->position().y, -30, 1e-3);
@@ -156,8 +155,8 @@ TEST_F(BuildingPhysicsTest, EachMoveTypeGetsItsBodyAndJoints) {
     for (auto* x : {h[2], h[3], h[4], h[5]})
         x->force = {0.5 * x->mass, 0};
     frames(p, 120);
-    EXPECT_NEAR(h[1]->position.y, -230, 1e-3);  // fixed where it stands
-    EXPECT_NEAR(h[2]->position.y, -30, 1.5);    // fell to the floor and slides upright
+    EXPECT_NEAR(h[1]->position.y, -230, 1e-3); // fixed where it stands
+    EXPECT_NEAR(h[2]->position.y, -30, 1.5);   // fell to the floor and slides upright
     EXPECT_NEAR(h[2]->rotation, 0, 1e-3);
     EXPECT_GT(h[2]->position.x, 400 + 5);
     // The swing turns about its group's origin, which stays put.
@@ -204,7 +203,8 @@ TEST_F(BuildingPhysicsTest, SwingsPastTheLimitGetNoSidewaysPushAndHauntingObject
 }
 
 TEST_F(BuildingPhysicsTest, TheGhostsRoomIsKeptChangedAndLost) {
-    data->physicsRoomsList = {group(1, 0, 0, {{{0, 0, 100, 100, 0}}}), group(2, 100, 0, {{{0, 0, 100, 100, 0}}}),
+    data->physicsRoomsList = {group(1, 0, 0, {{{0, 0, 100, 100, 0}}}),
+                              group(2, 100, 0, {{{0, 0, 100, 100, 0}}}),
                               group(4, 0, 100, {{{0, 0, 200, 100, 0}}})};
     // An overlap with room 1 where room 2 lies too: the room the ghost is in wins while it holds it.
     data->physicsRoomsList.push_back(group(3, 90, 0, {{{0, 0, 20, 50, 0}}}));
@@ -212,8 +212,8 @@ TEST_F(BuildingPhysicsTest, TheGhostsRoomIsKeptChangedAndLost) {
     struct Step {
         gw::Point at;
         int room;
-    } steps[] = {{{50, 50}, 1}, {{95, 10}, 1}, {{150, 50}, 2}, {{105, 10}, 2}, {{100, 150}, 4}, {{500, 500}, 0},
-                 {{95, 10}, 1}};
+    } steps[] = {{{50, 50}, 1},   {{95, 10}, 1},   {{150, 50}, 2}, {{105, 10}, 2},
+                 {{100, 150}, 4}, {{500, 500}, 0}, {{95, 10}, 1}};
     for (const Step& s : steps) {
         ghostState.at = s.at;
         p.update();
