@@ -28,8 +28,8 @@ TEST_F(ContentTest, PhysicsSceneOfDroppedSwingingAndHangingKinds) {
     struct Placed {
         int id;
         double x, y;
-    } placed[] = {{112, -420, -380}, {111, -330, -520}, {4, -250, -300},  {69, -160, -420},
-                  {24, -60, -460},   {5, 60, -330},     {13, 220, -330}, {67, 360, -330}, {119, 470, -330}};
+    } placed[] = {{112, -420, -380}, {111, -330, -520}, {4, -250, -300}, {69, -160, -420}, {24, -60, -460},
+                  {5, 60, -330},     {13, 220, -330},   {67, 360, -330}, {119, 470, -330}};
     BuildingStats stats;
     Building building(1, "museum", &stats);
     building.data = std::make_shared<BuildingData>();
