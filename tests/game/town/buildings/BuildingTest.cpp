@@ -1,13 +1,16 @@
 #include "game/town/buildings/Building.h"
 #include "content/buildings/BuildingArt.h"
+#include "fakes/FakeSoundBackend.h"
 #include "fakes/OffscreenGlTest.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/FileAssetSource.h"
+#include "framework/audio/Audio.h"
 #include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/export/KavuExporter.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/kavu/player/KavuPlayerController.h"
 #include "framework/maths/Vector2D.h"
+#include "framework/resize/ResizableStage.h"
 #include "framework/screens/FrameTime.h"
 #include "framework/texture/TextureManager.h"
 #include "game/data/OruConfig.h"
@@ -15,15 +18,18 @@
 #include "game/town/graph/GraphNode.h"
 #include "game/town/graph/GraphVert.h"
 #include "platform/bytes/ByteArray.h"
+#include "platform/display/RgbaImage.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/sound/Sounds.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -197,15 +203,27 @@ TEST_F(BuildingTest, AnAtlasNeverRegisteredFailsTheLoadWithOneCallback) {
 
 TEST_F(BuildingTest, ABuildingGoneBeforeItsLoadEndsIsNeverCalled) {
     writeSmallBuilding();
+    // A one-picture atlas whose texture decodes on a worker, so the load is still under way after the call.
+    fs::create_directories(_dir / "assets/xml/t");
+    fs::create_directories(_dir / "assets/png-and/t");
+    std::ofstream(_dir / "assets/xml/t/smallFore.xml")
+        << R"(<TextureAtlas imagePath="smallFore.png"><SubTexture name="d0" x="0" y="0" width="4" height="4"/></TextureAtlas>)";
+    auto png = gw::encodePng(gw::RgbaImage(4, 4));
+    ASSERT_TRUE(png);
+    std::ofstream(_dir / "assets/png-and/t/smallForeFULL.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    AssetManager::addAssetTypeSource("png", "png-and/");
+    TextureManager::addAtlas("smallFore", "t/smallFore", {"d"});
+
     int calls = 0;
     {
-        Building b(9, "small", nullptr, true);
-        ASSERT_TRUE(b.init());
-        b.loadBuilding([&](bool) { ++calls; });
-        // Whether the batch answered at once or not, nothing may reach the building once it is gone.
-        calls = 0;
+        Building gone(9, "small", nullptr, true);
+        ASSERT_TRUE(gone.init());
+        gone.loadBuilding([&](bool) { ++calls; });
+        // The texture's answer comes only through the main queue, drained between frames.
+        EXPECT_EQ(calls, 0);
     }
-    frames(10);
+    frames(30);
     EXPECT_EQ(calls, 0);
 }
 
@@ -278,6 +296,31 @@ TEST_F(BuildingTest, UpdateRunsThePartsInOrderAndPeopleTwiceAt30Fps) {
     EXPECT_EQ(log, (std::vector<std::string>{"physics", "specials", "people", "people", "animals"}));
 }
 
+TEST_F(BuildingTest, SkyAndGroundFollowTheCameraWithParallax) {
+    writeSmallBuilding();
+    gw::Sprite sky, ground;
+    Building::sky = &sky;
+    Building::ground = &ground;
+    ResizableStage::viewport = {0, 0, 1280, 720};
+    Building b(1, "small", nullptr);
+    ASSERT_TRUE(b.init());
+    gw::Point ghost{1000, -2000};
+    Building::currentGhostPosition = [&] { return std::optional<gw::Point>(ghost); };
+    b.snapCameraToGhost();
+    EXPECT_DOUBLE_EQ(b.x(), -1000);
+    EXPECT_DOUBLE_EQ(b.y(), 2000);
+    EXPECT_DOUBLE_EQ(ground.x(), 1000 - 100 - 640);
+    EXPECT_DOUBLE_EQ(ground.y(), 0);
+    EXPECT_DOUBLE_EQ(sky.x(), 1000 * 0.9 - 900);
+    EXPECT_DOUBLE_EQ(sky.y(), -2000 * 0.9 - 600 - 200);
+    // Far below the ground line the ground is held at the bottom of the view.
+    ghost = {0, 2000};
+    b.snapCameraToGhost();
+    EXPECT_DOUBLE_EQ(ground.y(), 2000 - 360);
+    Building::sky = Building::ground = nullptr;
+    ResizableStage::reset();
+}
+
 TEST_F(BuildingTest, DoorsOpenForWalkersAndReopenFromTheMirroredFrame) {
     writeSmallBuilding();
     FakePart* people = nullptr;
@@ -333,6 +376,67 @@ TEST_F(BuildingTest, DoorsOpenForWalkersAndReopenFromTheMirroredFrame) {
     b.doors->update();
     b.doors->update();
     EXPECT_EQ(player->getCurrentFrame(name), 30 - opened);
+}
+
+TEST_F(BuildingTest, DoorSoundsArePlacedByTheGhost) {
+    writeSmallBuilding();
+    gw::Sounds::reset();
+    auto backend = std::make_unique<FakeSoundBackend>();
+    FakeSoundBackend* fake = backend.get();
+    gw::Sounds::setBackend(std::move(backend));
+    Audio::reset();
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const char* way : {"Open", "Close"})
+        for (int n = 1; n <= 3; ++n) {
+            std::string name = std::string("WoodDoor") + way + std::to_string(n);
+            files["sfx/doors/" + name + ".mp3"] = FakeSoundBackend::soundBytes(name, 500);
+        }
+    Audio::setSoundSource([&](const std::string& id) -> std::optional<std::vector<uint8_t>> {
+        auto it = files.find(id);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    });
+    Audio::sfx = std::make_unique<AudioTrack>();
+
+    FakePart* people = nullptr;
+    std::vector<std::string> log;
+    Building::makePeople = [&](const std::shared_ptr<BuildingData>&, Building&) {
+        auto p = std::make_unique<FakePart>("people", log);
+        people = p.get();
+        return p;
+    };
+    Building b(1, "small", nullptr);
+    ASSERT_TRUE(b.init());
+    b.doors->load();
+    b.doors->doorSoundLookup["door_3_4"] = "WoodDoor";
+    gw::Point ghost{0, 30};
+    Building::currentGhostPosition = [&] { return std::optional<gw::Point>(ghost); };
+    GraphVert* doorEdge = b.graph->vertsList[1];
+
+    // The door stands at (0, 0): 30 away it plays at full volume in the middle.
+    people->edges = {doorEdge};
+    b.doors->update();
+    ASSERT_EQ(fake->started.size(), 1u);
+    EXPECT_EQ(fake->started[0]->name.rfind("WoodDoorOpen", 0), 0u) << fake->started[0]->name;
+    EXPECT_DOUBLE_EQ(fake->started[0]->volume(), 1);
+    EXPECT_DOUBLE_EQ(fake->started[0]->pan(), 0);
+    // 600 to its left the closing is faint and wholly on the right.
+    ghost = {-600, 0};
+    people->edges.clear();
+    b.doors->update();
+    ASSERT_EQ(fake->started.size(), 2u);
+    EXPECT_EQ(fake->started[1]->name.rfind("WoodDoorClose", 0), 0u) << fake->started[1]->name;
+    EXPECT_NEAR(fake->started[1]->volume(), 50.0 / 600, 1e-9);
+    EXPECT_DOUBLE_EQ(fake->started[1]->pan(), 1);
+    // Without a sound kind of its own or a default the door is silent.
+    b.doors->doorSoundLookup.clear();
+    people->edges = {doorEdge};
+    b.doors->update();
+    EXPECT_EQ(fake->started.size(), 2u);
+
+    b.destroy();
+    Audio::reset();
+    gw::Sounds::reset();
 }
 
 TEST(BuildingDoorsTest, NamesDoorsForAnyNodeIds) {
