@@ -303,7 +303,9 @@ template <class X> struct AmfField<std::vector<std::optional<X>>> {
             if (key && amf_detail::decimalIndex(*key, i) && i >= n) n = i < most ? i + 1 : most + 1;
         }
         if (n > most) return ctx.charge(SIZE_MAX);
-        if (!ctx.charge(n * sizeof(std::optional<X>))) return false;
+        // Each named element is looked at, whether it lands in a slot or not: a stream that refers to one
+        // long array many times pays for each look, which keeps the work in step with the input.
+        if (!ctx.charge((n + arr->associative.size()) * sizeof(std::optional<X>))) return false;
         out.resize(n);
         for (std::size_t i = 0; i < arr->dense.size(); ++i)
             AmfField<std::optional<X>>::read(out[i], arr->dense[i], ctx);
@@ -370,6 +372,14 @@ template <class K, class V> struct AmfField<std::vector<std::pair<K, V>>> {
 };
 
 namespace amf_detail {
+template <class F> constexpr RecordMember::Scalar scalarOf() {
+    if constexpr (std::is_same_v<F, bool>) return RecordMember::Scalar::BOOLEAN;
+    if constexpr (std::is_same_v<F, int32_t>) return RecordMember::Scalar::INT;
+    if constexpr (std::is_same_v<F, uint32_t>) return RecordMember::Scalar::UINT;
+    if constexpr (std::is_same_v<F, double>) return RecordMember::Scalar::NUMBER;
+    return RecordMember::Scalar::NONE;
+}
+
 template <class T, class F> class FieldMember final : public RecordMember {
 public:
     FieldMember(std::string name, F T::*field, int flags)
@@ -409,7 +419,16 @@ private:
 template <class T> class AmfMembers {
 public:
     template <class F> AmfMembers& field(std::string name, F T::*field, int flags = 0) {
-        _members.push_back(std::make_unique<amf_detail::FieldMember<T, F>>(std::move(name), field, flags));
+        auto m = std::make_unique<amf_detail::FieldMember<T, F>>(std::move(name), field, flags);
+        constexpr RecordMember::Scalar kind = amf_detail::scalarOf<F>();
+        if constexpr (kind != RecordMember::Scalar::NONE) {
+            if (_probe) {
+                const auto* base = reinterpret_cast<const char*>(_probe.get());
+                const auto* at = reinterpret_cast<const char*>(&(_probe.get()->*field));
+                m->setScalar(kind, static_cast<std::size_t>(at - base));
+            }
+        }
+        _members.push_back(std::move(m));
         return *this;
     }
     // A member read and written through an accessor pair.
@@ -425,7 +444,16 @@ public:
     std::vector<std::unique_ptr<RecordMember>> take() { return std::move(_members); }
 
 private:
+    static std::unique_ptr<T> probe() {
+        if constexpr (std::is_default_constructible_v<T>)
+            return std::make_unique<T>();
+        else
+            return nullptr;
+    }
+
     std::vector<std::unique_ptr<RecordMember>> _members;
+    // One record to measure where the scalar fields lie.
+    std::unique_ptr<T> _probe = probe();
 };
 
 template <class T> const RecordClass& ClassAliases::registerRecord(const std::string& alias) {
@@ -460,6 +488,12 @@ std::shared_ptr<T> amfDecodeRecord(const uint8_t* data, std::size_t size, std::s
 template <class T>
 std::shared_ptr<T> amfDecodeRecord(const std::vector<uint8_t>& data, std::string* error = nullptr) {
     return amfDecodeRecord<T>(data.data(), data.size(), error);
+}
+// The same within an explicit memory budget (see AmfReader::compressedBudget for inflated files).
+template <class T>
+std::shared_ptr<T> amfDecodeRecordWithin(const uint8_t* data, std::size_t size, std::size_t budget,
+                                         std::string* error = nullptr) {
+    return recordFrom<T>(amfDecodeWithin(data, size, budget, error), error);
 }
 // One record from the array's position, which moves past the value.
 template <class T> std::shared_ptr<T> readRecord(ByteArray& bytes, std::string* error = nullptr) {

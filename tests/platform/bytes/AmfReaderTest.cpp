@@ -321,7 +321,7 @@ TEST_F(Records, CopiesIntoRecordsStopAtTheBudget) {
 
     AmfReader tight(bytes.data(), bytes.size(), heap, 1000);
     EXPECT_FALSE(tight.read(v));
-    EXPECT_NE(tight.error().find("copy limit"), std::string::npos);
+    EXPECT_NE(tight.error().find("memory limit"), std::string::npos);
 }
 
 namespace {
@@ -363,7 +363,7 @@ TEST_F(Records, RepeatedNamesAndFarSparseIndicesStopAtTheBudget) {
     for (const auto& [what, bytes] : cases) {
         std::string error;
         EXPECT_FALSE(amfDecode(bytes, &error)) << what;
-        EXPECT_NE(error.find("copy limit"), std::string::npos) << what << ": " << error;
+        EXPECT_NE(error.find("memory limit"), std::string::npos) << what << ": " << error;
     }
     // A long name sent once is no copy past the budget.
     B once = cat({{0x10, 0x01, 0x00}, longStr(n, 't')});
