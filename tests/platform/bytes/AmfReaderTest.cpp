@@ -324,18 +324,6 @@ TEST_F(Records, CopiesIntoRecordsStopAtTheBudget) {
     EXPECT_NE(tight.error().find("memory limit"), std::string::npos);
 }
 
-namespace {
-B u29(uint32_t v) {
-    if (v < 0x80) return {static_cast<uint8_t>(v)};
-    if (v < 0x4000) return {static_cast<uint8_t>(v >> 7 | 0x80), static_cast<uint8_t>(v & 0x7F)};
-    return {static_cast<uint8_t>(v >> 14 | 0x80), static_cast<uint8_t>((v >> 7 & 0x7F) | 0x80),
-            static_cast<uint8_t>(v & 0x7F)};
-}
-B longStr(std::size_t n, char c) {
-    return cat({u29(static_cast<uint32_t>(n << 1 | 1)), B(n, static_cast<uint8_t>(c))});
-}
-} // namespace
-
 TEST_F(Records, RepeatedNamesAndFarSparseIndicesStopAtTheBudget) {
     // A few kilobytes whose names, each a one-byte reference to one long text, would copy megabytes.
     const std::size_t n = 3000;
