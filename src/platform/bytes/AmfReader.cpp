@@ -53,8 +53,7 @@ std::size_t reserveFor(std::size_t n) {
     return n < 256 ? n : 256;
 }
 
-// What the allocator keeps beside each block it hands out.
-constexpr std::size_t ALLOCATION = 16;
+constexpr std::size_t ALLOCATION = AmfReadContext::ALLOCATION;
 // A text of `n` bytes made with make_shared: the control block with the string, and its own buffer when the
 // text is too long to sit inside the string.
 constexpr std::size_t sharedTextCost(std::size_t n) {

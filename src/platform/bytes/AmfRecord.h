@@ -120,7 +120,7 @@ template <> struct AmfField<std::string> {
             out.clear();
             return true;
         }
-        if (v.type() != AmfValue::Type::STRING || !ctx.charge(v.asString().size())) return false;
+        if (v.type() != AmfValue::Type::STRING || !ctx.chargeText(v.asString().size())) return false;
         out = v.asString();
         return true;
     }
@@ -221,7 +221,8 @@ template <class Map> bool readDictionary(Map& out, const AmfValue& v, AmfReadCon
     out.clear();
     if (v.isNullish()) return true;
     const AmfDictionary* d = v.asDictionary();
-    if (!d || !ctx.charge(d->entries.size() * (sizeof(K) + sizeof(V)))) return false;
+    if (!d || !ctx.chargeList(d->entries.size(), sizeof(K) + sizeof(V) + AmfReadContext::MAP_NODE))
+        return false;
     for (const auto& [key, value] : d->entries) {
         K k{};
         V x{};
@@ -255,7 +256,7 @@ requires(!amf_detail::IsOptional<X>::value && !amf_detail::IsPair<X>::value) str
         const AmfArray* arr = v.asArray();
         if (!vec && !arr) return false;
         std::size_t n = vec ? vec->size() : arr->dense.size();
-        if (!ctx.charge(n * sizeof(X))) return false;
+        if (!ctx.chargeList(n, sizeof(X))) return false;
         out.resize(n);
         for (std::size_t i = 0; i < n; ++i)
             AmfField<X>::read(out[i], vec ? vec->at(i) : arr->dense[i], ctx);
@@ -286,7 +287,7 @@ template <class X> struct AmfField<std::vector<std::optional<X>>> {
         out.clear();
         if (v.isNullish()) return true;
         if (const AmfVector* vec = v.asVector()) {
-            if (!ctx.charge(vec->size() * sizeof(std::optional<X>))) return false;
+            if (!ctx.chargeList(vec->size(), sizeof(std::optional<X>))) return false;
             out.resize(vec->size());
             for (std::size_t i = 0; i < vec->size(); ++i)
                 AmfField<std::optional<X>>::read(out[i], vec->at(i), ctx);
@@ -305,7 +306,7 @@ template <class X> struct AmfField<std::vector<std::optional<X>>> {
         if (n > most) return ctx.charge(SIZE_MAX);
         // Each named element is looked at, whether it lands in a slot or not: a stream that refers to one
         // long array many times pays for each look, which keeps the work in step with the input.
-        if (!ctx.charge((n + arr->associative.size()) * sizeof(std::optional<X>))) return false;
+        if (!ctx.chargeList(n + arr->associative.size(), sizeof(std::optional<X>))) return false;
         out.resize(n);
         for (std::size_t i = 0; i < arr->dense.size(); ++i)
             AmfField<std::optional<X>>::read(out[i], arr->dense[i], ctx);
@@ -356,7 +357,7 @@ template <class K, class V> struct AmfField<std::vector<std::pair<K, V>>> {
         out.clear();
         if (v.isNullish()) return true;
         const AmfDictionary* d = v.asDictionary();
-        if (!d || !ctx.charge(d->entries.size() * sizeof(std::pair<K, V>))) return false;
+        if (!d || !ctx.chargeList(d->entries.size(), sizeof(std::pair<K, V>))) return false;
         for (const auto& [key, value] : d->entries) {
             std::pair<K, V> e{};
             if (!AmfField<K>::read(e.first, key, ctx)) continue;

@@ -58,11 +58,12 @@ public:
     AmfValue(const AmfValue& o) : _type(o._type), _class(o._class) { copyFrom(o); }
     AmfValue(AmfValue&& o) noexcept : _type(o._type), _class(o._class) { moveFrom(o); }
     AmfValue& operator=(const AmfValue& o) {
+        if (this == &o) return *this;
         if (!owns() && !o.owns()) {
             _type = o._type;
             _class = o._class;
             std::memcpy(static_cast<void*>(&_u), &o._u, sizeof _u);
-        } else if (this != &o) {
+        } else {
             AmfValue copy(o);
             *this = std::move(copy);
         }

@@ -23,6 +23,10 @@ struct AmfReadContext {
     bool failed = false;
     std::string error;
 
+    // The allocator's own share of each block it hands out, and what a map adds to each entry.
+    static constexpr std::size_t ALLOCATION = 16;
+    static constexpr std::size_t MAP_NODE = 32 + ALLOCATION;
+
     bool charge(std::size_t bytes) {
         if (failed) return false;
         if (bytes > budget) {
@@ -33,6 +37,10 @@ struct AmfReadContext {
         budget -= bytes;
         return true;
     }
+    // A list of `n` entries of `each` bytes in one block of its own.
+    bool chargeList(std::size_t n, std::size_t each) { return n == 0 || charge(n * each + ALLOCATION); }
+    // A text copied into a string of its own (short ones live inside the string).
+    bool chargeText(std::size_t n) { return n <= 15 || charge(n + 1 + ALLOCATION); }
 };
 
 // One member of a record class: reads its field from a decoded value and writes it.

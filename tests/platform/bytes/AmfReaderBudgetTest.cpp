@@ -35,13 +35,17 @@ TEST_F(Records, EverythingTheReaderMakesIsCharged) {
     const std::size_t slot = sizeof(AmfValue);
     const Case cases[] = {
         {"plain objects by a traits reference", {0x0A, 0x03, 0x01}, {0x0A, 0x01}, sizeof(AmfObject) + slot},
-        {"records by a traits reference", cat({{0x0A, 0x03}, str("test.Sample")}), {0x0A, 0x01},
+        {"records by a traits reference",
+         cat({{0x0A, 0x03}, str("test.Sample")}),
+         {0x0A, 0x01},
          sizeof(Sample) + slot},
         {"empty arrays", {0x09, 0x01, 0x01}, {0x09, 0x01, 0x01}, sizeof(AmfArray) + slot},
         {"empty vectors", {0x0D, 0x01, 0x00}, {0x0D, 0x01, 0x00}, sizeof(AmfVector) + slot},
         {"empty dictionaries", {0x11, 0x01, 0x00}, {0x11, 0x01, 0x00}, sizeof(AmfDictionary) + slot},
         {"empty byte arrays", {0x0C, 0x01}, {0x0C, 0x01}, sizeof(ByteArray) + slot},
-        {"an object vector's elements by reference", {0x10, 0x01, 0x00, 0x01}, {0x10, 0x02},
+        {"an object vector's elements by reference",
+         {0x10, 0x01, 0x00, 0x01},
+         {0x10, 0x02},
          slot}, // the vector itself again: only the slot is new
     };
     const std::size_t n = 20000;
