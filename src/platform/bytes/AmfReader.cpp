@@ -396,7 +396,7 @@ template <class F> void store(char* field, F value) {
 
 // A number or Boolean for a scalar field, set in place without making a value. False, with nothing read, for
 // anything else or a value cut short: the general way reads it, and reports the truncation.
-inline bool AmfReader::setScalarInPlace(void* record, const RecordMember& m) {
+[[gnu::always_inline]] inline bool AmfReader::setScalarInPlace(void* record, const RecordMember& m) {
     using S = RecordMember::Scalar;
     if (_p >= _end) return false;
     char* field = static_cast<char*>(record) + m.offset();

@@ -258,8 +258,16 @@ requires(!amf_detail::IsOptional<X>::value && !amf_detail::IsPair<X>::value) str
         std::size_t n = vec ? vec->size() : arr->dense.size();
         if (!ctx.chargeList(n, sizeof(X))) return false;
         out.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            AmfField<X>::read(out[i], vec ? vec->at(i) : arr->dense[i], ctx);
+        // Values held as values are read where they lie; only the number vectors make each one.
+        const std::vector<AmfValue>* held = !vec                                         ? &arr->dense
+                                            : vec->kind == AmfValue::Type::VECTOR_OBJECT ? &vec->objects
+                                                                                         : nullptr;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (held)
+                AmfField<X>::read(out[i], (*held)[i], ctx);
+            else
+                AmfField<X>::read(out[i], vec->at(i), ctx);
+        }
         return true;
     }
     static void write(const std::vector<X>& v, AmfWriter& w, int flags) {
