@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 using namespace gw;
@@ -116,4 +117,27 @@ TEST_F(Records, ReadingOneHoleyArrayIntoManyRecordsIsPaidEachTime) {
     ASSERT_TRUE(last);
     ASSERT_EQ(last->sparse.size(), 1u);
     EXPECT_FALSE(last->sparse[0]);
+}
+
+namespace {
+// A record whose making fails as an allocation would on a machine out of memory.
+struct Greedy {
+    static inline bool refuse = false;
+    int n = 0;
+    Greedy() {
+        if (refuse) throw std::bad_alloc();
+    }
+    GW_RECORD(Greedy, n)
+};
+} // namespace
+
+TEST_F(Records, AMachineOutOfMemoryFailsTheDecodeInsteadOfAborting) {
+    ClassAliases::registerRecord<Greedy>("test.Greedy");
+    B bytes = cat({{0x0A, 0x13}, str("test.Greedy"), str("n"), {0x04, 0x01}});
+    ASSERT_TRUE(amfDecodeRecord<Greedy>(bytes));
+    Greedy::refuse = true;
+    std::string error;
+    EXPECT_FALSE(amfDecodeRecord<Greedy>(bytes, &error));
+    Greedy::refuse = false;
+    EXPECT_NE(error.find("out of memory"), std::string::npos) << error;
 }
