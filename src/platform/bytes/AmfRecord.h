@@ -21,7 +21,8 @@
 // record with its defaults and sets the members present in the stream by name; a member the stream lacks
 // keeps its default, one the class lacks is skipped, an integer fills a real and a real an integer, and a
 // value that fits no member type leaves the default. Writers of records decide who owns them; the writer only
-// follows the pointers.
+// follows the pointers. A decode pays for each record's size and for what it copies into it from its budget,
+// so a record's default constructor should not allocate (what it allocates is not seen).
 //
 // Member types: bool, int32_t, uint32_t, double, std::string, std::optional<X> (null is none), a registered
 // record R* (null allowed), std::vector<X> (an AMF3 vector: int, uint and double vectors for those element
