@@ -323,7 +323,9 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
                                              6u)
             << n;
         screen.addChild(&b);
-        b.update();
+        // Two seconds of play at 30 fps: the objects settle where the physics holds them.
+        for (int frame = 0; frame < 60; ++frame)
+            b.update();
         const gw::Rectangle& r = b.camBounds;
         double scale = n == "tutorial" ? 1 : 0.5;
         int nx = std::max(1, static_cast<int>(std::ceil(std::max(r.width, 1280.0) * scale / 1280)));
