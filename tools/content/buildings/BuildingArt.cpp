@@ -312,6 +312,10 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
     int seed = 0;
     for (const auto& r : layout.rooms) {
         std::string id = std::to_string(r.id);
+        // A room that holds hauntables is furnished by them: drawn furniture and hangings would stand in
+        // their way or pass for objects the ghost cannot enter.
+        bool furnished = std::any_of(layout.hauntables.begin(), layout.hauntables.end(),
+                                     [&](const BuildingLayout::Placement& p) { return p.room == r.id; });
         auto back = shape();
         back->rect(0, 0, r.box.width, r.box.height)
             .fill(Paint::linear(0, 0, 0, r.box.height, {{0, t.wall}, {1, t.wallPattern}}));
@@ -339,7 +343,7 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
                 art.roomsBG->add(nightWindow(ww, wh, t, arched), "window" + id)
                     .at(r.box.x + r.box.width * 0.5 - ww * 0.5, r.box.y + r.box.height * 0.18);
             }
-            if (layout.theme == "museum" && r.box.width > 500)
+            if (layout.theme == "museum" && r.box.width > 500 && !furnished)
                 for (int k : {0, 1})
                     art.roomsBG
                         ->add(frame(110, 80, k ? 0x6a4a7a : 0x3a5a6a, t),
@@ -382,7 +386,7 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         for (double x = 40; x < r.box.width; x += 80)
             floor->path().moveTo(x, 2).lineTo(x, FLOOR_DEPTH - 2).stroke(t.floorEdge, 2);
         art.rooms->add(floor, "floor" + id).at(r.box.x, r.box.bottom() - FLOOR_DEPTH);
-        if (r.box.width > 200)
+        if (r.box.width > 200 && !furnished)
             furnish(*art.rooms, r.style, r.box.x, r.box.bottom() - FLOOR_DEPTH, r.box.width, t, seed++,
                     "furniture" + id);
     }
