@@ -1,7 +1,10 @@
 #include "framework/save/FileSaveMethod.h"
 
+#include "framework/files/FileManager.h"
+
 #include "platform/bytes/Amf.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Log.h"
 
 #include <charconv>
 
@@ -62,4 +65,20 @@ std::optional<AbstractSaveMethod::Slots> FileSaveMethod::loadSlots() {
 bool FileSaveMethod::saveSlots(const Slots& slots) {
     if (!_store) _store.emplace(file());
     return _store->write(encodeSlots(slots));
+}
+
+bool FileSaveMethod::setAsideSlot(int slotID, const gw::ByteArray& bytes) {
+    fs::path base = file();
+    base += ".slot" + std::to_string(slotID);
+    std::string error;
+    auto to = gw::StoreFile::copyName(base, error);
+    gw::ByteArray copy(bytes.data());
+    if (!to || !FileManager::saveBytesFile(*to, copy)) {
+        gw::logLine("[FileSaveMethod.setAsideSlot] slot " + std::to_string(slotID) + " cannot be kept" +
+                    (to ? " in " + to->string() : ": " + error));
+        return false;
+    }
+    gw::logLine("[FileSaveMethod.setAsideSlot] slot " + std::to_string(slotID) + " kept in " +
+                to->filename().string());
+    return true;
 }
