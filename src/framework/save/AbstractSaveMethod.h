@@ -19,6 +19,9 @@ public:
     virtual std::optional<Slots> loadSlots() { return std::nullopt; }
     // False when the list could not be stored.
     virtual bool saveSlots(const Slots&) { return true; }
+    // Keeps a slot's bytes that its reader cannot use somewhere the next save does not write; false when
+    // they could not be kept (the slot must then not be written over). The base stores nothing to lose.
+    virtual bool setAsideSlot(int, const gw::ByteArray&) { return true; }
 
 protected:
     std::string _location;

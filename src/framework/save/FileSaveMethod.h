@@ -22,6 +22,7 @@ public:
     std::filesystem::path file() const;
     std::optional<Slots> loadSlots() override;
     bool saveSlots(const Slots& slots) override;
+    bool setAsideSlot(int slotID, const gw::ByteArray& bytes) override;
 
     // The slots held in the bytes of a save file, or none (with the reason in `error`).
     static std::optional<Slots> decodeSlots(const std::vector<uint8_t>& data, std::string* error);

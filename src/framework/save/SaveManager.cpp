@@ -54,6 +54,11 @@ bool SaveManager::saveToSlot(std::shared_ptr<gw::ByteArray> data, int slotID) {
     return saveAllSlots();
 }
 
+bool SaveManager::setAsideSlot(int slotID) {
+    auto bytes = loadFromSlot(slotID);
+    return !bytes || saveMethod().setAsideSlot(slotID, *bytes);
+}
+
 void SaveManager::reset() {
     state() = State{};
 }

@@ -16,6 +16,10 @@ public:
     // Keeps `data` (not a copy) in the slot and writes the whole list; false when it could not be stored.
     static bool saveToSlot(std::shared_ptr<gw::ByteArray> data, int slotID);
 
+    // Hands the bytes of a slot its reader could not use to the method to keep aside, so that writing a
+    // fresh record loses nothing; false when they could not be kept. A slot without bytes needs nothing.
+    static bool setAsideSlot(int slotID);
+
     // Forgets the method and the list read from it.
     static void reset();
 

@@ -52,6 +52,8 @@ public:
 
     static void amfMembers(gw::AmfMembers<BuildingStats>& m);
 
+    bool operator==(const BuildingStats&) const = default;
+
 private:
     double _atmosphere = 0.01;
 };

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "game/data/BuildingStats.h"
+#include "game/data/OruGameSave.h"
+#include "platform/signal/Signal.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
 // The static hub of the game's progress: the current game type, the records of every building, the usage
 // tables, scoring and ranks, the best rank and time of each mode, the achievement conditions, and load and
-// save of the game record in its save slot.
+// save of the game record in its save slot. Everything runs on the frame thread.
 class OruGameStats {
 public:
     static constexpr int TYPE_MURKHOLM = 1;
@@ -10,7 +19,95 @@ public:
     static constexpr int TYPE_RETRO = 3;
     static constexpr int TYPE_TRAIN = 4;
 
-    // Registers the class aliases of the game record and the building records; once at start-up, before
-    // any load.
+    static constexpr int32_t NO_RANK = 2147483647;
+    static constexpr uint32_t NO_TIME = 4294967295u;
+    // Ghosts found in the main town once it is complete.
+    static constexpr int GHOSTS_TO_FIND = 10;
+
+    using Usage = OruGameSave::Usage;
+
+    static inline int gameType = 0;
+
+    // The building records; none until a reset or a load. The game screens hand them to their buildings,
+    // which update them in place.
+    static inline std::shared_ptr<BuildingStats> museum, hospital, theatre, ship, clock, store, mansion,
+        train;
+
+    static inline int32_t ghostsFound = 0;
+    static inline BuildingStats::Lookup ghostsFoundLookup;
+
+    static inline bool hasStartedGame = false, hasStartedGameHolidays = false, hasStartedGameRetro = false,
+                       hasStartedGameTrain = false;
+    static inline bool hasCompletedGame = false, hasCompletedGameHolidays = false,
+                       hasCompletedGameRetro = false, hasCompletedGameTrain = false;
+
+    static inline int32_t bestRankMurkholm = NO_RANK, bestRankHolidays = NO_RANK, bestRankRetro = NO_RANK,
+                          bestRankTrain = NO_RANK;
+    static inline uint32_t bestTimeMurkholm = NO_TIME, bestTimeHolidays = NO_TIME, bestTimeRetro = NO_TIME,
+                           bestTimeTrain = NO_TIME;
+
+    // The results of the last scored game.
+    static inline uint32_t gameTime = 0;
+    static inline int32_t gameRank = 0, topGhost = 0, topHaunt = 0;
+
+    // The current mode's figures, refreshed by updateFigures.
+    static inline int32_t totalScared = 0, totalJumped = 0, totalKilled = 0, totalHauntablesPossessed = 0,
+                          totalHauntables = 0, totalHauntsUsed = 0, totalHaunts = 0;
+    static inline double totalAtmosphere = 0;
+    // People freaking out at this moment.
+    static inline int32_t currentFreaked = 0;
+
+    static inline int saveSlotID = 1;
+
+    static inline gw::Signal<> onUIScale, onPreSave, onPostSave;
+
+    static double uiScale() { return _uiScale; }
+    // Dispatches onUIScale on every set, the same value too.
+    static void setUIScale(double value);
+
     static void registerClasses();
+
+    static void reportGhostFound(int ghostID);
+    static void reportGhostUsage(int ghostID);
+    static void reportHauntableUsage(int hauntableID);
+
+    // Starts a new game of the current mode.
+    static void reset();
+    static void calcScore();
+    // The index of the largest truthy entry, the lowest index on ties; 0 for none.
+    static int getBest(const Usage& list);
+    static bool checkComplete();
+
+    // Building rank from its haunts (factor 4.49) and game rank from the mode's (factor 4): 1 best, 5 when
+    // nothing was used.
+    static int32_t buildingRank(int32_t hauntsTotal, int32_t hauntsUsed);
+    static int32_t rankOf(int32_t total, int32_t used, double factor);
+
+    // The game record in slot saveSlotID. A record that cannot be read is set aside and the game goes on
+    // from what it holds in memory.
+    static void load();
+    // False when the record could not be stored.
+    static bool save();
+
+    static void updateAchievements(bool force = false);
+
+    // Every static back to its value at the start of a run (tests).
+    static void resetRun();
+
+protected:
+    static void updateFigures();
+
+    static inline int _achievementsTick = 0;
+
+private:
+    struct Mode;
+    // The per-mode table; null for any other game type.
+    static const Mode* mode(int type);
+    static void unlockAchiev(const std::string& achiev, bool completed);
+
+    static inline int32_t _ghostsUsed = 0;
+    static inline Usage _ghostUsage, _hauntableUsage, _hauntableUsageHolidays, _hauntableUsageRetro,
+        _hauntableUsageTrain;
+    static inline double _uiScale = 0.9;
+    static inline std::map<std::string, int> _achievTimeout;
 };
