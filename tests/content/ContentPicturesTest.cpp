@@ -1,8 +1,8 @@
 #include "ContentFixture.h"
 
-#include "content/art/AchievementList.h"
 #include "content/art/Art.h"
 #include "content/art/KeyIcons.h"
+#include "game/data/OruConfig.h"
 #include "platform/display/RgbaImage.h"
 
 #include <fstream>
@@ -61,7 +61,7 @@ TEST_F(ContentTest, PicturesOfTheFrameworkClips) {
         KavuPlayer player(std::string(ACHIEVEMENT_POPUP) + ".amf", ACHIEVEMENT_POPUP, "i");
         Sheet sheet(5, 5, 240, 100, 0x2a3358FF);
         int i = 0;
-        for (const auto& a : gw::content::ACHIEVEMENTS) {
+        for (const auto& a : OruConfig::ACHIEVEMENTS) {
             player.gotoAndStopLabel(a.name);
             player.render();
             sheet.put(i++, *renderer, *player.graphic, {-120, -50, 240, 100});

@@ -1,7 +1,7 @@
 #include "ContentFixture.h"
 
-#include "content/art/AchievementList.h"
 #include "content/art/Art.h"
+#include "game/data/OruConfig.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST_F(ContentTest, ThePopupShowsADifferentBannerForEveryAchievement) {
     KavuPlayer player(std::string(ACHIEVEMENT_POPUP) + ".amf", ACHIEVEMENT_POPUP, "i");
     const gw::Rectangle area{-120, -50, 240, 100};
     std::vector<std::vector<uint8_t>> seen;
-    for (const auto& a : gw::content::ACHIEVEMENTS) {
+    for (const auto& a : OruConfig::ACHIEVEMENTS) {
         SCOPED_TRACE(std::string(a.name));
         player.gotoAndStopLabel(a.name);
         player.render();

@@ -1,8 +1,8 @@
 #include "ContentFixture.h"
 
-#include "content/art/AchievementList.h"
 #include "content/art/KeyIcons.h"
 #include "framework/kavu/data/KavuClipValidator.h"
+#include "game/data/OruConfig.h"
 #include "platform/display/TextureAtlas.h"
 
 #include <map>
@@ -21,9 +21,9 @@ struct Addressed {
 std::map<std::string, Addressed> addressedNames() {
     std::map<std::string, Addressed> out;
     out[LOADING_SCREEN].timelines[""] = 2; // it loops while a screen loads
-    for (const auto& a : gw::content::ACHIEVEMENTS)
+    for (const auto& a : OruConfig::ACHIEVEMENTS)
         out[ACHIEVEMENT_POPUP].labels.emplace_back("", a.name);
-    out[ACHIEVEMENT_POPUP].timelines[""] = static_cast<int>(gw::content::ACHIEVEMENTS.size());
+    out[ACHIEVEMENT_POPUP].timelines[""] = static_cast<int>(OruConfig::ACHIEVEMENTS.size());
     out[KEY_ICONS].timelines["key"] = gw::content::KEY_ICON_FRAMES;
     return out;
 }

@@ -38,7 +38,7 @@ std::vector<ContentJob> contentJobs() {
                            {"tools/content/art/LoadingScreen.cpp", "tools/content/art/Ghost.cpp"},
                            loadingScreenClip));
     jobs.push_back(clipJob("framework/achievementPopup/achievementPopup",
-                           {"tools/content/art/AchievementPopup.cpp", "tools/content/art/AchievementList.h",
+                           {"tools/content/art/AchievementPopup.cpp", "src/game/data/OruConfig.h",
                             "tools/content/art/Ghost.cpp"},
                            achievementPopupClip));
     // The glyphs as the buttons of every clip carry them, in a child named "key".

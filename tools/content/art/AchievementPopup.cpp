@@ -1,6 +1,6 @@
-#include "content/art/AchievementList.h"
 #include "content/art/Art.h"
 #include "content/art/Palette.h"
+#include "game/data/OruConfig.h"
 #include "platform/vector/Builders.h"
 
 #include <cctype>
@@ -154,7 +154,7 @@ std::string achievementTitle(const std::string& name) {
 }
 
 std::shared_ptr<MovieClip> achievementPopupClip() {
-    const int n = static_cast<int>(ACHIEVEMENTS.size());
+    const int n = static_cast<int>(OruConfig::ACHIEVEMENTS.size());
     auto c = clip(n);
     c->add(panel(), "panel");
     c->add(badgeDisc(), "badge").at(-72, 0);
@@ -166,10 +166,10 @@ std::shared_ptr<MovieClip> achievementPopupClip() {
 
     std::shared_ptr<DisplayObject> emblems[4] = {nullptr, snowflake(), pixelGhost(), wheel()};
     for (int i = 0; i < n; ++i) {
-        const AchievementEntry& a = ACHIEVEMENTS[i];
+        const OruConfig::Achievement& a = OruConfig::ACHIEVEMENTS[i];
         int f = i + 1;
         c->addLabel(f, std::string(a.name));
-        int mode = static_cast<int>(a.mode);
+        int mode = a.gameType - 1;
         if (mode == 0) {
             c->add(ghostFigure(), "emblem" + std::to_string(f)).frame(f).at(-70, 1).scale(0.42);
         } else {
