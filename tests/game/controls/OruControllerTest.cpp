@@ -21,11 +21,13 @@ TEST(OruControllerControls, NineteenControlsInRegistrationOrderWithTheirKindsAnd
         const char* simple;
     };
     const std::vector<Expect> table = {
-        {"left", true, ""},      {"right", true, ""},     {"up", true, ""},        {"down", true, ""},
-        {"moveX", false, ""},    {"moveY", false, ""},    {"possess", true, "next"}, {"unpossess", true, "back"},
-        {"action1", true, "next"}, {"action2", true, "next"}, {"action3", true, "next"}, {"next", true, "next"},
-        {"back", true, "back"},  {"hiscores", true, ""},  {"options", true, ""},   {"achievs", true, ""},
-        {"cheat", true, ""},     {"pause", true, "back"}, {"quit", true, "back"},
+        {"left", true, ""},        {"right", true, ""},         {"up", true, ""},
+        {"down", true, ""},        {"moveX", false, ""},        {"moveY", false, ""},
+        {"possess", true, "next"}, {"unpossess", true, "back"}, {"action1", true, "next"},
+        {"action2", true, "next"}, {"action3", true, "next"},   {"next", true, "next"},
+        {"back", true, "back"},    {"hiscores", true, ""},      {"options", true, ""},
+        {"achievs", true, ""},     {"cheat", true, ""},         {"pause", true, "back"},
+        {"quit", true, "back"},
     };
     ASSERT_EQ(c.features().size(), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {

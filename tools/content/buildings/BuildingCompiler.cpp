@@ -65,14 +65,17 @@ CompiledBuilding compileBuilding(const BuildingLayout& layout, const BuildingCli
         if (!roomIDs.insert(room.id).second) refuse(file, where, "duplicate room id");
         if (!finiteBox(room.box)) refuse(file, where, "degenerate box");
     }
-    if (roomIDs.size() > static_cast<size_t>(BuildingData::ROOM_SLOTS)) refuse(file, "rooms", "more than 20 rooms");
+    if (roomIDs.size() > static_cast<size_t>(BuildingData::ROOM_SLOTS))
+        refuse(file, "rooms", "more than 20 rooms");
 
     std::map<int, GraphNode*> nodes;
     for (const auto& n : layout.nodes) {
         if (nodes.count(n.id)) refuse(file, nodeName(n.id), "duplicate node id");
         if (n.room > 0 && !roomIDs.count(n.room))
-            refuse(file, nodeName(n.id), "lies in room " + std::to_string(n.room) + ", which the layout lacks");
-        if (!std::isfinite(n.x) || !std::isfinite(n.y)) refuse(file, nodeName(n.id), "position is not a number");
+            refuse(file, nodeName(n.id),
+                   "lies in room " + std::to_string(n.room) + ", which the layout lacks");
+        if (!std::isfinite(n.x) || !std::isfinite(n.y))
+            refuse(file, nodeName(n.id), "position is not a number");
         GraphNode* g = heap.make<GraphNode>();
         g->nodeID = n.id;
         g->roomID = n.room;
@@ -132,7 +135,8 @@ CompiledBuilding compileBuilding(const BuildingLayout& layout, const BuildingCli
         const auto& p = layout.hauntables[i];
         std::string where = "hauntable #" + std::to_string(i + 1) + " (kind " + std::to_string(p.kind) + ")";
         if (p.kind < 1 || p.kind > 499) refuse(file, where, "kinds run from 1 to 499");
-        if (!roomIDs.count(p.room)) refuse(file, where, "stands in room " + std::to_string(p.room) + ", which the layout lacks");
+        if (!roomIDs.count(p.room))
+            refuse(file, where, "stands in room " + std::to_string(p.room) + ", which the layout lacks");
         if (!finiteBox({p.x, p.y, p.w, p.h})) refuse(file, where, "degenerate box");
         PhysicsGroup* g = heap.make<PhysicsGroup>();
         g->id = p.kind;
@@ -202,8 +206,9 @@ void checkBuilding(const BuildingData& data, const Rectangle& camBounds, const s
         if (g) isolated.try_emplace(g->id, false);
     for (const auto& [room, away] : isolated) {
         if (away) continue;
-        bool walkable = std::any_of(data.vertsList.begin(), data.vertsList.end(),
-                                    [room](const GraphVert* v) { return v->roomID == room && v->length > 0; });
+        bool walkable = std::any_of(data.vertsList.begin(), data.vertsList.end(), [room](const GraphVert* v) {
+            return v->roomID == room && v->length > 0;
+        });
         if (!walkable) refuse(file, "room " + std::to_string(room), "people can pick it but it has no edges");
     }
 
@@ -214,7 +219,8 @@ void checkBuilding(const BuildingData& data, const Rectangle& camBounds, const s
         double x1 = v->node1->position->x, x2 = v->node2->position->x;
         double lo = std::min(x1, x2), hi = std::max(x1, x2);
         if (!(lo < camBounds.left() - EXIT_REACH || hi > camBounds.right() + EXIT_REACH))
-            refuse(file, edgeName(*v), "an exit must lead out sideways, more than 100 past the camera bounds");
+            refuse(file, edgeName(*v),
+                   "an exit must lead out sideways, more than 100 past the camera bounds");
     }
     if (!anyExit) refuse(file, "exits", "the building has no exit");
 
@@ -222,8 +228,8 @@ void checkBuilding(const BuildingData& data, const Rectangle& camBounds, const s
         if (n->type != GraphNode::WINDOW) continue;
         bool reach = !n->verts.empty() &&
                      std::any_of(data.vertsList.begin(), data.vertsList.end(), [n](const GraphVert* v) {
-                         return (v->type == GraphVert::FLOOR || v->type == GraphVert::DOOR) && v->roomID > 0 &&
-                                distanceToSegment(*v, *n->position) <= WINDOW_REACH;
+                         return (v->type == GraphVert::FLOOR || v->type == GraphVert::DOOR) &&
+                                v->roomID > 0 && distanceToSegment(*v, *n->position) <= WINDOW_REACH;
                      });
         if (!reach) refuse(file, nodeName(n->nodeID), "a window with no edge within reach");
     }
@@ -234,7 +240,8 @@ void checkBuilding(const BuildingData& data, const Rectangle& camBounds, const s
     for (const GraphVert* v : data.vertsList) {
         if (v->type != GraphVert::DOOR) continue;
         std::string door = BuildingDoors::doorName(*v);
-        if (!doorChildren.count(door)) refuse(file, edgeName(*v), "a door edge without its door child \"" + door + "\"");
+        if (!doorChildren.count(door))
+            refuse(file, edgeName(*v), "a door edge without its door child \"" + door + "\"");
     }
 }
 

@@ -14,8 +14,8 @@ namespace gw::content {
 
 // The converted clips of a building's layers; any may be absent.
 struct BuildingClips {
-    std::shared_ptr<KavuClip> roomsBG2, roomsBG, rooms, specials, animalsFront, animalsBack, doors, foreground,
-        walls;
+    std::shared_ptr<KavuClip> roomsBG2, roomsBG, rooms, specials, animalsFront, animalsBack, doors,
+        foreground, walls;
 };
 
 // A building data record with every derived field, and what keeps its records alive.

@@ -12,10 +12,12 @@ namespace gw::content {
 using nlohmann::json;
 
 int edgeTypeOf(const std::string& name) {
-    static const std::map<std::string, int> TYPES = {
-        {"floor", GraphVert::FLOOR},       {"stairsFront", GraphVert::STAIRS_FRONT},
-        {"stairsBack", GraphVert::STAIRS_BACK}, {"ladder", GraphVert::LADDER},
-        {"teleport", GraphVert::TELEPORT}, {"door", GraphVert::DOOR}};
+    static const std::map<std::string, int> TYPES = {{"floor", GraphVert::FLOOR},
+                                                     {"stairsFront", GraphVert::STAIRS_FRONT},
+                                                     {"stairsBack", GraphVert::STAIRS_BACK},
+                                                     {"ladder", GraphVert::LADDER},
+                                                     {"teleport", GraphVert::TELEPORT},
+                                                     {"door", GraphVert::DOOR}};
     auto it = TYPES.find(name);
     return it == TYPES.end() ? 0 : it->second;
 }
@@ -129,7 +131,8 @@ BuildingLayout BuildingLayout::parse(const std::string& text, const std::string&
     for (size_t i = 0; i < placements.size(); ++i) {
         std::string where = "hauntable #" + std::to_string(i + 1);
         const json& j = placements[i];
-        if (!j.is_object() || !j.contains("kind") || !j.contains("x") || !j.contains("y") || !j.contains("room"))
+        if (!j.is_object() || !j.contains("kind") || !j.contains("x") || !j.contains("y") ||
+            !j.contains("room"))
             r.fail(where, "expected {kind, x, y, room}");
         Placement p;
         p.kind = r.integer(j["kind"], where);
@@ -145,7 +148,8 @@ BuildingLayout BuildingLayout::parse(const std::string& text, const std::string&
         for (size_t i = 0; i < list.size(); ++i) {
             std::string where = std::string(key) + " #" + std::to_string(i + 1);
             const json& j = list[i];
-            if (!j.is_object() || !j.contains("ghost") || !j["ghost"].is_string()) r.fail(where, "expected {ghost, x, y}");
+            if (!j.is_object() || !j.contains("ghost") || !j["ghost"].is_string())
+                r.fail(where, "expected {ghost, x, y}");
             Special s{j["ghost"].get<std::string>(), r.number(j.value("x", json()), where),
                       r.number(j.value("y", json()), where)};
             (std::string(key) == "dust" ? l.dust : l.specials).push_back(s);

@@ -144,16 +144,27 @@ std::vector<gw::DisplayObject*> Building::layerStack() const {
     if (hasGround) add(ground);
     if (signLeft) add(signLeft->graphic);
     if (signRight) add(signRight->graphic);
-    static const BuildingLayer ORDER[] = {
-        BuildingLayer::ROOMS_BG2, BuildingLayer::ANIMALS_BACK, BuildingLayer::PEOPLE_BACKGROUND2,
-        BuildingLayer::ROOMS_BG, BuildingLayer::HAUNTABLES_INACTIVE_BACK, BuildingLayer::HAUNTABLES_ACTIVE_BACK,
-        BuildingLayer::PEOPLE_BACKGROUND1, BuildingLayer::ROOMS, BuildingLayer::HAUNTABLES_INACTIVE,
-        BuildingLayer::HAUNTABLES_ACTIVE, BuildingLayer::ANIMALS_FORE, BuildingLayer::SPECIALS,
-        BuildingLayer::PEOPLE_FOREGROUND, BuildingLayer::DOORS, BuildingLayer::FOREGROUND,
-        BuildingLayer::HAUNTABLES_INACTIVE_FRONT, BuildingLayer::HAUNTABLES_ACTIVE_FRONT, BuildingLayer::GHOSTS,
-        BuildingLayer::WALLS};
+    static const BuildingLayer ORDER[] = {BuildingLayer::ROOMS_BG2,
+                                          BuildingLayer::ANIMALS_BACK,
+                                          BuildingLayer::PEOPLE_BACKGROUND2,
+                                          BuildingLayer::ROOMS_BG,
+                                          BuildingLayer::HAUNTABLES_INACTIVE_BACK,
+                                          BuildingLayer::HAUNTABLES_ACTIVE_BACK,
+                                          BuildingLayer::PEOPLE_BACKGROUND1,
+                                          BuildingLayer::ROOMS,
+                                          BuildingLayer::HAUNTABLES_INACTIVE,
+                                          BuildingLayer::HAUNTABLES_ACTIVE,
+                                          BuildingLayer::ANIMALS_FORE,
+                                          BuildingLayer::SPECIALS,
+                                          BuildingLayer::PEOPLE_FOREGROUND,
+                                          BuildingLayer::DOORS,
+                                          BuildingLayer::FOREGROUND,
+                                          BuildingLayer::HAUNTABLES_INACTIVE_FRONT,
+                                          BuildingLayer::HAUNTABLES_ACTIVE_FRONT,
+                                          BuildingLayer::GHOSTS,
+                                          BuildingLayer::WALLS};
     const BuildingPart* all[] = {background.get(), physics.get(), hauntables.get(), people.get(),
-                                 specials.get(), doors.get(), animals.get()};
+                                 specials.get(),   doors.get(),   animals.get()};
     for (BuildingLayer slot : ORDER) {
         if (slot == BuildingLayer::GHOSTS) {
             add(ghostLayer.get());
@@ -173,8 +184,8 @@ void Building::stackLayers() {
     if (touch) {
         setTouchable(true);
         if (background)
-            for (BuildingLayer slot : {BuildingLayer::ROOMS_BG2, BuildingLayer::ROOMS_BG, BuildingLayer::ROOMS,
-                                       BuildingLayer::FOREGROUND, BuildingLayer::WALLS})
+            for (BuildingLayer slot : {BuildingLayer::ROOMS_BG2, BuildingLayer::ROOMS_BG,
+                                       BuildingLayer::ROOMS, BuildingLayer::FOREGROUND, BuildingLayer::WALLS})
                 if (gw::DisplayObject* o = background->layer(slot)) o->setTouchable(true);
     }
 }
@@ -252,7 +263,8 @@ std::optional<std::string> Building::takeSnapshot(int nx, int ny, double scale, 
             setX(offX - i * w / s);
             setY(offY - j * h / s);
             placeGroundAndSky(false);
-            std::optional<gw::RgbaImage> tile = renderer->drawToImage(gw::GpuLayer::root(), gw::Rectangle{0, 0, double(w), double(h)});
+            std::optional<gw::RgbaImage> tile =
+                renderer->drawToImage(gw::GpuLayer::root(), gw::Rectangle{0, 0, double(w), double(h)});
             if (!tile) continue;
             for (int row = 0; row < tile->height && row < h; ++row)
                 std::memcpy(&result.pixels[(static_cast<size_t>(j * h + row) * result.width + i * w) * 4],
@@ -287,13 +299,14 @@ void Building::unloadBuilding() {
 void Building::destroy() {
     _batch.cancel();
     _onLoadCallback = nullptr;
-    for (BuildingPart* part : {static_cast<BuildingPart*>(background.get()), hauntables.get(), specials.get()})
+    for (BuildingPart* part :
+         {static_cast<BuildingPart*>(background.get()), hauntables.get(), specials.get()})
         if (part) part->unload();
     for (const std::string& suffix : {"Back", "Midd", "Fore"})
         TextureManager::destroyAtlas(buildingName + suffix);
-    for (BuildingPart* part : {static_cast<BuildingPart*>(background.get()), hauntables.get(), people.get(),
-                               physics.get(), specials.get(), static_cast<BuildingPart*>(doors.get()),
-                               animals.get()})
+    for (BuildingPart* part :
+         {static_cast<BuildingPart*>(background.get()), hauntables.get(), people.get(), physics.get(),
+          specials.get(), static_cast<BuildingPart*>(doors.get()), animals.get()})
         if (part) part->destroy();
     removeChildren();
     background.reset();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/texture/TextureManager.h"
 #include "game/town/buildings/BuildingBackground.h"
 #include "game/town/buildings/BuildingCamera.h"
 #include "game/town/buildings/BuildingDoors.h"
 #include "game/town/buildings/BuildingPart.h"
 #include "game/town/buildings/BuildingRoom.h"
-#include "framework/texture/TextureManager.h"
 #include "game/town/graph/Graph.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/geom/Geometry.h"
@@ -53,7 +53,8 @@ public:
     static inline std::function<std::optional<gw::Point>()> currentGhostPosition;
 
     // Makers of the parts that their own packages build; a part without a maker is absent.
-    using PartMaker = std::function<std::unique_ptr<BuildingPart>(const std::shared_ptr<BuildingData>&, Building&)>;
+    using PartMaker =
+        std::function<std::unique_ptr<BuildingPart>(const std::shared_ptr<BuildingData>&, Building&)>;
     static inline PartMaker makePhysics, makeHauntables, makePeople, makeSpecials, makeAnimals;
 
     Building(int buildingID, std::string buildingName, BuildingStats* stats, bool singleLayer = false,
@@ -106,8 +107,8 @@ public:
     // Reads the data file and makes the rooms and parts. False, after one log line, when the file is missing
     // or damaged: the building then has no parts and cannot load.
     bool init();
-    // Loads the atlases, builds the drawings and stacks them; calls back once, with false (after one log line)
-    // when the building has no data or an atlas would not load.
+    // Loads the atlases, builds the drawings and stacks them; calls back once, with false (after one log
+    // line) when the building has no data or an atlas would not load.
     void loadBuilding(std::function<void(bool)> onLoadCallback);
     void unloadBuilding();
     void destroy();

@@ -41,8 +41,8 @@ void BuildingBackground::load() {
     _foregroundPlayer = playerOf(_foregroundData, _building.atlasNameForeground, "f");
     _wallsPlayer = playerOf(_wallsData, _building.atlasNameWalls, "w");
     if (_roomsPlayer) _roomsPlayer->stopAll();
-    for (KavuPlayer* p :
-         {_roomsBG2Player.get(), _roomsBGPlayer.get(), _roomsPlayer.get(), _foregroundPlayer.get(), _wallsPlayer.get()})
+    for (KavuPlayer* p : {_roomsBG2Player.get(), _roomsBGPlayer.get(), _roomsPlayer.get(),
+                          _foregroundPlayer.get(), _wallsPlayer.get()})
         if (p) p->render();
 }
 
@@ -61,12 +61,23 @@ void BuildingBackground::unload() {
 gw::DisplayObject* BuildingBackground::layer(BuildingLayer slot) const {
     const KavuPlayer* p = nullptr;
     switch (slot) {
-    case BuildingLayer::ROOMS_BG2: p = _roomsBG2Player.get(); break;
-    case BuildingLayer::ROOMS_BG: p = _roomsBGPlayer.get(); break;
-    case BuildingLayer::ROOMS: p = _roomsPlayer.get(); break;
-    case BuildingLayer::FOREGROUND: p = _foregroundPlayer.get(); break;
-    case BuildingLayer::WALLS: p = _wallsPlayer.get(); break;
-    default: break;
+    case BuildingLayer::ROOMS_BG2:
+        p = _roomsBG2Player.get();
+        break;
+    case BuildingLayer::ROOMS_BG:
+        p = _roomsBGPlayer.get();
+        break;
+    case BuildingLayer::ROOMS:
+        p = _roomsPlayer.get();
+        break;
+    case BuildingLayer::FOREGROUND:
+        p = _foregroundPlayer.get();
+        break;
+    case BuildingLayer::WALLS:
+        p = _wallsPlayer.get();
+        break;
+    default:
+        break;
     }
     return p ? p->graphic : nullptr;
 }

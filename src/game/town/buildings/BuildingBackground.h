@@ -31,5 +31,6 @@ public:
 private:
     Building& _building;
     std::shared_ptr<KavuClip> _roomsBG2Data, _roomsBGData, _roomsData, _foregroundData, _wallsData;
-    std::unique_ptr<KavuPlayer> _roomsBG2Player, _roomsBGPlayer, _roomsPlayer, _foregroundPlayer, _wallsPlayer;
+    std::unique_ptr<KavuPlayer> _roomsBG2Player, _roomsBGPlayer, _roomsPlayer, _foregroundPlayer,
+        _wallsPlayer;
 };

@@ -2,8 +2,8 @@
 
 #include "platform/geom/Geometry.h"
 
-// Decides which part of a building is shown: follows a point with a spring and damping once it leaves a centre
-// box, and keeps the view inside the bounds. The position is the world point at the screen's centre.
+// Decides which part of a building is shown: follows a point with a spring and damping once it leaves a
+// centre box, and keeps the view inside the bounds. The position is the world point at the screen's centre.
 class BuildingCamera {
 public:
     BuildingCamera(double width, double height, bool canMove = true);

@@ -52,15 +52,16 @@ void BuildingData::registerClasses() {
     gw::AmfMembers<Vector2D> v;
     v.field("x", &Vector2D::x).field("y", &Vector2D::y);
     auto factory = [](gw::AmfHeap& heap) -> void* { return heap.make<Vector2D>(); };
-    gw::ClassAliases::add(
-        std::make_unique<gw::RecordClass>(ALIAS_VECTOR, std::type_index(typeid(Vector2D)), factory, v.take()));
+    gw::ClassAliases::add(std::make_unique<gw::RecordClass>(ALIAS_VECTOR, std::type_index(typeid(Vector2D)),
+                                                            factory, v.take()));
     gw::ClassAliases::registerName(gw::RuntimeAliases::DICTIONARY);
 }
 
 std::shared_ptr<BuildingData> BuildingData::read(const uint8_t* data, std::size_t size, std::string* error) {
     registerClasses();
     std::string why;
-    std::optional<std::vector<uint8_t>> inflated = gw::zlibUncompress(data, size, gw::DEFAULT_INFLATE_CAP, &why);
+    std::optional<std::vector<uint8_t>> inflated =
+        gw::zlibUncompress(data, size, gw::DEFAULT_INFLATE_CAP, &why);
     if (!inflated) {
         if (error) *error = "not a zlib stream (" + why + ")";
         return nullptr;
@@ -104,7 +105,8 @@ std::string BuildingData::check(const BuildingData& data) {
     }
     for (const GraphNode* n : data.nodesList) {
         for (const GraphVert* v : n->verts) {
-            if (!v || (v->node1 != n && v->node2 != n)) return "node " + std::to_string(n->nodeID) + " lists an edge that does not meet it";
+            if (!v || (v->node1 != n && v->node2 != n))
+                return "node " + std::to_string(n->nodeID) + " lists an edge that does not meet it";
             if (n->vertTo(v->otherEnd(n)) != v)
                 return "node " + std::to_string(n->nodeID) + " has no lookup entry for its edge";
         }

@@ -51,8 +51,8 @@ public:
     // nothing.
     static void registerClasses();
 
-    // The record in a building data file's bytes (one zlib stream of one AMF3 value); null, with the reason in
-    // `error`, when they are damaged, short, or hold something else.
+    // The record in a building data file's bytes (one zlib stream of one AMF3 value); null, with the reason
+    // in `error`, when they are damaged, short, or hold something else.
     static std::shared_ptr<BuildingData> read(const uint8_t* data, std::size_t size, std::string* error);
     // The file's bytes; empty when the record cannot be encoded.
     static std::vector<uint8_t> write(const BuildingData& data);

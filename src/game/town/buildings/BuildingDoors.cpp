@@ -14,7 +14,8 @@
 #include <cmath>
 
 BuildingDoors::BuildingDoors(const std::shared_ptr<BuildingData>& data, Building& building)
-    : _building(building), _clip(data->doorsData ? std::shared_ptr<KavuClip>(data, data->doorsData) : nullptr) {}
+    : _building(building),
+      _clip(data->doorsData ? std::shared_ptr<KavuClip>(data, data->doorsData) : nullptr) {}
 
 BuildingDoors::~BuildingDoors() {
     unload();
@@ -116,6 +117,6 @@ void BuildingDoors::playSound(const std::string& door, bool opening) {
     double dist = std::hypot(at.x - ghost.x, at.y - ghost.y);
     double volume = dist > 0 ? std::clamp(50 / dist, 0.0, 1.0) : 1.0;
     double pan = std::clamp((at.x - ghost.x) / 500, -1.0, 1.0);
-    Audio::sfx->playShortAudioFile("sfx/doors/" + kind + (opening ? "Open" : "Close") + std::to_string(n) + ".mp3",
-                                   volume, 0, pan);
+    Audio::sfx->playShortAudioFile(
+        "sfx/doors/" + kind + (opening ? "Open" : "Close") + std::to_string(n) + ".mp3", volume, 0, pan);
 }

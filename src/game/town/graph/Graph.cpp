@@ -60,7 +60,8 @@ GraphPath* search(GraphNode* start, GraphNode* goal, Elements& owned) {
             auto fresh = std::make_unique<GraphPath>(taken, *vert);
             GraphPath* closedMatch = firstWithNode(closed, fresh->node);
             GraphPath* openMatch = firstWithNode(open, fresh->node);
-            if ((closedMatch && closedMatch->cost <= fresh->cost) || (openMatch && openMatch->cost <= fresh->cost))
+            if ((closedMatch && closedMatch->cost <= fresh->cost) ||
+                (openMatch && openMatch->cost <= fresh->cost))
                 continue;
             if (closedMatch) removeFrom(closed, closedMatch);
             if (openMatch) removeFrom(open, openMatch);

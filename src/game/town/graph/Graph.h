@@ -22,7 +22,8 @@ public:
     using Path = std::shared_ptr<GraphPath>;
 
     // Fills the rooms of `roomLookup` (index = room id; index 0 and rooms beyond the slots are skipped).
-    Graph(const BuildingData& data, const std::vector<BuildingRoom*>& roomLookup, Building* building = nullptr);
+    Graph(const BuildingData& data, const std::vector<BuildingRoom*>& roomLookup,
+          Building* building = nullptr);
 
     Building* building = nullptr;
     std::vector<GraphNode*> nodesList;

@@ -1,8 +1,8 @@
 #include "framework/maths/Vector2D.h"
+#include "framework/utils/Random.h"
 #include "game/town/graph/GraphNode.h"
 #include "game/town/graph/GraphPos.h"
 #include "game/town/graph/GraphVert.h"
-#include "framework/utils/Random.h"
 
 #include <limits>
 
@@ -14,9 +14,13 @@ void GraphNode::amfMembers(gw::AmfMembers<GraphNode>& m) {
 }
 
 void GraphVert::amfMembers(gw::AmfMembers<GraphVert>& m) {
-    m.field("node1", &GraphVert::node1).field("node2", &GraphVert::node2).field("nodeDiff", &GraphVert::nodeDiff);
+    m.field("node1", &GraphVert::node1)
+        .field("node2", &GraphVert::node2)
+        .field("nodeDiff", &GraphVert::nodeDiff);
     m.field("length", &GraphVert::length).field("lengthSquared", &GraphVert::lengthSquared);
-    m.field("type", &GraphVert::type).field("roomID", &GraphVert::roomID).field("isolated", &GraphVert::isolated);
+    m.field("type", &GraphVert::type)
+        .field("roomID", &GraphVert::roomID)
+        .field("isolated", &GraphVert::isolated);
 }
 
 Vector2D* GraphPos::getVector2D() const {

@@ -21,6 +21,6 @@ public:
     bool hasUsedBefore = false;
     // The HUD's state: set once it has shown the power as available.
     bool wasAvailable = false;
-    GW_RECORD(HauntPower, powerID, powerName, sound, soundDelay, level, strength, volume, length, hasUsedBefore,
-              wasAvailable)
+    GW_RECORD(HauntPower, powerID, powerName, sound, soundDelay, level, strength, volume, length,
+              hasUsedBefore, wasAvailable)
 };

@@ -146,7 +146,8 @@ TEST(GraphTest, PathBetweenPositions) {
              // The goal edge's far end is reached last.
              Case{0, 60, 2, 60, {2, 3, 4}},
          }) {
-        Graph::Path p = Graph::findPathPos(GraphPos(c.e[k.current], k.dist), GraphPos(c.e[k.goal], k.goalDist));
+        Graph::Path p =
+            Graph::findPathPos(GraphPos(c.e[k.current], k.dist), GraphPos(c.e[k.goal], k.goalDist));
         EXPECT_EQ(ids(p), k.nodes) << k.current << " -> " << k.goal;
     }
 }
