@@ -22,12 +22,24 @@ struct Theme {
 
 const Theme& themeOf(const std::string& name) {
     static const std::map<std::string, Theme> THEMES = {
-        {"museum", {0x2c2a58, 0x6f6aa8, 0x3b3566, 0x463f78, 0x5a4a3a, 0x3a2e26, 0x7a6c5c, 0x4e4438, 0xc9a95a, 0xffe2a0}},
-        {"hospital", {0x233a58, 0x6d8fb8, 0x2f4a66, 0x3b5a7a, 0x4a5560, 0x30383f, 0x9aa4c0, 0x5e6680, 0xb04a5e, 0xd8f0ff}},
-        {"clock", {0x241f48, 0x6a5aa0, 0x2a2450, 0x352e62, 0x4a3c30, 0x30261e, 0x8a7440, 0x5a4a2a, 0xd0b060, 0xfff0b0}},
-        {"theatre", {0x30183a, 0x8a4a7a, 0x3e1e46, 0x4c2656, 0x5a4030, 0x3a2a20, 0x6a2a40, 0x44182a, 0xd4a040, 0xffd890}},
-        {"ship", {0x1e2a48, 0x5a6a90, 0x2c3452, 0x364064, 0x5a4632, 0x3a2c20, 0x6e5a44, 0x463828, 0xa8b8d0, 0xe0f0ff}},
-        {"tutorial", {0x241f48, 0x6a5aa0, 0x2e2858, 0x3a3268, 0x4e4034, 0x32281e, 0x7a6a58, 0x4e4438, 0xc9a95a, 0xfff0b0}},
+        {"museum",
+         {0x2c2a58, 0x6f6aa8, 0x3b3566, 0x463f78, 0x5a4a3a, 0x3a2e26, 0x7a6c5c, 0x4e4438, 0xc9a95a,
+          0xffe2a0}},
+        {"hospital",
+         {0x233a58, 0x6d8fb8, 0x2f4a66, 0x3b5a7a, 0x4a5560, 0x30383f, 0x9aa4c0, 0x5e6680, 0xb04a5e,
+          0xd8f0ff}},
+        {"clock",
+         {0x241f48, 0x6a5aa0, 0x2a2450, 0x352e62, 0x4a3c30, 0x30261e, 0x8a7440, 0x5a4a2a, 0xd0b060,
+          0xfff0b0}},
+        {"theatre",
+         {0x30183a, 0x8a4a7a, 0x3e1e46, 0x4c2656, 0x5a4030, 0x3a2a20, 0x6a2a40, 0x44182a, 0xd4a040,
+          0xffd890}},
+        {"ship",
+         {0x1e2a48, 0x5a6a90, 0x2c3452, 0x364064, 0x5a4632, 0x3a2c20, 0x6e5a44, 0x463828, 0xa8b8d0,
+          0xe0f0ff}},
+        {"tutorial",
+         {0x241f48, 0x6a5aa0, 0x2e2858, 0x3a3268, 0x4e4034, 0x32281e, 0x7a6a58, 0x4e4438, 0xc9a95a,
+          0xfff0b0}},
     };
     auto it = THEMES.find(name);
     return it == THEMES.end() ? THEMES.at("clock") : it->second;
@@ -57,7 +69,14 @@ std::shared_ptr<Shape> nightWindow(double w, double h, const Theme& t, bool arch
     auto s = shape();
     Paint sky = Paint::linear(0, 0, 0, h, {{0, pal::NIGHT}, {0.7, pal::DUSK}, {1, pal::VIOLET}});
     if (arched)
-        s->path().moveTo(0, h).lineTo(0, w * 0.5).cubicTo(0, -w * 0.15, w, -w * 0.15, w, w * 0.5).lineTo(w, h).close().fill(sky).stroke(pal::OUTLINE, 3);
+        s->path()
+            .moveTo(0, h)
+            .lineTo(0, w * 0.5)
+            .cubicTo(0, -w * 0.15, w, -w * 0.15, w, w * 0.5)
+            .lineTo(w, h)
+            .close()
+            .fill(sky)
+            .stroke(pal::OUTLINE, 3);
     else
         s->rect(0, 0, w, h).fill(sky).stroke(pal::OUTLINE, 3);
     s->circle(w * 0.7, h * 0.3, std::min(w, h) * 0.12).fill(pal::MOON, 0.85);
@@ -70,7 +89,9 @@ std::shared_ptr<Shape> nightWindow(double w, double h, const Theme& t, bool arch
 std::shared_ptr<Shape> frame(double w, double h, uint32_t picture, const Theme& t) {
     auto s = shape();
     s->rect(0, 0, w, h).fill(t.accent).stroke(pal::OUTLINE, 2.5);
-    s->rect(8, 8, w - 16, h - 16).fill(Paint::linear(0, 0, w, h, {{0, picture}, {1, pal::NIGHT}})).stroke(pal::OUTLINE, 2);
+    s->rect(8, 8, w - 16, h - 16)
+        .fill(Paint::linear(0, 0, w, h, {{0, picture}, {1, pal::NIGHT}}))
+        .stroke(pal::OUTLINE, 2);
     s->circle(w * 0.5, h * 0.45, std::min(w, h) * 0.18).fill(pal::LAVENDER, 0.7);
     return s;
 }
@@ -88,14 +109,17 @@ std::shared_ptr<Shape> gear(double r, int teeth, uint32_t colour) {
     s->circle(0, 0, r * 0.18).fill(colour).stroke(pal::OUTLINE, 2);
     for (int k = 0; k < 4; ++k) {
         double a = k * M_PI / 2;
-        s->path().moveTo(std::cos(a) * r * 0.18, std::sin(a) * r * 0.18).lineTo(std::cos(a) * r * 0.6, std::sin(a) * r * 0.6).stroke(colour, 6);
+        s->path()
+            .moveTo(std::cos(a) * r * 0.18, std::sin(a) * r * 0.18)
+            .lineTo(std::cos(a) * r * 0.6, std::sin(a) * r * 0.6)
+            .stroke(colour, 6);
     }
     return s;
 }
 
 // What stands on the floor of a room, by its style: (x, floor y) is the spot, w the room width available.
-void furnish(MovieClip& c, const std::string& style, double x, double floorY, double w, const Theme& t, int seed,
-             const std::string& name) {
+void furnish(MovieClip& c, const std::string& style, double x, double floorY, double w, const Theme& t,
+             int seed, const std::string& name) {
     auto s = shape();
     if (style == "hall" || style == "gallery") {
         // Pedestals with vases and a statue.
@@ -104,7 +128,13 @@ void furnish(MovieClip& c, const std::string& style, double x, double floorY, do
             s->rect(px - 22, -70, 44, 70).fill(t.furniture).stroke(pal::OUTLINE, 2.5);
             s->rect(px - 28, -78, 56, 10).fill(t.facadeTrim).stroke(pal::OUTLINE, 2);
             if ((i + seed) % 2)
-                s->path().moveTo(px - 10, -78).cubicTo(px - 26, -100, px - 10, -128, px, -128).cubicTo(px + 10, -128, px + 26, -100, px + 10, -78).close().fill(t.accent).stroke(pal::OUTLINE, 2.5);
+                s->path()
+                    .moveTo(px - 10, -78)
+                    .cubicTo(px - 26, -100, px - 10, -128, px, -128)
+                    .cubicTo(px + 10, -128, px + 26, -100, px + 10, -78)
+                    .close()
+                    .fill(t.accent)
+                    .stroke(pal::OUTLINE, 2.5);
             else
                 s->ellipse(px, -106, 16, 28).fill(0x9a96b8).stroke(pal::OUTLINE, 2.5);
         }
@@ -140,7 +170,12 @@ void furnish(MovieClip& c, const std::string& style, double x, double floorY, do
         s->rect(w * 0.4, -90, w * 0.2, 90).fill(t.furnitureDark).stroke(pal::OUTLINE, 2.5);
         s->rect(w * 0.38, -100, w * 0.24, 12).fill(t.furniture).stroke(pal::OUTLINE, 2);
         if (style == "belfry") {
-            s->path().moveTo(w * 0.5 - 50, -150).cubicTo(w * 0.5 - 46, -250, w * 0.5 + 46, -250, w * 0.5 + 50, -150).close().fill(t.accent).stroke(pal::OUTLINE, 3);
+            s->path()
+                .moveTo(w * 0.5 - 50, -150)
+                .cubicTo(w * 0.5 - 46, -250, w * 0.5 + 46, -250, w * 0.5 + 50, -150)
+                .close()
+                .fill(t.accent)
+                .stroke(pal::OUTLINE, 3);
             s->circle(w * 0.5, -140, 10).fill(t.furnitureDark).stroke(pal::OUTLINE, 2);
         }
     } else if (style == "stage") {
@@ -164,7 +199,9 @@ void furnish(MovieClip& c, const std::string& style, double x, double floorY, do
     } else if (style == "cabin" || style == "galley" || style == "hold" || style == "deck") {
         if (style == "hold")
             for (int i = 0; i < 3; ++i)
-                s->rect(w * 0.15 + i * 90, -80 - (i % 2) * 30, 80, 80 + (i % 2) * 30).fill(t.furniture).stroke(pal::OUTLINE, 2.5);
+                s->rect(w * 0.15 + i * 90, -80 - (i % 2) * 30, 80, 80 + (i % 2) * 30)
+                    .fill(t.furniture)
+                    .stroke(pal::OUTLINE, 2.5);
         else if (style == "galley") {
             s->rect(w * 0.2, -80, w * 0.5, 80).fill(t.furnitureDark).stroke(pal::OUTLINE, 2.5);
             s->ellipse(w * 0.35, -96, 30, 16).fill(0x8a90a8).stroke(pal::OUTLINE, 2);
@@ -187,7 +224,14 @@ void furnish(MovieClip& c, const std::string& style, double x, double floorY, do
 // The person who turns into a ghost, in warm colours.
 std::shared_ptr<Shape> person(uint32_t coat, uint32_t hat) {
     auto s = shape();
-    s->path().moveTo(-18, 0).lineTo(-14, -70).quadTo(0, -80, 14, -70).lineTo(18, 0).close().fill(coat).stroke(pal::OUTLINE, 2.5);
+    s->path()
+        .moveTo(-18, 0)
+        .lineTo(-14, -70)
+        .quadTo(0, -80, 14, -70)
+        .lineTo(18, 0)
+        .close()
+        .fill(coat)
+        .stroke(pal::OUTLINE, 2.5);
     s->circle(0, -92, 16).fill(0xf0c090).stroke(pal::OUTLINE, 2.5);
     s->rect(-16, -116, 32, 12).fill(hat).stroke(pal::OUTLINE, 2);
     s->circle(-5, -94, 2).fill(pal::OUTLINE);
@@ -229,9 +273,12 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
             }
             for (double x = 200; x < hw - 200; x += 160)
                 if (x >= x0 && x < x1)
-                    hull->circle(x - x0, 70, 18).fill(Paint::radial(x - x0, 70, 18, {{0, t.glow}, {1, t.facadeTrim}})).stroke(pal::OUTLINE, 3);
+                    hull->circle(x - x0, 70, 18)
+                        .fill(Paint::radial(x - x0, 70, 18, {{0, t.glow}, {1, t.facadeTrim}}))
+                        .stroke(pal::OUTLINE, 3);
             hull->polygon(pts).stroke(pal::OUTLINE, 3);
-            art.roomsBG2->add(hull, "hull" + std::to_string(int(x0))).at(whole.x - 60 + x0, whole.bottom() - 30);
+            art.roomsBG2->add(hull, "hull" + std::to_string(int(x0)))
+                .at(whole.x - 60 + x0, whole.bottom() - 30);
         }
     }
     if (layout.theme == "clock") {
@@ -240,7 +287,10 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         face->circle(0, 0, 136).stroke(t.accent, 5);
         for (int i = 0; i < 12; ++i) {
             double a = i * M_PI / 6;
-            face->path().moveTo(std::sin(a) * 112, -std::cos(a) * 112).lineTo(std::sin(a) * 128, -std::cos(a) * 128).stroke(pal::OUTLINE, 5);
+            face->path()
+                .moveTo(std::sin(a) * 112, -std::cos(a) * 112)
+                .lineTo(std::sin(a) * 128, -std::cos(a) * 128)
+                .stroke(pal::OUTLINE, 5);
         }
         face->path().moveTo(0, 0).lineTo(0, -100).stroke(pal::OUTLINE, 7);
         face->path().moveTo(0, 0).lineTo(70, 20).stroke(pal::OUTLINE, 6);
@@ -270,16 +320,21 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
             bool arched = layout.theme == "museum" || layout.theme == "theatre" || layout.theme == "clock";
             if (layout.theme == "ship") {
                 auto port = shape();
-                port->circle(0, 0, 34).fill(Paint::radial(-8, -8, 0, 0, 34, {{0, pal::DUSK}, {1, pal::NIGHT}})).stroke(t.accent, 7);
+                port->circle(0, 0, 34)
+                    .fill(Paint::radial(-8, -8, 0, 0, 34, {{0, pal::DUSK}, {1, pal::NIGHT}}))
+                    .stroke(t.accent, 7);
                 port->circle(0, 0, 34).stroke(pal::OUTLINE, 2.5);
-                art.roomsBG->add(port, "port" + id).at(r.box.x + r.box.width * 0.5, r.box.y + r.box.height * 0.4);
+                art.roomsBG->add(port, "port" + id)
+                    .at(r.box.x + r.box.width * 0.5, r.box.y + r.box.height * 0.4);
             } else {
                 art.roomsBG->add(nightWindow(ww, wh, t, arched), "window" + id)
                     .at(r.box.x + r.box.width * 0.5 - ww * 0.5, r.box.y + r.box.height * 0.18);
             }
             if (layout.theme == "museum" && r.box.width > 500)
                 for (int k : {0, 1})
-                    art.roomsBG->add(frame(110, 80, k ? 0x6a4a7a : 0x3a5a6a, t), "painting" + id + "_" + std::to_string(k))
+                    art.roomsBG
+                        ->add(frame(110, 80, k ? 0x6a4a7a : 0x3a5a6a, t),
+                              "painting" + id + "_" + std::to_string(k))
                         .at(r.box.x + r.box.width * (k ? 0.75 : 0.12), r.box.y + r.box.height * 0.25);
             if (layout.theme == "hospital") {
                 auto cross = shape();
@@ -293,7 +348,15 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
                 double cw = std::min(160.0, r.box.width * 0.25);
                 for (int side : {0, 1}) {
                     double x0 = side ? r.box.width - cw : 0;
-                    curtain->path().moveTo(x0, 0).lineTo(x0 + cw, 0).quadTo(x0 + (side ? 0 : cw) , r.box.height * 0.5, x0 + (side ? cw * 0.2 : cw * 0.8), r.box.height - 40).lineTo(x0 + (side ? cw : 0), r.box.height - 40).close().fill(0x7a2048).stroke(pal::OUTLINE, 2.5);
+                    curtain->path()
+                        .moveTo(x0, 0)
+                        .lineTo(x0 + cw, 0)
+                        .quadTo(x0 + (side ? 0 : cw), r.box.height * 0.5, x0 + (side ? cw * 0.2 : cw * 0.8),
+                                r.box.height - 40)
+                        .lineTo(x0 + (side ? cw : 0), r.box.height - 40)
+                        .close()
+                        .fill(0x7a2048)
+                        .stroke(pal::OUTLINE, 2.5);
                 }
                 curtain->rect(0, 0, r.box.width, 24).fill(0x8a2a50).stroke(pal::OUTLINE, 2);
                 art.roomsBG->add(curtain, "curtain" + id).at(r.box.x, r.box.y);
@@ -302,14 +365,17 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         if (layout.theme == "clock" || r.style == "gears") {
             double gr = std::min(r.box.height * 0.3, 110.0);
             if (gr > 30)
-                art.roomsBG->add(gear(gr, 12, t.furniture), "gear" + id).at(r.box.x + r.box.width * 0.25, r.box.y + r.box.height * 0.4);
+                art.roomsBG->add(gear(gr, 12, t.furniture), "gear" + id)
+                    .at(r.box.x + r.box.width * 0.25, r.box.y + r.box.height * 0.4);
         }
         auto floor = shape();
         floor->rect(0, 0, r.box.width, FLOOR_DEPTH).fill(t.floor).stroke(pal::OUTLINE, 2.5);
         for (double x = 40; x < r.box.width; x += 80)
             floor->path().moveTo(x, 2).lineTo(x, FLOOR_DEPTH - 2).stroke(t.floorEdge, 2);
         art.rooms->add(floor, "floor" + id).at(r.box.x, r.box.bottom() - FLOOR_DEPTH);
-        if (r.box.width > 200) furnish(*art.rooms, r.style, r.box.x, r.box.bottom() - FLOOR_DEPTH, r.box.width, t, seed++, "furniture" + id);
+        if (r.box.width > 200)
+            furnish(*art.rooms, r.style, r.box.x, r.box.bottom() - FLOOR_DEPTH, r.box.width, t, seed++,
+                    "furniture" + id);
     }
 
     std::map<int, const BuildingLayout::Node*> nodes;
@@ -325,12 +391,14 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
             double dx = b->x - a->x, dy = b->y - a->y;
             int steps = std::max(2, static_cast<int>(std::abs(dy) / 22));
             for (int i = 0; i < steps; ++i)
-                st->rect(dx * i / steps - 6, dy * i / steps, std::abs(dx) / steps + 12, std::abs(dy) / steps + 2)
+                st->rect(dx * i / steps - 6, dy * i / steps, std::abs(dx) / steps + 12,
+                         std::abs(dy) / steps + 2)
                     .fill(e.type == GraphVert::STAIRS_FRONT ? t.floor : t.floorEdge)
                     .stroke(pal::OUTLINE, 2);
             st->path().moveTo(0, -40).lineTo(dx, dy - 40).stroke(t.accent, 4);
             (e.type == GraphVert::STAIRS_FRONT ? art.rooms : art.roomsBG)
-                ->add(st, "stairs" + std::to_string(e.a) + "_" + std::to_string(e.b)).at(a->x, a->y);
+                ->add(st, "stairs" + std::to_string(e.a) + "_" + std::to_string(e.b))
+                .at(a->x, a->y);
         } else if (e.type == GraphVert::LADDER) {
             auto ld = shape();
             double top = std::min(a->y, b->y), len = std::abs(b->y - a->y);
@@ -345,7 +413,9 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
             // The closed door belongs to the room; the door child plays the swing over it.
             auto closed = shape();
             closed->rect(-dw / 2, -dh, dw, dh).fill(t.furniture).stroke(pal::OUTLINE, 2.5);
-            closed->rect(-dw / 2 + 8, -dh + 10, dw - 16, dh * 0.4).fill(t.furnitureDark).stroke(pal::OUTLINE, 1.5);
+            closed->rect(-dw / 2 + 8, -dh + 10, dw - 16, dh * 0.4)
+                .fill(t.furnitureDark)
+                .stroke(pal::OUTLINE, 1.5);
             closed->circle(dw / 2 - 12, -dh * 0.5, 4).fill(t.accent).stroke(pal::OUTLINE, 1.5);
             std::string name = "door_" + std::to_string(e.a) + "_" + std::to_string(e.b);
             art.rooms->add(closed, "closed" + name.substr(4)).at(mx, floorY);
@@ -402,10 +472,15 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         for (int band = 0; band < 2; ++band) {
             auto w = shape();
             for (double x = 0; x <= 900; x += 60)
-                w->path().moveTo(x, 20).quadTo(x + 30, band ? 0 : 36, x + 60, 20).stroke(pal::MOON_GLOW, 3, 0.8);
+                w->path()
+                    .moveTo(x, 20)
+                    .quadTo(x + 30, band ? 0 : 36, x + 60, 20)
+                    .stroke(pal::MOON_GLOW, 3, 0.8);
             w->rect(0, 20, 900, 60).fill(pal::DUSK, 0.85);
             for (double x = whole.x - 300; x < whole.right() + 300; x += 900)
-                art.foreground->add(std::static_pointer_cast<Shape>(w->clone()), "sea" + std::to_string(band) + "_" + std::to_string(int(x)))
+                art.foreground
+                    ->add(std::static_pointer_cast<Shape>(w->clone()),
+                          "sea" + std::to_string(band) + "_" + std::to_string(int(x)))
                     .at(x, y0 + band * 30)
                     .tweenTo(120)
                     .at(x + (band ? -60 : 60), y0 + band * 30);
@@ -425,7 +500,8 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         auto dust = shape();
         for (int k = 0; k < 9; ++k)
             dust->circle(std::cos(k * 2.4) * 22, std::sin(k * 2.4) * 14, 3 + (k % 3)).fill(pal::GHOST, 0.7);
-        dust->circle(0, 0, 30).fill(Paint::radial(0, 0, 30, {{0, pal::GHOST_GLOW, 0.4}, {1, pal::GHOST_GLOW, 0}}));
+        dust->circle(0, 0, 30).fill(
+            Paint::radial(0, 0, 30, {{0, pal::GHOST_GLOW, 0.4}, {1, pal::GHOST_GLOW, 0}}));
         art.rooms->add(dust, "$" + d.ghost + "Dust").at(d.x, d.y);
     }
     return art;

@@ -36,8 +36,8 @@ struct AtlasBuild {
     }
 };
 
-std::shared_ptr<KavuClip> exportClip(const std::shared_ptr<MovieClip>& clip, KavuExporter::ImageLibrary& library,
-                                     const std::string& what) {
+std::shared_ptr<KavuClip> exportClip(const std::shared_ptr<MovieClip>& clip,
+                                     KavuExporter::ImageLibrary& library, const std::string& what) {
     if (!clip) return nullptr;
     KavuExportOptions options;
     std::shared_ptr<KavuClip> out = KavuExporter::exportMovieClip(clip, library, &options);
@@ -57,8 +57,10 @@ void packInto(std::vector<AssetFile>& files, const AtlasBuild& atlas, const std:
 // The sky, the ground, the vignette and the town's street signs.
 std::vector<AssetFile> skyGroundSigns(int threads) {
     auto sky = shape();
-    sky->rect(0, 0, 1800, 1200).fill(Paint::linear(0, 0, 0, 1200, {{0, pal::NIGHT}, {0.6, pal::DUSK}, {1, pal::VIOLET}}));
-    sky->circle(1300, 260, 220).fill(Paint::radial(1300, 260, 220, {{0, pal::MOON_GLOW, 0.35}, {1, pal::MOON_GLOW, 0}}));
+    sky->rect(0, 0, 1800, 1200)
+        .fill(Paint::linear(0, 0, 0, 1200, {{0, pal::NIGHT}, {0.6, pal::DUSK}, {1, pal::VIOLET}}));
+    sky->circle(1300, 260, 220)
+        .fill(Paint::radial(1300, 260, 220, {{0, pal::MOON_GLOW, 0.35}, {1, pal::MOON_GLOW, 0}}));
     sky->circle(1300, 260, 90).fill(pal::MOON).stroke(pal::OUTLINE, 3);
     sky->circle(1270, 240, 16).fill(0xdcd6b8);
     sky->circle(1330, 300, 10).fill(0xdcd6b8);
@@ -68,12 +70,21 @@ std::vector<AssetFile> skyGroundSigns(int threads) {
     }
     auto ground = shape();
     ground->rect(0, 0, 2000, 420).fill(Paint::linear(0, 0, 0, 420, {{0, 0x1a2a30}, {1, pal::NIGHT}}));
-    ground->path().moveTo(0, 20).quadTo(500, -10, 1000, 18).quadTo(1500, 40, 2000, 16).lineTo(2000, 0).lineTo(0, 0).close().fill(0x243a38);
+    ground->path()
+        .moveTo(0, 20)
+        .quadTo(500, -10, 1000, 18)
+        .quadTo(1500, 40, 2000, 16)
+        .lineTo(2000, 0)
+        .lineTo(0, 0)
+        .close()
+        .fill(0x243a38);
     ground->rect(0, 60, 2000, 30).fill(0x3a3a48).stroke(pal::OUTLINE, 2.5);
     for (double x = 20; x < 2000; x += 80)
         ground->rect(x, 64, 60, 22).fill(0x4a4a5a, 0.7);
     auto vignette = shape();
-    vignette->rect(0, 0, 640, 360).fill(Paint::radial(320, 180, 360, {{0, pal::NIGHT, 0}, {0.7, pal::NIGHT, 0.1}, {1, pal::NIGHT, 0.8}}));
+    vignette->rect(0, 0, 640, 360)
+        .fill(
+            Paint::radial(320, 180, 360, {{0, pal::NIGHT, 0}, {0.7, pal::NIGHT, 0.1}, {1, pal::NIGHT, 0.8}}));
 
     // One still picture: the converter's drawing of a clip that holds only the shape.
     auto draw = [](const std::shared_ptr<Shape>& s) {
@@ -90,8 +101,12 @@ std::vector<AssetFile> skyGroundSigns(int threads) {
     atlas.images.push_back({"vig0", draw(vignette)});
 
     // The signs between the buildings, one frame per place.
-    static const char* const PLACES[] = {"Murkholm", "Museum | Hospital", "Hospital | Clock Tower",
-                                         "Clock Tower | Theatre", "Theatre | Harbour", "Harbour | Theatre",
+    static const char* const PLACES[] = {"Murkholm",
+                                         "Museum | Hospital",
+                                         "Hospital | Clock Tower",
+                                         "Clock Tower | Theatre",
+                                         "Theatre | Harbour",
+                                         "Harbour | Theatre",
                                          "Open Sea"};
     auto signs = clip(7);
     for (int i = 0; i < 7; ++i) {
@@ -125,8 +140,9 @@ std::vector<AssetFile> doorSounds() {
         double creak, thud;
         snd::Wave wave;
     };
-    for (const Kind& k : {Kind{"MetalDoor", 380, 160, snd::Wave::Square}, Kind{"WoodDoor", 240, 90, snd::Wave::Saw},
-                          Kind{"Hatch", 180, 70, snd::Wave::Triangle}}) {
+    for (const Kind& k :
+         {Kind{"MetalDoor", 380, 160, snd::Wave::Square}, Kind{"WoodDoor", 240, 90, snd::Wave::Saw},
+          Kind{"Hatch", 180, 70, snd::Wave::Triangle}}) {
         for (int opening : {1, 0}) {
             for (int n = 1; n <= 3; ++n) {
                 snd::Tone creak;
@@ -200,19 +216,22 @@ std::vector<AssetFile> buildingFiles(const BuildingLayout& layout, int threads) 
 
 std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling) {
     std::vector<ContentJob> jobs;
-    std::vector<std::string> art = {"tools/content/buildings", "src/game/town/buildings", "src/game/town/graph",
-                                    "src/game/town/physics"};
+    std::vector<std::string> art = {"tools/content/buildings", "src/game/town/buildings",
+                                    "src/game/town/graph", "src/game/town/physics"};
     art.insert(art.end(), clipTooling.begin(), clipTooling.end());
     for (const char* name : BUILDING_NAMES) {
         std::vector<std::string> sources = art;
         std::string layout = "content/buildings/" + std::string(name) + ".json";
         sources.push_back(layout);
         jobs.push_back({"town/buildings/" + std::string(name), sources, [layout](const JobContext& ctx) {
-                            return buildingFiles(BuildingLayout::load(ctx.sourceDir + "/" + layout), ctx.threads);
+                            return buildingFiles(BuildingLayout::load(ctx.sourceDir + "/" + layout),
+                                                 ctx.threads);
                         }});
     }
-    jobs.push_back({"town/skygroundsigns", art, [](const JobContext& ctx) { return skyGroundSigns(ctx.threads); }});
-    jobs.push_back({"sfx/doors", {"tools/content/buildings/BuildingJobs.cpp", "tools/content/sound"},
+    jobs.push_back(
+        {"town/skygroundsigns", art, [](const JobContext& ctx) { return skyGroundSigns(ctx.threads); }});
+    jobs.push_back({"sfx/doors",
+                    {"tools/content/buildings/BuildingJobs.cpp", "tools/content/sound"},
                     [](const JobContext&) { return doorSounds(); }});
     return jobs;
 }

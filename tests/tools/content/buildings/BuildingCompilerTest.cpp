@@ -1,13 +1,13 @@
-#include "content/buildings/BuildingArt.h"
 #include "content/buildings/BuildingCompiler.h"
+#include "content/buildings/BuildingArt.h"
 #include "content/buildings/BuildingLayout.h"
 #include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/export/KavuExporter.h"
+#include "framework/maths/Vector2D.h"
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/graph/GraphNode.h"
 #include "game/town/graph/GraphVert.h"
 #include "game/town/physics/PhysicsGroup.h"
-#include "framework/maths/Vector2D.h"
 
 #include <gtest/gtest.h>
 
@@ -84,14 +84,16 @@ TEST(BuildingCompilerTest, RefusesWhatWouldBreakPlay) {
         };
     };
     const Case cases[] = {
-        {"room without edges", replace(R"([3, 4], [4, 5], )", R"()"), "room 2: people can pick it but it has no edges"},
+        {"room without edges", replace(R"([3, 4], [4, 5], )", R"()"),
+         "room 2: people can pick it but it has no edges"},
         {"no exit",
          [&](std::string& s) {
              replace(R"([7, -700, 0, 0])", R"([7, -700, 0, 1])")(s);
              replace(R"([9, 700, 0, 0])", R"([9, 700, 0, 2])")(s);
          },
          "exits: the building has no exit"},
-        {"exit inside the bounds", replace(R"([9, 700, 0, 0])", R"([9, 550, 0, 0])"), "edge 8-9: an exit must lead out"},
+        {"exit inside the bounds", replace(R"([9, 700, 0, 0])", R"([9, 550, 0, 0])"),
+         "edge 8-9: an exit must lead out"},
         {"window out of reach",
          [&](std::string& s) {
              replace(R"([5, 280, 0, 2, "window"])", R"([5, 280, -200, 2, "window"])")(s);
@@ -99,9 +101,12 @@ TEST(BuildingCompilerTest, RefusesWhatWouldBreakPlay) {
          },
          "node 5: a window with no edge within reach"},
         {"duplicate node", replace(R"([9, 700, 0, 0])", R"([8, 700, 0, 0])"), "node 8: duplicate node id"},
-        {"room past 20", replace(R"({"id": 2, "box")", R"({"id": 21, "box")"), "room 21: room numbers run from 1 to 20"},
-        {"degenerate room box", replace(R"([0, -300, 300, 300])", R"([0, -300, 0, 300])"), "room 2: degenerate box"},
-        {"degenerate wall", replace(R"([[-330, 0, 660, 30]])", R"([[-330, 0, 660, -1]])"), "wall #1: degenerate box"},
+        {"room past 20", replace(R"({"id": 2, "box")", R"({"id": 21, "box")"),
+         "room 21: room numbers run from 1 to 20"},
+        {"degenerate room box", replace(R"([0, -300, 300, 300])", R"([0, -300, 0, 300])"),
+         "room 2: degenerate box"},
+        {"degenerate wall", replace(R"([[-330, 0, 660, 30]])", R"([[-330, 0, 660, -1]])"),
+         "wall #1: degenerate box"},
         {"unknown node", replace(R"([8, 9]])", R"([8, 10]])"), "edge 8-10: joins a node the layout lacks"},
         {"door sound of no door", replace(R"("door_2_3": "WoodDoor")", R"("door_3_4": "WoodDoor")"),
          "door sound door_3_4: names no door edge"},
