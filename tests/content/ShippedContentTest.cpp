@@ -55,6 +55,7 @@ struct ClipAtlas {
 };
 ClipAtlas atlasOf(const std::string& clipStem) {
     if (clipStem == GHOST_CLIP) return {PEOPLE_GHOSTS, "g"};
+    if (clipStem == "town/signs/signs") return {"town/skygroundsigns/skygroundsigns", "sig"};
     return {clipStem, "i"};
 }
 
@@ -62,6 +63,8 @@ ClipAtlas atlasOf(const std::string& clipStem) {
 
 TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVariant) {
     std::vector<std::string> clips = filesBelow(assetsDir() / "amf", ".amf");
+    // A building's data file is a building record, not a clip; its own tests read it.
+    std::erase_if(clips, [](const std::string& id) { return id.ends_with("/buildingData.amf"); });
     for (const auto& [stem, unused] : addressedNames())
         EXPECT_NE(std::find(clips.begin(), clips.end(), stem + ".amf"), clips.end())
             << stem << " was not built";

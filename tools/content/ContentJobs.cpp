@@ -5,6 +5,7 @@
 #include "content/art/GhostVoices.h"
 #include "content/art/Ghosts.h"
 #include "content/art/KeyIcons.h"
+#include "content/buildings/BuildingJobs.h"
 #include "platform/vector/Builders.h"
 
 #include <functional>
@@ -59,6 +60,9 @@ std::vector<ContentJob> contentJobs() {
         {"voices/ghosts specials",
          {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h", "tools/content/sound"},
          [](const JobContext& ctx) { return ghostVoiceFiles(ctx.threads); }});
+    // The buildings of the town and the tutorial, with their sky, signs and door sounds.
+    for (ContentJob& job : buildingJobs(CLIP_TOOLING))
+        jobs.push_back(std::move(job));
     return jobs;
 }
 
