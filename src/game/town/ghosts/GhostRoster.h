@@ -28,7 +28,7 @@ constexpr int GHOST_PUFF = 18;
 
 // Entry 0 is no ghost.
 constexpr std::array<std::string_view, 19> GHOST_NAMES = {
-    "",      "boy",    "thief",  "actor", "phantom", "captain", "nurse", "clown",    "diver", "chef",
+    "",        "boy",  "thief",  "actor", "phantom", "captain", "nurse", "clown",    "diver", "chef",
     "pharaoh", "yumo", "zibbet", "kwell", "tilk",    "jorrin",  "girl",  "original", "puff"};
 
 // The frame of the face at which a moan ends, unless the roster sets another.
