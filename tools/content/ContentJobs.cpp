@@ -2,6 +2,8 @@
 
 #include "content/art/Art.h"
 #include "content/art/ClipFiles.h"
+#include "content/art/GhostVoices.h"
+#include "content/art/Ghosts.h"
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/KeyIcons.h"
@@ -77,6 +79,16 @@ std::vector<ContentJob> contentJobs() {
                                  ::content::sound::encodeMp3(::content::sound::hauntableSound(name))});
                         return files;
                     }});
+    // The main town's ghosts: their faces and tails in the shared people-and-ghosts atlas, and their voices.
+    std::vector<std::string> ghostArt = {"tools/content/art/Ghosts.cpp",
+                                         "src/game/town/ghosts/GhostRoster.h"};
+    ghostArt.insert(ghostArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
+    jobs.push_back(
+        {"town/ghost/ghost", ghostArt, [](const JobContext& ctx) { return ghostFiles(ctx.threads); }});
+    jobs.push_back(
+        {"voices/ghosts specials",
+         {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h", "tools/content/sound"},
+         [](const JobContext& ctx) { return ghostVoiceFiles(ctx.threads); }});
     // The buildings of the town and the tutorial, with their sky, signs and door sounds.
     for (ContentJob& job : buildingJobs(CLIP_TOOLING))
         jobs.push_back(std::move(job));
