@@ -7,6 +7,7 @@
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/KeyIcons.h"
+#include "content/art/People.h"
 #include "content/buildings/BuildingJobs.h"
 #include "content/sound/HauntableSounds.h"
 #include "content/sound/Mp3.h"
@@ -83,8 +84,18 @@ std::vector<ContentJob> contentJobs() {
     std::vector<std::string> ghostArt = {"tools/content/art/Ghosts.cpp",
                                          "src/game/town/ghosts/GhostRoster.h"};
     ghostArt.insert(ghostArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
-    jobs.push_back(
-        {"town/ghost/ghost", ghostArt, [](const JobContext& ctx) { return ghostFiles(ctx.threads); }});
+    // The townspeople share that atlas: their clip is converted in the same job.
+    ghostArt.insert(ghostArt.end(), {"tools/content/art/People.cpp", "tools/content/art/People.h"});
+    jobs.push_back({"town/ghost/ghost", ghostArt, [](const JobContext& ctx) {
+                        PeopleFiles people = peopleFiles();
+                        return ghostFiles(ctx.threads, std::move(people.images), {std::move(people.clip)});
+                    }});
+    // What the townspeople say, one job per voice.
+    for (const PeopleVoice& voice : peopleVoices())
+        jobs.push_back(
+            {"voices/people/" + voice.group + " " + voice.name,
+             {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
+             [voice](const JobContext&) { return peopleVoiceFiles(voice); }});
     jobs.push_back(
         {"voices/ghosts specials",
          {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h", "tools/content/sound"},
