@@ -55,6 +55,7 @@ struct ClipAtlas {
 };
 ClipAtlas atlasOf(const std::string& clipStem) {
     if (clipStem == GHOST_CLIP) return {PEOPLE_GHOSTS, "g"};
+    if (clipStem == "town/people/people") return {PEOPLE_GHOSTS, "p"};
     if (clipStem == "town/signs/signs") return {"town/skygroundsigns/skygroundsigns", "sig"};
     if (clipStem.starts_with("town/hauntables/")) return {clipStem, "h"};
     return {clipStem, "i"};

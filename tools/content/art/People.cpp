@@ -33,14 +33,17 @@ public:
         _s ^= _s << 5;
         return (_s % 100000) / 100000.0;
     }
-    template <class T> const T& pick(const std::vector<T>& v) { return v[size_t(next() * v.size()) % v.size()]; }
+    template <class T> const T& pick(const std::vector<T>& v) {
+        return v[size_t(next() * v.size()) % v.size()];
+    }
 
 private:
     uint32_t _s;
 };
 
 const std::vector<uint32_t> SKIN = {0xf6d5bd, 0xf1c7a4, 0xe6b08a, 0xd49a72, 0xb87c56, 0x93603f, 0x6e4630};
-const std::vector<uint32_t> HAIR = {0x2a1a14, 0x4a2a18, 0x7a4420, 0xb4622c, 0xd8a850, 0xe8d08a, 0x9a9490, 0x5a3a5a};
+const std::vector<uint32_t> HAIR = {0x2a1a14, 0x4a2a18, 0x7a4420, 0xb4622c,
+                                    0xd8a850, 0xe8d08a, 0x9a9490, 0x5a3a5a};
 // Warm clothes against the night: reds, rusts, ochres and plums, with a few muted greens and browns.
 const std::vector<uint32_t> CLOTH = {0xc0392b, 0xd35400, 0xe67e22, 0xd4a017, 0x9b2d4a, 0x8e4585, 0xb5651d,
                                      0x7b4a2a, 0xa0522d, 0xcc6f5e, 0x6b8e4e, 0xe0b060, 0xb03a5b, 0x8a5a44};
@@ -77,10 +80,12 @@ std::shared_ptr<Shape> headShape(int frame) {
                 .stroke(INK, LINE);
         }
     }
-    // Ears and the head itself.
+    // The neck, in the head's skin, and the ears and the head itself.
+    s->rect(x - 7, y + R - 6, 11, 12).fill(darker(skin, 0.85)).stroke(INK, 2);
     s->ellipse(x - 6, y + 2, 5, 7).fill(darker(skin, 0.9)).stroke(INK, 2);
-    s->circle(x, y, R).fill(Paint::radial(x + 5, y - 6, R * 1.4, {{0, skin}, {1, darker(skin, 0.85)}})).stroke(
-        INK, LINE);
+    s->circle(x, y, R)
+        .fill(Paint::radial(x + 5, y - 6, R * 1.4, {{0, skin}, {1, darker(skin, 0.85)}}))
+        .stroke(INK, LINE);
     if (man && style == 0 && r.next() < 0.6) {
         // Bald on top, a fringe round the back.
         s->path().moveTo(x - R + 1, y - 2).quadTo(x - R + 4, y + 10, x - 6, y + 10).stroke(hair, 5);
@@ -125,8 +130,10 @@ std::shared_ptr<Shape> headShape(int frame) {
                 .stroke(INK, 1.5);
     }
     // Shine on the hair.
-    s->path().moveTo(x - 8, y - R + 3).quadTo(x, y - R - 1, x + 8, y - R + 4).stroke(Paint::solid(0xffffff, 0.25),
-                                                                                       2.5);
+    s->path()
+        .moveTo(x - 8, y - R + 3)
+        .quadTo(x, y - R - 1, x + 8, y - R + 4)
+        .stroke(Paint::solid(0xffffff, 0.25), 2.5);
     return s;
 }
 
@@ -140,8 +147,6 @@ std::shared_ptr<Shape> bodyShape(int frame) {
     bool woman = frame <= 20;
     auto s = shape();
     double top = SHOULDER_Y - 4, w = woman ? 15 : 17;
-    // The neck.
-    s->rect(-3, SHOULDER_Y - 10, 10, 10).fill(0xd8a080).stroke(INK, 2);
     if (woman) {
         double hem = HIP_Y + 12 + r.next() * 22;
         s->path()
@@ -172,11 +177,23 @@ std::shared_ptr<Shape> bodyShape(int frame) {
             .stroke(INK, LINE);
         if (jacket) {
             // Shirt front, lapels and a tie or buttons.
-            s->path().moveTo(2, top).lineTo(12, top).lineTo(9, HIP_Y - 6).lineTo(4, HIP_Y - 6).close().fill(trim).stroke(
-                INK, 1.5);
+            s->path()
+                .moveTo(2, top)
+                .lineTo(12, top)
+                .lineTo(9, HIP_Y - 6)
+                .lineTo(4, HIP_Y - 6)
+                .close()
+                .fill(trim)
+                .stroke(INK, 1.5);
             if (r.next() < 0.5)
-                s->path().moveTo(6, top + 2).lineTo(9, top + 2).lineTo(8, top + 24).lineTo(6, top + 20).close().fill(
-                    r.pick(CLOTH)).stroke(INK, 1.2);
+                s->path()
+                    .moveTo(6, top + 2)
+                    .lineTo(9, top + 2)
+                    .lineTo(8, top + 24)
+                    .lineTo(6, top + 20)
+                    .close()
+                    .fill(r.pick(CLOTH))
+                    .stroke(INK, 1.2);
         } else {
             for (double yy = top + 10; yy < hem - 4; yy += 9) // a striped jumper
                 s->path().moveTo(-w + 2, yy).lineTo(w - 1, yy).stroke(Paint::solid(trim, 0.6), 2);
@@ -188,14 +205,17 @@ std::shared_ptr<Shape> bodyShape(int frame) {
 
 // ---- limbs ----
 
-constexpr uint32_t TROUSERS = 0x3a2c3a, SHOES = 0x1e1418, HAND = 0xe0aa86;
+constexpr uint32_t TROUSERS = 0x3a2c3a, SHOES = 0x1e1418, HAND = 0xc89068;
 
 // One leg from the hip (0, 0) down to the foot.
 std::shared_ptr<Shape> legShape(double length = 58) {
     auto s = shape();
     s->roundRect(-6, -2, 12, length, 5).fill(TROUSERS).stroke(INK, LINE);
-    s->path().moveTo(-6, length - 6).lineTo(12, length - 6).quadTo(16, length + 2, 8, length + 2).lineTo(-6,
-                                                                                                       length + 2)
+    s->path()
+        .moveTo(-6, length - 6)
+        .lineTo(12, length - 6)
+        .quadTo(16, length + 2, 8, length + 2)
+        .lineTo(-6, length + 2)
         .close()
         .fill(SHOES)
         .stroke(INK, 2);
@@ -248,12 +268,12 @@ std::shared_ptr<MovieClip> handsClip(bool front) {
         c->add(arm, "pose").frame(frame).at(front ? 6 : -4, SHOULDER_Y + 4);
     };
     place(1, armClip(sleeve, 1, k * 6, 0));
-    place(2, armClip(sleeve, 6, -70, -100, 30));          // hands up to the chest, trembling
-    place(3, armClip(sleeve, 16, k * 28, -k * 28));       // walking swing
-    place(4, armClip(sleeve, 10, k * 50 - 40, -k * 50 - 40)); // running, bent forward
-    place(5, armClip(sleeve, 4, -150, -185));             // waving over the head
+    place(2, armClip(sleeve, 6, -70, -100, 30));                      // hands up to the chest, trembling
+    place(3, armClip(sleeve, 16, k * 28, -k * 28));                   // walking swing
+    place(4, armClip(sleeve, 10, k * 50 - 40, -k * 50 - 40));         // running, bent forward
+    place(5, armClip(sleeve, 4, -150, -185));                         // waving over the head
     place(6, armClip(sleeve, 20, front ? -60 : 10, front ? -95 : 0)); // gesturing while talking
-    place(7, armClip(sleeve, 12, -170, -150));            // reaching up a ladder
+    place(7, armClip(sleeve, 12, -170, -150));                        // reaching up a ladder
     return c;
 }
 
@@ -261,7 +281,7 @@ std::shared_ptr<MovieClip> legsPoses() {
     auto c = clip(LEG_FRAMES);
     auto place = [&](int frame, std::shared_ptr<MovieClip> legs) { c->add(legs, "pose").frame(frame); };
     place(1, legsClip(1, 0, 4));
-    place(2, legsClip(6, 4, 5));  // shuffling on the spot
+    place(2, legsClip(6, 4, 5)); // shuffling on the spot
     place(3, legsClip(16, 24, 2));
     place(4, legsClip(10, 42, 2, -6));
     place(5, legsClip(4, 30, 6));
@@ -283,7 +303,8 @@ std::shared_ptr<Shape> eyesShape(double angle, bool ahead) {
 std::shared_ptr<MovieClip> eyesClip() {
     auto c = clip(EYE_FRAMES);
     for (int f = 1; f <= EYE_FRAMES; ++f) {
-        // The frame of a look: 1 + 10 a / pi, where a is the look's angle (0 up, clockwise) minus 0.3 plus pi/2.
+        // The frame of a look: 1 + 10 a / pi, where a is the look's angle (0 up, clockwise) minus 0.3 plus
+        // pi/2.
         double a = (f - 0.5) * M_PI / 10;
         c->add(eyesShape(a - M_PI / 2 + 0.3, f == 10), "look").frame(f);
     }
@@ -305,7 +326,8 @@ std::shared_ptr<MovieClip> noseClip() {
     return c;
 }
 
-// The mouth and brows of each emotion: calm, nervous, scared, panicked, freaked, talking calm, talking nervous.
+// The mouth and brows of each emotion: calm, nervous, scared, panicked, freaked, talking calm, talking
+// nervous.
 std::shared_ptr<DisplayObject> expression(int emotion) {
     auto s = shape();
     auto brow = [&](double tilt, double lift) {
@@ -314,11 +336,16 @@ std::shared_ptr<DisplayObject> expression(int emotion) {
     };
     const double mx = 12, my = 12;
     switch (emotion) {
-    case 1: s->path().moveTo(mx - 5, my).quadTo(mx, my + 4, mx + 5, my - 1).stroke(INK, 2); break;
+    case 1:
+        s->path().moveTo(mx - 5, my).quadTo(mx, my + 4, mx + 5, my - 1).stroke(INK, 2);
+        break;
     case 2:
         brow(1.5, 0);
-        s->path().moveTo(mx - 5, my + 1).quadTo(mx - 2, my - 1, mx, my + 1).quadTo(mx + 2, my + 3, mx + 5, my).stroke(
-            INK, 2);
+        s->path()
+            .moveTo(mx - 5, my + 1)
+            .quadTo(mx - 2, my - 1, mx, my + 1)
+            .quadTo(mx + 2, my + 3, mx + 5, my)
+            .stroke(INK, 2);
         break;
     case 3:
         brow(-2, 2);
@@ -395,7 +422,7 @@ std::shared_ptr<MovieClip> figureClip() {
     for (int f = 1; f <= PERSON_LOOKS; ++f)
         head->add(headShape(f), "look").frame(f);
     fig->add(head, "head");
-    fig->add(faceClip(), "face").at(HEAD_X + 4, HEAD_Y + 4);
+    fig->add(faceClip(), "face").at(HEAD_X - 5, HEAD_Y + 2);
     fig->add(handsClip(true), "handFront");
     return fig;
 }

@@ -39,7 +39,8 @@ struct PeopleVoice {
 };
 const std::vector<PeopleVoice>& peopleVoices();
 
-// Every line of one voice, "mp3/voices/people/<Kind> <n> Human<Group><Name>.mp3", and the same under "mp3-and/".
+// Every line of one voice, "mp3/voices/people/<Kind> <n> Human<Group><Name>.mp3", and the same under
+// "mp3-and/".
 std::vector<AssetFile> peopleVoiceFiles(const PeopleVoice& voice);
 
 } // namespace gw::content

@@ -111,9 +111,9 @@ void PersonThinkingAction::moveTowardsTarget() {
     GraphPos& pos = person->currentGraphPos;
     if (!pos.vert) return;
     if (person->hasTarget()) {
-        double accel = person->onLadder()              ? person->ladderAccel
+        double accel = person->onLadder()                      ? person->ladderAccel
                        : person->fear() >= Person::FEAR_SCARED ? person->runningAccel
-                                                                : person->walkingAccel;
+                                                               : person->walkingAccel;
         person->speed += accel;
         person->speed *= 0.9;
         pos.dist += person->speed * person->direction;
@@ -193,7 +193,8 @@ void PersonThinkingAction::display() {
     }
     if (person->isShocked) {
         int frame = ANIMATION_SHOCKED_1 + (person->shockedType - 1);
-        if (player->gotoAndStopByID(frame, Person::pathIDinner)) player->gotoAndPlayByID(1, Person::pathIDinnerInner);
+        if (player->gotoAndStopByID(frame, Person::pathIDinner))
+            player->gotoAndPlayByID(1, Person::pathIDinnerInner);
         return;
     }
     if (person->isJumping) {

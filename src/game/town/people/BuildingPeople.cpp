@@ -29,7 +29,8 @@ BuildingPeople::BuildingPeople(int peopleNum, Building& building)
 }
 
 void BuildingPeople::install() {
-    Building::makePeople = [](const std::shared_ptr<BuildingData>&, Building& b) -> std::unique_ptr<BuildingPart> {
+    Building::makePeople = [](const std::shared_ptr<BuildingData>&,
+                              Building& b) -> std::unique_ptr<BuildingPart> {
         return std::make_unique<BuildingPeople>(b.stats ? b.stats->regular : 0, b);
     };
 }
@@ -46,10 +47,14 @@ BuildingPeople::~BuildingPeople() {
 
 gw::DisplayObject* BuildingPeople::layer(BuildingLayer slot) const {
     switch (slot) {
-    case BuildingLayer::PEOPLE_BACKGROUND2: return background2Layer.get();
-    case BuildingLayer::PEOPLE_BACKGROUND1: return background1Layer.get();
-    case BuildingLayer::PEOPLE_FOREGROUND: return foregroundLayer.get();
-    default: return nullptr;
+    case BuildingLayer::PEOPLE_BACKGROUND2:
+        return background2Layer.get();
+    case BuildingLayer::PEOPLE_BACKGROUND1:
+        return background1Layer.get();
+    case BuildingLayer::PEOPLE_FOREGROUND:
+        return foregroundLayer.get();
+    default:
+        return nullptr;
     }
 }
 
@@ -132,7 +137,8 @@ void BuildingPeople::exchangeInfluence() {
     for (Person* a : personList)
         for (Person* b : personList)
             if (a != b && a->currentGraphPos.vert && a->currentGraphPos.vert == b->currentGraphPos.vert)
-                a->setFear(a->fear() + building->scareMultiplier * (b->fear() - a->fear()) * b->influence / 200);
+                a->setFear(a->fear() +
+                           building->scareMultiplier * (b->fear() - a->fear()) * b->influence / 200);
 }
 
 std::vector<Person*> BuildingPeople::getPeopleInRoom(int roomID) const {

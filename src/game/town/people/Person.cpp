@@ -401,7 +401,8 @@ GraphVert* Person::pickRandomRoom() {
             vert = room->verts[Random::below(int(room->verts.size()))];
         int away = 0;
         if (!herding(away)) return vert;
-        double midX = vert->node1 && vert->node2 ? (vert->node1->position->x + vert->node2->position->x) / 2 : 0;
+        double midX =
+            vert->node1 && vert->node2 ? (vert->node1->position->x + vert->node2->position->x) / 2 : 0;
         bool wrongSide = (away < 0 && midX > position.x) || (away > 0 && midX < position.x);
         if (!wrongSide) return vert;
     }

@@ -40,7 +40,8 @@ public:
     // The element path ids, looked up once from the first person's player.
     static inline int pathIDinner = -1, pathIDinnerInner = -1, pathIDinnerInnerFace = -1,
                       pathIDinnerInnerFaceInner = -1, pathIDinnerInnerFaceInnerEyes = -1,
-                      pathIDinnerInnerLegs = -1, pathIDinnerInnerHandFront = -1, pathIDinnerInnerHandBack = -1;
+                      pathIDinnerInnerLegs = -1, pathIDinnerInnerHandFront = -1,
+                      pathIDinnerInnerHandBack = -1;
     // Forgets the path ids, so a clip read anew is looked up again.
     static void resetPathIDs();
 

@@ -25,7 +25,8 @@ PersonConvo::PersonConvo(std::vector<Person*> list) : members(std::move(list)) {
     membersNum = int(members.size());
     if (members.empty()) return;
     Person* founder = members[0];
-    _graphPos = GraphPos(founder->currentGraphPos.vert, founder->currentGraphPos.dist * (0.1 + 0.8 * Random::next()));
+    _graphPos =
+        GraphPos(founder->currentGraphPos.vert, founder->currentGraphPos.dist * (0.1 + 0.8 * Random::next()));
     memberPositions.push_back(_graphPos.dist);
     founder->convo = this;
     founder->setTargetGraphPos(GraphPos(_graphPos.vert, _graphPos.dist));

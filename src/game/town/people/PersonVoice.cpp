@@ -22,9 +22,10 @@ std::unique_ptr<PersonVoice> PersonVoice::pickVoice(int gender, int age, const B
     const std::vector<std::string>& list = male ? (adult ? building->manVoices : building->boyVoices)
                                                 : (adult ? building->womVoices : building->girVoices);
     if (list.empty()) return nullptr;
-    const char* group = male ? (adult ? "Human Man " : "Human Boy ") : (adult ? "Human Woman " : "Human Girl ");
-    return std::make_unique<PersonVoice>(group + list[Random::below(int(list.size()))], building->buildingName,
-                                         male);
+    const char* group =
+        male ? (adult ? "Human Man " : "Human Boy ") : (adult ? "Human Woman " : "Human Girl ");
+    return std::make_unique<PersonVoice>(group + list[Random::below(int(list.size()))],
+                                         building->buildingName, male);
 }
 
 PersonVoice::PersonVoice(const std::string& name, const std::string&, bool) {
@@ -56,8 +57,8 @@ void PersonVoice::play(const std::vector<std::string>& list, double volume, doub
     if (volume < 0.1 || list.empty()) return;
     stop();
     if (!Audio::speech) return;
-    _playedSound =
-        Audio::speech->playShortAudioFile(list[Random::below(int(list.size()))], volume * voiceVolume, 0, pan);
+    _playedSound = Audio::speech->playShortAudioFile(list[Random::below(int(list.size()))],
+                                                     volume * voiceVolume, 0, pan);
 }
 
 void PersonVoice::stop() {

@@ -44,5 +44,4 @@ private:
     std::string _suffix;
     std::vector<std::string> _converseBored, _converseInterested, _converseNervous, _worried, _gasp, _scream,
         _freakout;
-
 };

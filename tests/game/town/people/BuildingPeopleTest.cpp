@@ -20,7 +20,8 @@ TEST_F(BuildingPeopleTest, LeavingPastTheBoundsCountsScaredOrJumpedOnce) {
     for (int i = 0; i < 300 && all.personList.size() > 1; ++i) {
         all.update();
         // Asking again while queued changes nothing.
-        if (!all.personList.empty()) all.removePerson(all.personList[0]->removed ? all.personList[0] : nullptr);
+        if (!all.personList.empty())
+            all.removePerson(all.personList[0]->removed ? all.personList[0] : nullptr);
     }
     ASSERT_EQ(all.personList.size(), 1u);
     EXPECT_EQ(stats.scared, 1);

@@ -12,7 +12,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A building of two rooms joined by a door, with an exit left of room 1 and a window at the far end of room 2:
+// A building of two rooms joined by a door, with an exit left of room 1 and a window at the far end of room
+// 2:
 //   exit(-300) -- 1(0) ==room 1== 2(400) -door- 3(600) ==room 2== 4(1000, window)
 struct PeopleFixture : ::testing::Test {
     GraphFixture g;
