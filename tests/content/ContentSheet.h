@@ -25,8 +25,7 @@ public:
                 _img.setPixel(ox + x, oy + y, cell->pixel(x, y));
     }
     void save(const std::string& name) {
-        std::filesystem::path dir =
-            std::filesystem::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "content-pictures";
+        std::filesystem::path dir = std::filesystem::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "content-pictures";
         std::filesystem::create_directories(dir);
         auto png = gw::encodePng(_img);
         ASSERT_TRUE(png);
@@ -39,3 +38,4 @@ private:
     int _columns, _w, _h;
     uint32_t _backdrop;
 };
+
