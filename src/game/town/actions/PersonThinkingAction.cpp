@@ -1,5 +1,7 @@
 #include "game/town/actions/PersonThinkingAction.h"
 
+#include "game/town/actions/PathFollow.h"
+
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/utils/Random.h"
 #include "game/town/buildings/Building.h"
@@ -118,41 +120,11 @@ void PersonThinkingAction::moveTowardsTarget() {
         person->speed *= 0.9;
         pos.dist += person->speed * person->direction;
     }
-    GraphPath* path = person->targetPath.get();
-    // Each step moves on by one element; the path is finite, so this ends.
-    while (path && path->next && (pos.dist > pos.vert->length || pos.dist < 0)) {
-        double carry = pos.dist > pos.vert->length ? pos.dist - pos.vert->length : -pos.dist;
-        GraphVert* next = path->node->vertTo(path->next->node);
-        path = path->next;
-        if (!next) break;
-        pos.vert = next;
-        if (path->node == next->node2) {
-            person->direction = 1;
-            pos.dist = carry;
-        } else {
-            person->direction = -1;
-            pos.dist = next->length - carry;
-        }
-    }
-    if (path != person->targetPath.get()) {
-        // Keep the rest of the path, owned by the same holder.
-        person->targetPath = Graph::Path(person->targetPath, path);
-    }
-    if (pos.dist > pos.vert->length) {
-        pos.dist = pos.vert->length;
+    if (followPath(pos, person->targetPath, person->direction)) person->speed = 0;
+    if (person->hasTarget() && arrivedAt(pos, person->targetPath, person->targetGraphPos())) {
+        person->targetPath.reset();
+        person->clearTarget();
         person->speed = 0;
-    } else if (pos.dist < 0) {
-        pos.dist = 0;
-        person->speed = 0;
-    }
-    GraphPath* now = person->targetPath.get();
-    if ((!now || !now->next) && person->hasTarget() && person->targetGraphPos().vert == pos.vert) {
-        double d = person->targetGraphPos().dist - pos.dist;
-        if (d > -20 && d < 20) {
-            person->targetPath.reset();
-            person->clearTarget();
-            person->speed = 0;
-        }
     }
 }
 
