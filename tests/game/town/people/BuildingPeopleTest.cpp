@@ -114,6 +114,8 @@ TEST_F(BuildingPeopleTest, RoomChoicesEndWhenEveryOtherRoomIsIsolatedOrHasNoExit
     p->rationality = 5;
     building->graph->exitVerts.clear();
     p->pickNewRoom();
+    // Told to get out of a building without exits: no target, nothing else.
+    EXPECT_FALSE(p->hasTarget());
     // Every room isolated: the choice still ends, with the last draw standing.
     for (auto& r : rooms)
         r->isolated = true;
