@@ -469,11 +469,13 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         for (const auto& r : layout.rooms) {
             if (r.box.height < 200) continue;
             double gr = std::min(70.0, r.box.height * 0.2);
-            art.foreground->add(gear(gr, 10, t.accent), "turn" + std::to_string(k++))
+            double turn = k % 2 ? -90 : 90;
+            art.foreground->add(gear(gr, 10, t.accent), "turn" + std::to_string(k))
                 .at(r.box.x + r.box.width - 30, r.box.y + 40)
                 .tweenTo(120)
                 .at(r.box.x + r.box.width - 30, r.box.y + 40)
-                .rotate(k % 2 ? 90 : -90);
+                .rotate(turn);
+            ++k;
         }
     }
     if (layout.theme == "ship") {
@@ -503,6 +505,17 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         int i = 0;
         for (const auto& s : layout.specials)
             art.specials->add(person(COATS[i % 5], COATS[(i + 2) % 5]), s.ghost).at(s.x, s.y), ++i;
+    }
+    // A building made as one layer is registered with the rooms' and walls' images only: everything behind
+    // the people is drawn as part of the rooms.
+    if (layout.singleLayer) {
+        auto whole = clip(1);
+        whole->add(art.roomsBG2, "rear");
+        whole->add(art.roomsBG, "back");
+        whole->add(art.rooms, "rooms");
+        whole->add(art.foreground, "front");
+        art.rooms = whole;
+        art.roomsBG2 = art.roomsBG = art.foreground = nullptr;
     }
     // Dust where each ghost not yet found will float.
     for (const auto& d : layout.dust) {

@@ -1,8 +1,10 @@
 #include "game/town/buildings/Building.h"
 #include "content/buildings/BuildingArt.h"
+#include "fakes/FakeSoundBackend.h"
 #include "fakes/OffscreenGlTest.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/FileAssetSource.h"
+#include "framework/audio/Audio.h"
 #include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/export/KavuExporter.h"
 #include "framework/kavu/player/KavuPlayer.h"
@@ -20,12 +22,14 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/sound/Sounds.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -372,6 +376,67 @@ TEST_F(BuildingTest, DoorsOpenForWalkersAndReopenFromTheMirroredFrame) {
     b.doors->update();
     b.doors->update();
     EXPECT_EQ(player->getCurrentFrame(name), 30 - opened);
+}
+
+TEST_F(BuildingTest, DoorSoundsArePlacedByTheGhost) {
+    writeSmallBuilding();
+    gw::Sounds::reset();
+    auto backend = std::make_unique<FakeSoundBackend>();
+    FakeSoundBackend* fake = backend.get();
+    gw::Sounds::setBackend(std::move(backend));
+    Audio::reset();
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const char* way : {"Open", "Close"})
+        for (int n = 1; n <= 3; ++n) {
+            std::string name = std::string("WoodDoor") + way + std::to_string(n);
+            files["sfx/doors/" + name + ".mp3"] = FakeSoundBackend::soundBytes(name, 500);
+        }
+    Audio::setSoundSource([&](const std::string& id) -> std::optional<std::vector<uint8_t>> {
+        auto it = files.find(id);
+        if (it == files.end()) return std::nullopt;
+        return it->second;
+    });
+    Audio::sfx = std::make_unique<AudioTrack>();
+
+    FakePart* people = nullptr;
+    std::vector<std::string> log;
+    Building::makePeople = [&](const std::shared_ptr<BuildingData>&, Building&) {
+        auto p = std::make_unique<FakePart>("people", log);
+        people = p.get();
+        return p;
+    };
+    Building b(1, "small", nullptr);
+    ASSERT_TRUE(b.init());
+    b.doors->load();
+    b.doors->doorSoundLookup["door_3_4"] = "WoodDoor";
+    gw::Point ghost{0, 30};
+    Building::currentGhostPosition = [&] { return std::optional<gw::Point>(ghost); };
+    GraphVert* doorEdge = b.graph->vertsList[1];
+
+    // The door stands at (0, 0): 30 away it plays at full volume in the middle.
+    people->edges = {doorEdge};
+    b.doors->update();
+    ASSERT_EQ(fake->started.size(), 1u);
+    EXPECT_EQ(fake->started[0]->name.rfind("WoodDoorOpen", 0), 0u) << fake->started[0]->name;
+    EXPECT_DOUBLE_EQ(fake->started[0]->volume(), 1);
+    EXPECT_DOUBLE_EQ(fake->started[0]->pan(), 0);
+    // 600 to its left the closing is faint and wholly on the right.
+    ghost = {-600, 0};
+    people->edges.clear();
+    b.doors->update();
+    ASSERT_EQ(fake->started.size(), 2u);
+    EXPECT_EQ(fake->started[1]->name.rfind("WoodDoorClose", 0), 0u) << fake->started[1]->name;
+    EXPECT_NEAR(fake->started[1]->volume(), 50.0 / 600, 1e-9);
+    EXPECT_DOUBLE_EQ(fake->started[1]->pan(), 1);
+    // Without a sound kind of its own or a default the door is silent.
+    b.doors->doorSoundLookup.clear();
+    people->edges = {doorEdge};
+    b.doors->update();
+    EXPECT_EQ(fake->started.size(), 2u);
+
+    b.destroy();
+    Audio::reset();
+    gw::Sounds::reset();
 }
 
 TEST(BuildingDoorsTest, NamesDoorsForAnyNodeIds) {
