@@ -2,7 +2,15 @@
 
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
+#include "content/art/HauntableRecords.h"
 #include "content/sound/HauntableSounds.h"
+#include "framework/maths/Vector2D.h"
+#include "game/town/buildings/BuildingData.h"
+#include "game/town/hauntables/HauntPower.h"
+#include "game/town/hauntables/HauntableData.h"
+#include "game/town/physics/PhysicsBox.h"
+#include "game/town/physics/PhysicsGroup.h"
+#include "platform/bytes/AmfValue.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RgbaImage.h"
@@ -25,7 +33,8 @@ const std::vector<HauntableKindSpec>& catalogue() {
     return kinds;
 }
 
-std::string kindText(int id, const std::string& powers, int moveType = 1, const std::string& boxes = "[[0,0,10,10,0]]") {
+std::string kindText(int id, const std::string& powers, int moveType = 1,
+                     const std::string& boxes = "[[0,0,10,10,0]]") {
     return R"({"family": "seat", "kinds": [{"id": )" + std::to_string(id) +
            R"(, "name": "x", "style": "chair", "size": [10, 10], "colours": ["#102030", "#405060"], "moveType": )" +
            std::to_string(moveType) + R"(, "stillCentre": [5, 10], "boxes": )" + boxes + R"(, "powers": [)" +
@@ -34,7 +43,8 @@ std::string kindText(int id, const std::string& powers, int moveType = 1, const 
 
 std::string power(int id, int length = 30, int level = 0) {
     return R"({"id": )" + std::to_string(id) + R"(, "name": "p", "anim": "shake", "level": )" +
-           std::to_string(level) + R"(, "strength": 1, "volume": 1, "length": )" + std::to_string(length) + "}";
+           std::to_string(level) + R"(, "strength": 1, "volume": 1, "length": )" + std::to_string(length) +
+           "}";
 }
 
 } // namespace
@@ -101,6 +111,51 @@ TEST(HauntableCatalogueTest, RefusesUnsoundEntriesNamingFileAndKind) {
     EXPECT_EQ(parseHauntableFile(kindText(7, power(2) + "," + power(1)), "x.json").at(0).powers.size(), 2u);
 }
 
+TEST(HauntableRecordsTest, PlacementsTakeTheirKindsBoxesAndEachKindOneRecord) {
+    BuildingData data;
+    gw::AmfHeap heap;
+    std::vector<std::shared_ptr<KavuClip>> clips;
+    for (int id : {13, 13, 1}) {
+        PhysicsGroup* g = heap.make<PhysicsGroup>();
+        g->id = id;
+        g->boxes.push_back(heap.make<PhysicsBox>());
+        data.physicsHauntableList.push_back(g);
+    }
+    addHauntableRecords(data, heap, clips, catalogue(), "museum.json");
+    ASSERT_EQ(data.hauntables.size(), 2u);
+    const HauntableKindSpec chandelier = *findHauntableKind(catalogue(), 13);
+    HauntableData* r = data.hauntables[0];
+    EXPECT_EQ(r->hauntableID, 13);
+    EXPECT_EQ(r->instances, 2);
+    EXPECT_EQ(data.hauntables[1]->instances, 1);
+    EXPECT_EQ(r->unhauntedImageID, 13);
+    EXPECT_EQ(r->unhauntedCenter->x, chandelier.stillCentreX);
+    EXPECT_EQ(r->moveType, 4);
+    ASSERT_TRUE(r->kavuClip);
+    EXPECT_EQ(r->powers.size(), chandelier.powers.size());
+    EXPECT_EQ(r->powers[0]->powerName, chandelier.powers[0].name);
+    EXPECT_EQ(*r->powers[0]->sound, chandelier.powers[0].sound);
+    ASSERT_EQ(data.physicsHauntableList[1]->boxes.size(), chandelier.boxes.size());
+    EXPECT_EQ(data.physicsHauntableList[1]->boxes[0]->w, chandelier.boxes[0].w);
+
+    std::set<std::string> names;
+    for (const AtlasImage& img : hauntableAtlasImages(data, catalogue()))
+        names.insert(img.name);
+    EXPECT_EQ(names,
+              (std::set<std::string>{"u1", "u13", "rope" + ropeSuffix(chandelier.ropeColour),
+                                     "base" + ropeSuffix(chandelier.ropeColour), "ropeghost", "baseghost"}));
+    EXPECT_EQ(ropeSuffix(0xab), "0000ab");
+
+    data.physicsHauntableList[0]->id = 143;
+    try {
+        addHauntableRecords(data, heap, clips, catalogue(), "museum.json");
+        ADD_FAILURE() << "a kind outside the catalogue was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("museum.json: hauntable #1 is of kind 143"), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST_F(ContentTest, EveryKindsPossessedClipHasItsLabelsFacesAndSounds) {
     for (const HauntableKindSpec& k : catalogue()) {
         SCOPED_TRACE(k.id);
@@ -141,6 +196,9 @@ TEST_F(ContentTest, ContactSheetOfEveryKind) {
     std::filesystem::create_directories(buildDir() / "test-output");
     for (size_t first = 0, page = 1; first < kinds.size(); first += COLUMNS * ROWS, ++page) {
         gw::RgbaImage sheet(COLUMNS * CELL_W, ROWS * CELL_H);
+        for (int y = 0; y < sheet.height; ++y)
+            for (int x = 0; x < sheet.width; ++x)
+                sheet.setPixel(x, y, 0x1c2158FF);
         for (size_t index = 0; index < COLUMNS * ROWS && first + index < kinds.size(); ++index) {
             const HauntableKindSpec& k = kinds[first + index];
             SCOPED_TRACE(k.id);
@@ -169,7 +227,8 @@ TEST_F(ContentTest, ContactSheetOfEveryKind) {
             auto pixels = renderer->drawToImage(cell, area, SCALE, 0x1c2158FF);
             cell.removeChildren();
             ASSERT_TRUE(pixels);
-            int ox = static_cast<int>(index % COLUMNS) * CELL_W, oy = static_cast<int>(index / COLUMNS) * CELL_H;
+            int ox = static_cast<int>(index % COLUMNS) * CELL_W,
+                oy = static_cast<int>(index / COLUMNS) * CELL_H;
             for (int y = 0; y < pixels->height && y < CELL_H; ++y)
                 for (int x = 0; x < pixels->width && x < CELL_W; ++x)
                     sheet.setPixel(ox + x, oy + y, pixels->pixel(x, y));
@@ -178,7 +237,7 @@ TEST_F(ContentTest, ContactSheetOfEveryKind) {
         }
         auto png = gw::encodePng(sheet);
         ASSERT_TRUE(png);
-        EXPECT_TRUE(gw::Files::writeAtomic(buildDir() / "test-output" / ("hauntables" + std::to_string(page) + ".png"),
-                                           *png));
+        EXPECT_TRUE(gw::Files::writeAtomic(
+            buildDir() / "test-output" / ("hauntables" + std::to_string(page) + ".png"), *png));
     }
 }
