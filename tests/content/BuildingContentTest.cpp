@@ -3,6 +3,7 @@
 #include "content/buildings/BuildingCompiler.h"
 #include "content/buildings/BuildingJobs.h"
 #include "content/buildings/BuildingLayout.h"
+#include "framework/kavu/data/KavuClipValidator.h"
 #include "framework/resize/ResizableStage.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
@@ -44,7 +45,10 @@ const std::map<std::string, gw::Rectangle> CAM_BOUNDS = {
 
 const std::map<std::string, std::map<std::string, std::string>> DOOR_SOUNDS = {
     {"hospital",
-     {{"door_27_28", "MetalDoor"}, {"door_29_30", "MetalDoor"}, {"door_31_32", "MetalDoor"}, {"door_33_34", "WoodDoor"}}},
+     {{"door_27_28", "MetalDoor"},
+      {"door_29_30", "MetalDoor"},
+      {"door_31_32", "MetalDoor"},
+      {"door_33_34", "WoodDoor"}}},
     {"theatre", {{"door_29_30", "WoodDoor"}}},
     {"ship",
      {{"door_30_31", "Hatch"},
@@ -73,7 +77,8 @@ const Ghost GHOSTS[] = {{"boy", 0, -850, 0, 0, ""},
 constexpr double ROSTER_SCALE = 1.4266666666666667;
 
 std::set<std::string> pathsOf(const KavuClip* clip) {
-    return clip ? std::set<std::string>(clip->pathLibrary.begin(), clip->pathLibrary.end()) : std::set<std::string>();
+    return clip ? std::set<std::string>(clip->pathLibrary.begin(), clip->pathLibrary.end())
+                : std::set<std::string>();
 }
 
 class BuildingContentTest : public ContentTest {};
@@ -85,7 +90,12 @@ TEST_F(BuildingContentTest, EveryShippedBuildingPassesTheCompilersChecks) {
         ASSERT_TRUE(data) << name;
         EXPECT_NO_THROW(gw::content::checkBuilding(*data, layout.camBounds, name)) << name;
         ASSERT_TRUE(data->roomsData) << name;
-        EXPECT_TRUE(data->wallsData && data->doorsData && data->foregroundData && data->roomsBGData) << name;
+        EXPECT_TRUE(data->wallsData) << name;
+        // One layer draws everything behind the people with the rooms, from the images its screen registers.
+        bool single = layout.singleLayer;
+        EXPECT_EQ(!data->doorsData && !data->foregroundData && !data->roomsBGData && !data->roomsBG2Data,
+                  single)
+            << name;
     }
 }
 
@@ -121,6 +131,7 @@ TEST_F(BuildingContentTest, DoorsPlayThirtyFrames) {
     for (const char* name : gw::content::BUILDING_NAMES) {
         std::shared_ptr<BuildingData> data = shipped(name);
         ASSERT_TRUE(data);
+        if (!data->doorsData) continue;
         KavuPlayer player(std::shared_ptr<KavuClip>(data, data->doorsData));
         for (const GraphVert* v : data->vertsList) {
             if (v->type != GraphVert::DOOR) continue;
@@ -132,6 +143,25 @@ TEST_F(BuildingContentTest, DoorsPlayThirtyFrames) {
         }
         player.destroy();
     }
+}
+
+TEST_F(BuildingContentTest, StreetSignsShowEveryPlaceFromTheTownsAtlas) {
+    std::shared_ptr<KavuClip> signs = KavuFormatter::getFromAmfFile("town/signs/signs.amf");
+    ASSERT_TRUE(signs && signs->root);
+    EXPECT_EQ(KavuClipValidator::check(*signs), "");
+    TextureManager::addAtlas("skygroundsigns", "town/skygroundsigns/skygroundsigns", {"sig", "vig"});
+    bool in = false;
+    TextureManager::loadAtlas("skygroundsigns", [&](bool ok) { in = ok; });
+    ASSERT_TRUE(in);
+    EXPECT_TRUE(TextureManager::getTextureByName("skygroundsigns", "sky"));
+    EXPECT_TRUE(TextureManager::getTextureByName("skygroundsigns", "ground"));
+    auto images = TextureManager::getImageList("skygroundsigns", "sig");
+    ASSERT_TRUE(images);
+    KavuPlayer player(signs, "skygroundsigns", "sig");
+    // The seven places the town's buildings show at their sides.
+    EXPECT_TRUE(player.gotoAndStop(7));
+    EXPECT_EQ(player.getCurrentFrame(), 7);
+    player.destroy();
 }
 
 // Every building loaded from its atlases as a level loads it, and photographed whole for a look.
@@ -166,7 +196,7 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
         bool single = n == "clock" || n == "tutorial";
         if (single) {
             TextureManager::addAtlas(n + "Fore", "town/buildings/" + n + "/" + n + "Fore",
-                                     {"ab", "af", "r", "w", "g", "t", "b", "f", "d", "s", "u"});
+                                     {"ab", "af", "r", "w", "g", "t"});
         } else {
             TextureManager::addAtlas(n + "Back", "town/buildings/" + n + "/" + n + "Back", {"r"});
             TextureManager::addAtlas(n + "Midd", "town/buildings/" + n + "/" + n + "Midd", {"s", "u"});
@@ -187,6 +217,12 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
         for (int frame = 0; frame < 600 && !called; ++frame)
             gw::Runtime::step();
         ASSERT_TRUE(loaded) << n;
+        EXPECT_EQ(b.children(), b.layerStack()) << n;
+        EXPECT_EQ(b.layerStack().size(), n == "tutorial" ? 5u
+                                         : n == "clock"  ? 7u
+                                         : n == "ship"   ? 10u
+                                                         : 11u)
+            << n;
         screen.addChild(&b);
         b.update();
         const gw::Rectangle& r = b.camBounds;

@@ -23,6 +23,8 @@ target_link_libraries(gloomwick_content_buildings PUBLIC gloomwick_game gloomwic
 if(TARGET gloomwick_content_sound)
     target_link_libraries(gloomwick_content_buildings PUBLIC gloomwick_content_sound)
 endif()
+add_library(test_game_town_buildings_deps INTERFACE)
+target_link_libraries(test_game_town_buildings_deps INTERFACE gloomwick_content_buildings)
 add_library(test_tools_content_buildings_deps INTERFACE)
 target_link_libraries(test_tools_content_buildings_deps INTERFACE gloomwick_content_buildings)
 

@@ -13,16 +13,16 @@ TEST(OruGameStatsRanks, BuildingAndGameRanksFromTheHauntsLeftUnused) {
         int32_t building, game;
     };
     const Case cases[] = {
-        {40, 31, 2, 1},   // 9 unused: 4.49 × 9 / 40 = 1.01, 4 × 9 / 40 = 0.9
-        {40, 30, 2, 2},   // 10 unused: both 2
-        {40, 0, 5, 5},    // nothing used
-        {40, 40, 1, 1},   // everything used
-        {9, 1, 4, 4},     // 8 unused: 3.99 and 3.56
-        {100, 11, 4, 4},  // u = 0.89, just below 4 / 4.49
-        {100, 10, 5, 4},  // u = 0.9
-        {0, 0, 1, 1},     // no haunts at all
-        {0, 3, 1, 1},     // used but no total (a total counted again after a continue)
-        {10, 30, 1, 1},   // more used than there are never ranks above the best
+        {40, 31, 2, 1},  // 9 unused: 4.49 × 9 / 40 = 1.01, 4 × 9 / 40 = 0.9
+        {40, 30, 2, 2},  // 10 unused: both 2
+        {40, 0, 5, 5},   // nothing used
+        {40, 40, 1, 1},  // everything used
+        {9, 1, 4, 4},    // 8 unused: 3.99 and 3.56
+        {100, 11, 4, 4}, // u = 0.89, just below 4 / 4.49
+        {100, 10, 5, 4}, // u = 0.9
+        {0, 0, 1, 1},    // no haunts at all
+        {0, 3, 1, 1},    // used but no total (a total counted again after a continue)
+        {10, 30, 1, 1},  // more used than there are never ranks above the best
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.total << " total, " << c.used << " used");

@@ -59,7 +59,11 @@ void tiledBox(MovieClip& c, const Rectangle& r, uint32_t fill, uint32_t line, co
             s->rect(0, 0, w, h).fill(fill);
             for (double y = 12; y < h - 4; y += 24)
                 s->path().moveTo(2, y).lineTo(w - 2, y).stroke(line, 1.5, 0.5);
-            s->rect(0, 0, w, h).stroke(pal::OUTLINE, 2.5);
+            // The outline runs round the whole box only, so the pieces join without seams.
+            if (j == 0) s->path().moveTo(0, 0).lineTo(w, 0).stroke(pal::OUTLINE, 2.5);
+            if (j == ny - 1) s->path().moveTo(0, h).lineTo(w, h).stroke(pal::OUTLINE, 2.5);
+            if (i == 0) s->path().moveTo(0, 0).lineTo(0, h).stroke(pal::OUTLINE, 2.5);
+            if (i == nx - 1) s->path().moveTo(w, 0).lineTo(w, h).stroke(pal::OUTLINE, 2.5);
             c.add(s, name + std::to_string(i) + "_" + std::to_string(j)).at(r.x + i * w, r.y + j * h);
         }
 }
@@ -253,6 +257,11 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
     for (const auto& w : layout.walls)
         whole = whole.united(w);
     tiledBox(*art.roomsBG2, whole.grown(24, 24), t.facade, t.facadeTrim, "facade");
+    // A building raised above the street stands on a plinth down to the ground line.
+    if (layout.theme != "ship" && layout.theme != "tutorial" && whole.bottom() + 24 < 0)
+        tiledBox(*art.roomsBG2,
+                 {whole.x - 24, whole.bottom() + 24, whole.width + 48, -(whole.bottom() + 24) + 12},
+                 t.furnitureDark, t.facade, "plinth");
     if (layout.theme == "ship") {
         // The hull below the decks, in slices no wider than a texture.
         double hw = whole.width + 120, hh = 220, slope = 140;
@@ -494,6 +503,17 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         int i = 0;
         for (const auto& s : layout.specials)
             art.specials->add(person(COATS[i % 5], COATS[(i + 2) % 5]), s.ghost).at(s.x, s.y), ++i;
+    }
+    // A building made as one layer is registered with the rooms' and walls' images only: everything behind
+    // the people is drawn as part of the rooms.
+    if (layout.singleLayer) {
+        auto whole = clip(1);
+        whole->add(art.roomsBG2, "rear");
+        whole->add(art.roomsBG, "back");
+        whole->add(art.rooms, "rooms");
+        whole->add(art.foreground, "front");
+        art.rooms = whole;
+        art.roomsBG2 = art.roomsBG = art.foreground = nullptr;
     }
     // Dust where each ghost not yet found will float.
     for (const auto& d : layout.dust) {

@@ -1,0 +1,310 @@
+#include "Amf3Stream.h"
+#include "GameStatsFixture.h"
+
+#include <gtest/gtest.h>
+
+using S = OruGameStats;
+
+namespace {
+constexpr uint8_t ARRAY = 0x09;
+constexpr uint8_t OBJECT = 0x0A;
+
+// A record of a later game as another writer lays it out: its own member order, integers where this one
+// writes reals and the reverse, numbers past the 29-bit integers as reals, a member this version does not
+// know, repeated texts as references, and repeated traits and objects as references.
+std::vector<uint8_t> anotherWritersRecord() {
+    Amf3Stream a;
+    a.object(OruGameSave::ALIAS,
+             {"bestTimeMurkholm", "store", "ghostsFound", "musicVolume", "sfxVolume", "speechVolume", "uiScale",
+              "hasStartedHolidays", "hasStartedRetro", "hasStartedTrain", "hasStarted", "mansion", "train",
+              "hauntableUsageHolidays", "hauntableUsageRetro", "hauntableUsageTrain", "ghostsFoundLookup",
+              "bestRankHolidays", "bestRankRetro", "bestRankTrain", "bestTimeTrain", "fullscreen", "currentGhost",
+              "legacyBonus", "ghostUsage"});
+    a.number(4000000000.0);
+
+    // store: traits 1, with its own member order.
+    a.object(BuildingStats::ALIAS,
+             {"atmosphere", "people", "special", "regular", "time", "hauntsUsedLookup", "scared", "jumped",
+              "hauntablesTotal", "hauntablesPossessed", "hauntsTotal", "hauntsUsed", "rank", "killed",
+              "hauntsMovedLookup", "hauntablesPossessedLookup"});
+    a.integer(100).number(12.0).integer(0).integer(12).number(3000000000.0);
+    const uint32_t powers = a.objects;
+    a.array(0).text("205").array(3).endNamed().undefined().undefined().boolean(true).endNamed();
+    a.integer(10).integer(8).number(5.0).integer(5).integer(14).integer(9).integer(0).integer(0);
+    const uint32_t moved = a.objects;
+    a.array(0).text("210").boolean(true).endNamed();
+    a.reference(ARRAY, moved); // the same lookup object twice
+
+    a.number(7.0).integer(0).number(0.25).integer(1).integer(1);
+    a.boolean(true).boolean(true).boolean(true).boolean(false);
+
+    // mansion: the store's traits by reference, and its power lookup the very same object.
+    a.objectWithTraits(1);
+    a.number(37.5).integer(30).integer(0).integer(30).integer(5000);
+    a.reference(ARRAY, powers);
+    a.integer(0).integer(0).integer(0).integer(0).integer(0).integer(0).integer(0).integer(0);
+    a.array(0).endNamed();
+    a.array(0).endNamed();
+
+    // train: an older writer's building record, its traits inline again (every name a text reference).
+    a.object(BuildingStats::ALIAS, {"people", "atmosphere", "time"});
+    a.integer(40).number(12.5).integer(777);
+
+    const uint32_t holidayUsage = a.objects;
+    a.array(0).text("205").integer(12).text("230").number(40.0).endNamed();
+    a.reference(ARRAY, holidayUsage);
+    a.array(0).text("440").integer(3).endNamed();
+    a.array(0).text("3").boolean(true).text("16").boolean(true).endNamed();
+    a.number(2147483647.0).number(3.0).integer(2).integer(65000).boolean(true).integer(4).string("x").null();
+    return a.bytes;
+}
+
+// A record written before the train, the scale and the best results existed.
+std::vector<uint8_t> anOlderRecord() {
+    Amf3Stream a;
+    a.object(OruGameSave::ALIAS, {"museum", "hospital", "theatre", "ship", "clock", "ghostsFound", "ghostUsage",
+                                  "hauntableUsage", "hasStarted", "hasStartedHolidays", "musicVolume",
+                                  "sfxVolume", "speechVolume", "fullscreen"});
+    a.object(BuildingStats::ALIAS, {"people", "regular", "special", "scared"});
+    a.integer(15).integer(13).integer(2).integer(5);
+    for (int i = 0; i < 4; ++i) {
+        a.objectWithTraits(1);
+        a.integer(20).integer(18).integer(2).integer(0);
+    }
+    a.integer(3);
+    a.array(0).text("1").integer(9).text("16").integer(4).endNamed();
+    a.array(3).endNamed().integer(0).integer(2).integer(1);
+    a.boolean(true).boolean(false).number(0.5).number(0.75).integer(1).boolean(false);
+    return a.bytes;
+}
+} // namespace
+
+TEST_F(GameStatsTest, ARecordFromAnotherWriterDecodesWithTheRightValues) {
+    std::string error;
+    auto rec = gw::amfDecodeRecord<OruGameSave>(anotherWritersRecord(), &error);
+    ASSERT_TRUE(rec) << error;
+    EXPECT_EQ(rec->bestTimeMurkholm, 4000000000u);
+    EXPECT_EQ(rec->ghostsFound, 7);
+    EXPECT_EQ(rec->musicVolume, 0);
+    EXPECT_EQ(rec->sfxVolume, 0.25);
+    EXPECT_EQ(rec->uiScale, 1);
+    EXPECT_TRUE(rec->hasStartedTrain);
+    EXPECT_EQ(rec->bestRankHolidays, 2147483647);
+    EXPECT_EQ(rec->bestRankRetro, 3);
+    EXPECT_EQ(rec->bestRankMurkholm, 0);
+    EXPECT_EQ(rec->bestTimeHolidays, 0u);
+    EXPECT_TRUE(rec->ghostUsage.empty());
+    EXPECT_FALSE(rec->museum);
+
+    ASSERT_TRUE(rec->store);
+    const BuildingStats& store = *rec->store;
+    EXPECT_DOUBLE_EQ(store.atmosphere(), 100);
+    EXPECT_EQ(store.people, 12);
+    EXPECT_EQ(store.time, 3000000000u);
+    EXPECT_EQ(store.hauntablesTotal, 5);
+    EXPECT_EQ(store.hauntsUsed, 9);
+    EXPECT_TRUE(store.isHauntUsed(205, 2));
+    EXPECT_FALSE(store.isHauntUsed(205, 1));
+    EXPECT_TRUE(store.isHauntMoved(210));
+    EXPECT_TRUE(store.isHauntablePossessed(210));
+
+    ASSERT_TRUE(rec->mansion);
+    EXPECT_EQ(rec->mansion->people, 30);
+    EXPECT_DOUBLE_EQ(rec->mansion->atmosphere(), 37.5);
+    EXPECT_TRUE(rec->mansion->isHauntUsed(205, 2));
+
+    ASSERT_TRUE(rec->train);
+    EXPECT_EQ(rec->train->people, 40);
+    EXPECT_EQ(rec->train->time, 777u);
+    EXPECT_EQ(rec->train->regular, 0); // missing: the default
+    EXPECT_EQ(rec->train->hauntsUsedLookup.size(), 500u);
+
+    EXPECT_EQ(rec->hauntableUsageHolidays.at(205), 12);
+    EXPECT_EQ(rec->hauntableUsageHolidays.at(230), 40);
+    EXPECT_EQ(rec->hauntableUsageRetro, rec->hauntableUsageHolidays);
+    EXPECT_EQ(rec->hauntableUsageTrain.at(440), 3);
+    EXPECT_TRUE(rec->ghostsFoundLookup.at(16).value_or(false));
+
+    // The same record through the game's load.
+    storeRecordBytes(anotherWritersRecord());
+    S::load();
+    EXPECT_EQ(S::ghostsFound, 7);
+    EXPECT_FALSE(S::hasStartedGame);
+    EXPECT_TRUE(S::hasStartedGameHolidays);
+    EXPECT_TRUE(S::hasStartedGameRetro);
+    EXPECT_TRUE(S::hasStartedGameTrain);
+    EXPECT_EQ(S::bestRankMurkholm, S::NO_RANK);
+    EXPECT_EQ(S::bestRankHolidays, S::NO_RANK);
+    EXPECT_EQ(S::bestRankRetro, 3);
+    EXPECT_EQ(S::bestRankTrain, 2);
+    EXPECT_EQ(S::bestTimeMurkholm, 4000000000u);
+    EXPECT_EQ(S::bestTimeHolidays, S::NO_TIME);
+    EXPECT_EQ(S::bestTimeTrain, 65000u);
+    EXPECT_DOUBLE_EQ(S::uiScale(), 1);
+    ASSERT_TRUE(S::store && S::mansion);
+    EXPECT_NE(S::store.get(), S::mansion.get());
+    S::gameType = S::TYPE_HOLIDAYS;
+    S::calcScore();
+    EXPECT_EQ(S::topHaunt, 230);
+}
+
+TEST_F(GameStatsTest, AnOlderRecordTakesTheDefaultsOfWhatItLacks) {
+    std::string error;
+    auto rec = gw::amfDecodeRecord<OruGameSave>(anOlderRecord(), &error);
+    ASSERT_TRUE(rec) << error;
+    EXPECT_FALSE(rec->hasStartedTrain);
+    EXPECT_EQ(rec->uiScale, -1);
+    EXPECT_EQ(rec->bestRankTrain, 0);
+    EXPECT_EQ(rec->bestTimeMurkholm, 0u);
+    EXPECT_TRUE(rec->ghostsFoundLookup.empty());
+    ASSERT_TRUE(rec->museum && rec->clock);
+    EXPECT_EQ(rec->museum->scared, 5);
+    EXPECT_DOUBLE_EQ(rec->museum->atmosphere(), 0.01);
+    EXPECT_EQ(rec->hauntableUsage, (OruGameSave::Usage{0, 2, 1}));
+
+    storeRecordBytes(anOlderRecord());
+    S::load();
+    EXPECT_TRUE(S::hasStartedGame);
+    EXPECT_FALSE(S::hasStartedGameTrain);
+    EXPECT_EQ(S::ghostsFound, 3);
+    EXPECT_DOUBLE_EQ(S::uiScale(), 1);
+    EXPECT_EQ(S::bestRankMurkholm, S::NO_RANK);
+    EXPECT_EQ(S::bestTimeTrain, S::NO_TIME);
+    for (int ghost : {16, 1, 17, 18})
+        EXPECT_TRUE(S::ghostsFoundLookup.at(ghost).value_or(false));
+    // The lists it lacks are empty and usable.
+    S::gameType = S::TYPE_TRAIN;
+    S::reportHauntableUsage(450);
+    S::gameType = S::TYPE_MURKHOLM;
+    S::calcScore();
+    EXPECT_EQ(S::topGhost, 1);
+    EXPECT_EQ(S::topHaunt, 1);
+    EXPECT_TRUE(S::museum->markHauntUsed(15, 3));
+}
+
+TEST_F(GameStatsTest, WritingAndReadingBackKeepsEveryMember) {
+    BuildingStats b[8];
+    for (int i = 0; i < 8; ++i) {
+        BuildingStats& s = b[i];
+        s = BuildingStats(20 + i, i % 3);
+        s.time = 4000000000u + i;
+        s.scared = 1 + i;
+        s.jumped = 2 + i;
+        s.killed = i % 2;
+        s.hauntablesTotal = 10 + i;
+        s.hauntsTotal = 30 + i;
+        s.rank = 1 + i % 5;
+        s.setAtmosphere(i == 7 ? 10001.0100502 : 12.5 * i);
+        s.markHauntablePossessed(100 * (i % 5) + 7);
+        s.markHauntMoved(100 * (i % 5) + 8);
+        s.markHauntUsed(100 * (i % 5) + 9, 1 + i % 3);
+    }
+    OruGameSave rec;
+    BuildingStats** slots[] = {&rec.museum, &rec.hospital, &rec.theatre, &rec.ship,
+                               &rec.clock,  &rec.store,    &rec.mansion, &rec.train};
+    for (int i = 0; i < 8; ++i)
+        *slots[i] = &b[i];
+    rec.ghostsFound = 9;
+    rec.currentGhost = 0;
+    rec.ghostUsage = {std::nullopt, 4, std::nullopt, 300000000};
+    rec.hauntableUsage = {0, 1, 2};
+    rec.hauntableUsageHolidays.resize(206);
+    rec.hauntableUsageHolidays[205] = 5;
+    rec.hauntableUsageRetro.resize(301);
+    rec.hauntableUsageRetro[300] = 6;
+    rec.hauntableUsageTrain.resize(500);
+    rec.hauntableUsageTrain[499] = 7;
+    rec.hasStarted = rec.hasStartedHolidays = rec.hasStartedRetro = rec.hasStartedTrain = true;
+    rec.musicVolume = 0.1;
+    rec.sfxVolume = 0.2;
+    rec.speechVolume = 0.3;
+    rec.uiScale = 0.94;
+    rec.fullscreen = true;
+    rec.bestRankMurkholm = 1;
+    rec.bestRankHolidays = 2;
+    rec.bestRankRetro = 2147483647;
+    rec.bestRankTrain = 5;
+    rec.bestTimeMurkholm = 1;
+    rec.bestTimeHolidays = 268435456; // the first that does not fit an AMF3 integer
+    rec.bestTimeRetro = 4294967295u;
+    rec.bestTimeTrain = 268435455;
+    rec.ghostsFoundLookup = {std::nullopt, true, std::nullopt, true};
+
+    std::string error;
+    auto bytes = gw::amfEncodeRecord(rec, &error);
+    ASSERT_TRUE(bytes) << error;
+    auto back = gw::amfDecodeRecord<OruGameSave>(*bytes, &error);
+    ASSERT_TRUE(back) << error;
+    BuildingStats* backSlots[] = {back->museum, back->hospital, back->theatre, back->ship,
+                                  back->clock,  back->store,    back->mansion, back->train};
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(backSlots[i]) << i;
+        EXPECT_EQ(*backSlots[i], b[i]) << i;
+    }
+    EXPECT_EQ(back->ghostsFound, rec.ghostsFound);
+    EXPECT_EQ(back->ghostUsage, rec.ghostUsage);
+    EXPECT_EQ(back->hauntableUsage, rec.hauntableUsage);
+    EXPECT_EQ(back->hauntableUsageHolidays, rec.hauntableUsageHolidays);
+    EXPECT_EQ(back->hauntableUsageRetro, rec.hauntableUsageRetro);
+    EXPECT_EQ(back->hauntableUsageTrain, rec.hauntableUsageTrain);
+    EXPECT_TRUE(back->hasStarted && back->hasStartedHolidays && back->hasStartedRetro && back->hasStartedTrain);
+    EXPECT_EQ(back->musicVolume, rec.musicVolume);
+    EXPECT_EQ(back->sfxVolume, rec.sfxVolume);
+    EXPECT_EQ(back->speechVolume, rec.speechVolume);
+    EXPECT_EQ(back->uiScale, rec.uiScale);
+    EXPECT_TRUE(back->fullscreen);
+    EXPECT_EQ(back->bestRankMurkholm, 1);
+    EXPECT_EQ(back->bestRankHolidays, 2);
+    EXPECT_EQ(back->bestRankRetro, 2147483647);
+    EXPECT_EQ(back->bestRankTrain, 5);
+    EXPECT_EQ(back->bestTimeMurkholm, 1u);
+    EXPECT_EQ(back->bestTimeHolidays, 268435456u);
+    EXPECT_EQ(back->bestTimeRetro, 4294967295u);
+    EXPECT_EQ(back->bestTimeTrain, 268435455u);
+    EXPECT_EQ(back->ghostsFoundLookup, rec.ghostsFoundLookup);
+
+    // And through the game's save and load: what a save writes, the next run reads.
+    storeRecord(rec);
+    S::load();
+    S::save();
+    newRun();
+    S::load();
+    std::shared_ptr<BuildingStats>* statics[] = {&S::museum, &S::hospital, &S::theatre, &S::ship,
+                                                 &S::clock,  &S::store,    &S::mansion, &S::train};
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(*statics[i]) << i;
+        EXPECT_EQ(**statics[i], b[i]) << i;
+    }
+    auto again = storedRecord();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ghostUsage, rec.ghostUsage);
+    EXPECT_EQ(again->hauntableUsageTrain, rec.hauntableUsageTrain);
+    EXPECT_EQ(again->ghostsFoundLookup.size(), 19u); // the starting ghosts are marked on load
+    EXPECT_EQ(again->musicVolume, 0.1);
+    EXPECT_EQ(again->speechVolume, 0.3);
+    EXPECT_EQ(again->uiScale, 0.94);
+    EXPECT_TRUE(again->fullscreen);
+    EXPECT_EQ(again->bestTimeHolidays, 268435456u);
+    EXPECT_EQ(again->bestRankRetro, 2147483647);
+}
+
+TEST_F(GameStatsTest, NumbersThatFitNoMemberNeverBecomeAWrongRankOrVolume) {
+    Amf3Stream a;
+    a.object(OruGameSave::ALIAS, {"bestRankMurkholm", "bestRankHolidays", "bestRankRetro", "bestTimeTrain",
+                                  "musicVolume", "sfxVolume", "uiScale", "ghostsFound"});
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    a.number(nan).number(4294967295.0).number(-1e300).number(nan);
+    a.number(nan).number(7).number(std::numeric_limits<double>::infinity()).number(1e300);
+    storeRecordBytes(a.bytes);
+    S::load();
+    EXPECT_EQ(S::bestRankMurkholm, S::NO_RANK);
+    EXPECT_EQ(S::bestRankHolidays, S::NO_RANK);
+    EXPECT_EQ(S::bestRankRetro, S::NO_RANK);
+    EXPECT_EQ(S::bestTimeTrain, S::NO_TIME);
+    S::save();
+    auto stored = storedRecord();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->musicVolume, 1);
+    EXPECT_EQ(stored->sfxVolume, 1);
+    EXPECT_EQ(stored->uiScale, 1);
+}
