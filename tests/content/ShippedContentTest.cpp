@@ -55,6 +55,8 @@ struct ClipAtlas {
 };
 ClipAtlas atlasOf(const std::string& clipStem) {
     if (clipStem == GHOST_CLIP) return {PEOPLE_GHOSTS, "g"};
+    // The possessed hauntables' atlases name their images "h".
+    if (clipStem.rfind("town/hauntables/", 0) == 0) return {clipStem, "h"};
     return {clipStem, "i"};
 }
 

@@ -14,12 +14,31 @@ constexpr uint8_t OBJECT = 0x0A;
 // know, repeated texts as references, and repeated traits and objects as references.
 std::vector<uint8_t> anotherWritersRecord() {
     Amf3Stream a;
-    a.object(OruGameSave::ALIAS,
-             {"bestTimeMurkholm", "store", "ghostsFound", "musicVolume", "sfxVolume", "speechVolume", "uiScale",
-              "hasStartedHolidays", "hasStartedRetro", "hasStartedTrain", "hasStarted", "mansion", "train",
-              "hauntableUsageHolidays", "hauntableUsageRetro", "hauntableUsageTrain", "ghostsFoundLookup",
-              "bestRankHolidays", "bestRankRetro", "bestRankTrain", "bestTimeTrain", "fullscreen", "currentGhost",
-              "legacyBonus", "ghostUsage"});
+    a.object(OruGameSave::ALIAS, {"bestTimeMurkholm",
+                                  "store",
+                                  "ghostsFound",
+                                  "musicVolume",
+                                  "sfxVolume",
+                                  "speechVolume",
+                                  "uiScale",
+                                  "hasStartedHolidays",
+                                  "hasStartedRetro",
+                                  "hasStartedTrain",
+                                  "hasStarted",
+                                  "mansion",
+                                  "train",
+                                  "hauntableUsageHolidays",
+                                  "hauntableUsageRetro",
+                                  "hauntableUsageTrain",
+                                  "ghostsFoundLookup",
+                                  "bestRankHolidays",
+                                  "bestRankRetro",
+                                  "bestRankTrain",
+                                  "bestTimeTrain",
+                                  "fullscreen",
+                                  "currentGhost",
+                                  "legacyBonus",
+                                  "ghostUsage"});
     a.number(4000000000.0);
 
     // store: traits 1, with its own member order.
@@ -62,9 +81,9 @@ std::vector<uint8_t> anotherWritersRecord() {
 // A record written before the train, the scale and the best results existed.
 std::vector<uint8_t> anOlderRecord() {
     Amf3Stream a;
-    a.object(OruGameSave::ALIAS, {"museum", "hospital", "theatre", "ship", "clock", "ghostsFound", "ghostUsage",
-                                  "hauntableUsage", "hasStarted", "hasStartedHolidays", "musicVolume",
-                                  "sfxVolume", "speechVolume", "fullscreen"});
+    a.object(OruGameSave::ALIAS,
+             {"museum", "hospital", "theatre", "ship", "clock", "ghostsFound", "ghostUsage", "hauntableUsage",
+              "hasStarted", "hasStartedHolidays", "musicVolume", "sfxVolume", "speechVolume", "fullscreen"});
     a.object(BuildingStats::ALIAS, {"people", "regular", "special", "scared"});
     a.integer(15).integer(13).integer(2).integer(5);
     for (int i = 0; i < 4; ++i) {
@@ -247,7 +266,8 @@ TEST_F(GameStatsTest, WritingAndReadingBackKeepsEveryMember) {
     EXPECT_EQ(back->hauntableUsageHolidays, rec.hauntableUsageHolidays);
     EXPECT_EQ(back->hauntableUsageRetro, rec.hauntableUsageRetro);
     EXPECT_EQ(back->hauntableUsageTrain, rec.hauntableUsageTrain);
-    EXPECT_TRUE(back->hasStarted && back->hasStartedHolidays && back->hasStartedRetro && back->hasStartedTrain);
+    EXPECT_TRUE(back->hasStarted && back->hasStartedHolidays && back->hasStartedRetro &&
+                back->hasStartedTrain);
     EXPECT_EQ(back->musicVolume, rec.musicVolume);
     EXPECT_EQ(back->sfxVolume, rec.sfxVolume);
     EXPECT_EQ(back->speechVolume, rec.speechVolume);
