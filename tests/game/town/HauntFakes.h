@@ -46,7 +46,7 @@ public:
     AbstractAction* hauntingAction() override { return &action; }
     const HauntableData& hauntableData() const override { return data; }
     int hauntableRoomID() const override { return roomID; }
-    Vector2D& force() override { return _force; }
+    gw::Point& force() override { return _force; }
     double mass() const override { return 2; }
     void haunt() override { haunted = true; }
     void unhaunt() override { haunted = false; }
@@ -63,7 +63,7 @@ public:
     bool glowing = false, haunted = false, loading = false, isHaunting = false;
     int displayState = -1, faceFrame = 0;
     std::set<std::string> labels;
-    Vector2D _force;
+    gw::Point _force;
     GhostHauntingAction action{this};
 };
 
