@@ -216,7 +216,22 @@ TEST_F(GhostSceneTest, TheGhostFliesInPossessesPushesHauntsAndLetsGo) {
     constexpr int W = 640, H = 360;
     gw::RgbaImage sheet(W * 2, H * 3);
     int shot = 0;
+    // Close-ups at full size around the ghost, for looking at its face, tail and the possessed object.
+    constexpr int CW = 400, CH = 300;
+    gw::RgbaImage close(CW * 3, CH * 2);
+    int closeShot = 0;
+    auto closeUp = [&] {
+        double gx = screen.x() + b.x() + ghost->position.x, gy = screen.y() + b.y() + ghost->position.y;
+        auto pixels = renderer->drawToImage(screen, {gx - CW / 2, gy - CH / 2, CW, CH}, 1, 0x0b1030FF);
+        ASSERT_TRUE(pixels);
+        int ox = (closeShot % 3) * CW, oy = (closeShot / 3) * CH;
+        for (int y = 0; y < pixels->height && y < CH; ++y)
+            for (int x = 0; x < pixels->width && x < CW; ++x)
+                close.setPixel(ox + x, oy + y, pixels->pixel(x, y));
+        ++closeShot;
+    };
     auto capture = [&] {
+        closeUp();
         auto pixels = renderer->drawToImage(screen, {0, 0, 1280, 720}, 0.5, 0x0b1030FF);
         ASSERT_TRUE(pixels);
         int ox = (shot % 2) * W, oy = (shot / 2) * H;
@@ -291,10 +306,13 @@ TEST_F(GhostSceneTest, TheGhostFliesInPossessesPushesHauntsAndLetsGo) {
     while (shot < 6)
         capture();
 
-    auto png = gw::encodePng(sheet);
-    ASSERT_TRUE(png);
     fs::create_directories(buildDir() / "test-output");
-    EXPECT_TRUE(gw::Files::writeAtomic(buildDir() / "test-output" / "ghost-scene.png", *png));
+    for (auto [image, name] :
+         {std::pair{&sheet, "ghost-scene.png"}, std::pair{&close, "ghost-scene-close.png"}}) {
+        auto png = gw::encodePng(*image);
+        ASSERT_TRUE(png);
+        EXPECT_TRUE(gw::Files::writeAtomic(buildDir() / "test-output" / name, *png));
+    }
 
     screen.removeChildren();
     b.ghostLayer->removeChild(ghost->graphics.get());
