@@ -121,21 +121,21 @@ protected:
         for (PhysicsGroup* g : d.physicsHauntableList)
             if (g) ++instances[g->id];
         for (auto [id, count] : instances) {
-            auto spec = gw::content::findHauntableKind(catalogue, id);
-            if (!spec) continue;
+            auto kind = gw::content::findHauntableKind(catalogue, id);
+            if (!kind) continue;
             HauntableData& k = _kinds.emplace_back();
             k.hauntableID = id;
             k.unhauntedImageID = id;
-            k.unhauntedCenter = &_centres.emplace_back(spec->stillCentreX, spec->stillCentreY);
+            k.unhauntedCenter = &_centres.emplace_back(kind->stillCentreX, kind->stillCentreY);
             k.instances = count;
-            k.moveType = spec->moveType;
-            k.moveStrength = spec->moveStrength;
-            k.isSolid = spec->solid;
-            k.ropeColour = static_cast<int32_t>(spec->ropeColour);
+            k.moveType = kind->moveType;
+            k.moveStrength = kind->moveStrength;
+            k.isSolid = kind->solid;
+            k.ropeColour = static_cast<int32_t>(kind->ropeColour);
             _clips.push_back(
                 KavuFormatter::getFromAmfFile("town/hauntables/haunt" + std::to_string(id) + ".amf"));
             k.kavuClip = _clips.back().get();
-            for (const auto& p : spec->powers) {
+            for (const auto& p : kind->powers) {
                 HauntPower& power = _powers.emplace_back();
                 power.powerID = p.id;
                 power.powerName = p.name;
