@@ -1,6 +1,7 @@
 #include "ContentFixture.h"
 #include "ContentSheet.h"
 
+#include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostRoster.h"
 
 namespace roster = GhostRoster;
@@ -82,4 +83,33 @@ TEST_F(GhostContentTest, PictureOfTheGhosts) {
     }
     sheet.save("ghosts.png");
     player.destroy();
+}
+
+TEST_F(GhostContentTest, AMoanPlaysTheFaceOnceAndEndsAtTheMoanLength) {
+    Ghost::faceAnims = KavuFormatter::getFromAmfFile(std::string(GHOST_CLIP) + ".amf");
+    ASSERT_TRUE(Ghost::faceAnims);
+    Vector2D home, leave, human;
+    Ghost ghost(Ghost::GHOST_NURSE, home, leave, human, 36, 8, 3);
+    ghost.setAtlasName("peopleghosts");
+    ghost.load();
+    ghost.found = true;
+    KavuPlayer& face = *ghost.facePlayer();
+    EXPECT_EQ(face.getCurrentFrame(), Ghost::GHOST_NURSE);
+    EXPECT_EQ(face.getCurrentFrame("head.face"), 1);
+    ghost.moan();
+    ASSERT_TRUE(ghost.isMoaning());
+    face.update(1000.0 / 30);
+    int frame = face.getCurrentFrame("head.face");
+    EXPECT_GE(frame, 2);
+    ghost.moan();
+    EXPECT_EQ(face.getCurrentFrame("head.face"), frame) << "a second moan does not restart the face";
+    for (int i = 0; i < 200 && ghost.isMoaning(); ++i) {
+        face.update(1000.0 / 60);
+        ghost.velocity.setFromNumbers(0, 0);
+        ghost.update();
+    }
+    EXPECT_FALSE(ghost.isMoaning());
+    EXPECT_EQ(face.getCurrentFrame("head.face"), 1);
+    ghost.destroy();
+    Ghost::faceAnims.reset();
 }

@@ -9,6 +9,7 @@
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
+#include "game/town/ghosts/HauntableTarget.h"
 #include "platform/display/AtfFormat.h"
 #include "platform/display/RgbaImage.h"
 #include "platform/runtime/Clock.h"
@@ -26,6 +27,7 @@ protected:
         gw::Timers::reset();
         Random::seed(7);
         Ghost::resetStatics();
+        HauntableTargets::of = nullptr;
         clearRoster();
         clearControls();
         AssetManager::reset();

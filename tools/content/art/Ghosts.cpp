@@ -307,7 +307,7 @@ std::shared_ptr<MovieClip> headClip(int type) {
 
 } // namespace
 
-std::shared_ptr<MovieClip> ghostFacesClip() {
+std::shared_ptr<MovieClip> ghostHeadsClip() {
     auto root = clip(GHOST_TYPES);
     for (int type = 1; type <= GHOST_TYPES; ++type)
         root->add(headClip(type), "head").frame(type).glow(pal::GHOST_GLOW, 8, 0.6, 0.6);
@@ -338,7 +338,7 @@ std::vector<RgbaImage> ghostTailImages() {
 std::vector<AssetFile> ghostFiles(int threads, std::vector<AtlasImage> sharedImages,
                                   std::vector<AssetFile> sharedFiles) {
     KavuExporter::ImageLibrary library;
-    std::shared_ptr<KavuClip> exported = KavuExporter::exportMovieClip(ghostFacesClip(), library);
+    std::shared_ptr<KavuClip> exported = KavuExporter::exportMovieClip(ghostHeadsClip(), library);
     if (!exported) throw std::runtime_error("the ghost faces could not be converted");
     std::vector<uint8_t> amf = KavuFormatter::getAmfFile(*exported);
     if (amf.empty()) throw std::runtime_error("the ghost faces could not be encoded");

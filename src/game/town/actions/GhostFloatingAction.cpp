@@ -13,7 +13,7 @@
 namespace {
 
 HauntableTargets* targetsOf(Building* building) {
-    return building ? dynamic_cast<HauntableTargets*>(building->hauntables.get()) : nullptr;
+    return HauntableTargets::ofBuilding(building);
 }
 
 } // namespace

@@ -93,7 +93,7 @@ void GhostHauntingAction::applyMoveForces() {
     if (data.moveType == HauntableData::MOVE_NONE) return;
     OruController& c = OruController::controller();
     bool digital = c.directionsDuringGameplay;
-    Vector2D& force = hauntable->force();
+    gw::Point& force = hauntable->force();
     double m = hauntable->mass();
     bool touch = OruConfig::TOUCH_CONTROLS && _touching;
     // The key, stick or touch share of one axis as a factor of the acceleration; 0 when none applies.
@@ -129,12 +129,12 @@ void GhostHauntingAction::act() {
     if (_startCount < LEAVE_AFTER) ++_startCount;
     Building* b = _ghost->building;
     if (_hauntCountdown == 0) {
-        hauntable->force().setFromNumbers(0, 0);
+        hauntable->force() = {0, 0};
         _moveInput = false;
         updateTouch();
         if (_ghost->controlsEnabled && !hauntable->isLoading()) {
             OruController& c = OruController::controller();
-            auto* targets = b ? dynamic_cast<HauntableTargets*>(b->hauntables.get()) : nullptr;
+            auto* targets = HauntableTargets::ofBuilding(b);
             bool leave = c.noHiscoresOptionsAchieves() && c.unpossess.consumeJustOff();
             if (leave || (targets && !targets->targetsEnabled())) {
                 unpossess();
@@ -302,7 +302,7 @@ void GhostHauntingAction::unpossess() {
 
 bool GhostHauntingAction::onThis(const Vector2D& point) const {
     Building* b = _ghost ? _ghost->building : nullptr;
-    auto* targets = b ? dynamic_cast<HauntableTargets*>(b->hauntables.get()) : nullptr;
+    auto* targets = HauntableTargets::ofBuilding(b);
     if (!targets) return false;
     for (HauntableTarget* t : targets->hauntablesInCircle(point.x, point.y, 30))
         if (t == hauntable) return true;

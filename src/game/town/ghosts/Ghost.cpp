@@ -108,8 +108,13 @@ Ghost::Ghost(int ghostID, Vector2D& homePosition, Vector2D& leavePosition, Vecto
     if (_facePlayer && _facePlayer->graphic) graphics->addChild(_facePlayer->graphic);
 }
 
+// Only what the ghost owns: an object's haunting action on its stack may be gone already.
 Ghost::~Ghost() {
-    destroy();
+    if (_floatingAction) _floatingAction->destroy();
+    if (_facePlayer) {
+        if (graphics && _facePlayer->graphic) graphics->removeChild(_facePlayer->graphic);
+        _facePlayer->destroy();
+    }
 }
 
 void Ghost::setTailFromType() {

@@ -2,9 +2,11 @@
 
 #include "framework/maths/Vector2D.h"
 
+#include <functional>
 #include <vector>
 
 class AbstractAction;
+class Building;
 
 // What the ghost needs of an object it can select and possess; the hauntables provide it.
 class HauntableTarget {
@@ -22,6 +24,10 @@ public:
 class HauntableTargets {
 public:
     virtual ~HauntableTargets() = default;
+    // Where the ghost finds a building's targets; without it, the building's hauntables part itself.
+    static inline std::function<HauntableTargets*(Building*)> of;
+    static HauntableTargets* ofBuilding(Building* building);
+
     // False while possessing is switched off (the tutorial does so).
     virtual bool targetsEnabled() const = 0;
     // Those whose bodies overlap the current ghost in this update; empty while switched off.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/town/ghosts/HauntableTarget.h"
+#include "platform/geom/Geometry.h"
 
 #include <string_view>
 
@@ -12,7 +13,7 @@ public:
     virtual const HauntableData& hauntableData() const = 0;
     virtual int hauntableRoomID() const = 0;
     // The push the physics applies at its next step.
-    virtual Vector2D& force() = 0;
+    virtual gw::Point& force() = 0;
     virtual double mass() const = 0;
     // Possessing starts loading the haunted images; releasing lets them go.
     virtual void haunt() = 0;

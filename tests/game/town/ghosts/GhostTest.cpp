@@ -111,3 +111,18 @@ TEST_F(GhostFlightTest, APowerWhileFloatingAndAnActionWithoutAnyDoNothing) {
     bare.power2();
     EXPECT_EQ(bare.currentAction, nullptr);
 }
+
+TEST_F(GhostFlightTest, OnlyTheSteeredGhostReportsItsUseEverySixtyTwoUpdates) {
+    GhostManager& roster = murkholm();
+    Ghost* nurse = roster.ghost(Ghost::GHOST_NURSE);
+    nurse->found = true;
+    for (int i = 0; i < 61; ++i) {
+        roster.currentGhost->update();
+        nurse->update();
+    }
+    OruGameStats::calcScore();
+    EXPECT_EQ(OruGameStats::topGhost, 0) << "not yet";
+    roster.currentGhost->update();
+    OruGameStats::calcScore();
+    EXPECT_EQ(OruGameStats::topGhost, Ghost::GHOST_BOY);
+}
