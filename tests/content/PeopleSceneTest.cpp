@@ -36,7 +36,8 @@ TEST_F(PeopleSceneTest, HauntsDriveEveryoneOutOfTheMuseumThroughEveryBand) {
     TextureManager::addAtlas("peopleghosts", PEOPLE_GHOSTS, {"g", "t", "p"});
     TextureManager::addAtlas("museumBack", "town/buildings/museum/museumBack", {"r"});
     TextureManager::addAtlas("museumMidd", "town/buildings/museum/museumMidd", {"s", "u"});
-    TextureManager::addAtlas("museumFore", "town/buildings/museum/museumFore", {"ab", "af", "w", "b", "d", "f"});
+    TextureManager::addAtlas("museumFore", "town/buildings/museum/museumFore",
+                             {"ab", "af", "w", "b", "d", "f"});
     bool peopleIn = false;
     TextureManager::loadAtlas("peopleghosts", [&](bool ok) { peopleIn = ok; });
     ASSERT_TRUE(peopleIn);
@@ -107,8 +108,8 @@ TEST_F(PeopleSceneTest, HauntsDriveEveryoneOutOfTheMuseumThroughEveryBand) {
         }
     }
     photograph("museum-people-end");
-    std::printf("[PeopleSceneTest] the museum emptied in %d frames: %d scared, %d jumped\n", frame, stats.scared,
-                stats.jumped);
+    std::printf("[PeopleSceneTest] the museum emptied in %d frames: %d scared, %d jumped\n", frame,
+                stats.scared, stats.jumped);
 
     EXPECT_TRUE(people->personList.empty()) << people->personList.size() << " still inside after " << frame;
     EXPECT_EQ(stats.scared + stats.jumped, regular);
