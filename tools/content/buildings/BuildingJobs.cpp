@@ -222,6 +222,8 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
     std::vector<ContentJob> jobs;
     std::vector<std::string> art = {"tools/content/buildings", "src/game/town/buildings",
                                     "src/game/town/graph", "src/game/town/physics"};
+    // The special persons are drawn as the townspeople are.
+    art.insert(art.end(), {"tools/content/art/People.cpp", "tools/content/art/People.h"});
     art.insert(art.end(), clipTooling.begin(), clipTooling.end());
     for (const char* name : BUILDING_NAMES) {
         std::vector<std::string> sources = art;
