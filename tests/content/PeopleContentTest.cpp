@@ -108,6 +108,21 @@ TEST_F(PeopleContentTest, SpecialPersonsDieAndReleaseTheirGhostsAndEveryoneHasTh
                 EXPECT_TRUE(AssetManager::hasAsset("voices/ghosts specials/" + capitalised(n) + line));
         }
     }
+    // Every building of the town has its animals in two clips; the ship's sea has the great fish.
+    for (const char* building : {"museum", "hospital", "clock", "theatre", "ship"}) {
+        auto bytes = AssetManager::getByteArray(BuildingData::assetId(building));
+        ASSERT_TRUE(bytes);
+        std::shared_ptr<BuildingData> data = BuildingData::read(bytes->bytes(), bytes->length(), nullptr);
+        ASSERT_TRUE(data && data->animalsFrontData && data->animalsBackData) << building;
+        const auto& front = data->animalsFrontData->pathLibrary;
+        const auto& back = data->animalsBackData->pathLibrary;
+        auto has = [](const std::vector<std::string>& paths, const std::string& p) {
+            return std::find(paths.begin(), paths.end(), p) != paths.end();
+        };
+        EXPECT_TRUE(has(front, "cat1.head") && has(front, "rat1.ratalert")) << building;
+        EXPECT_TRUE(has(back, "bat1")) << building;
+        EXPECT_EQ(has(back, "fish_zariv"), std::string(building) == "ship") << building;
+    }
     for (const auto& [animal, count] : std::vector<std::pair<std::string, int>>{
              {"CatMiaow", 3}, {"DogBark", 3}, {"RatSqueak", 3}, {"BatFlap", 2}, {"FishSwim", 2}})
         for (int n = 1; n <= count; ++n)

@@ -3,6 +3,7 @@
 #include "framework/utils/Random.h"
 #include "game/data/BuildingStats.h"
 #include "game/data/OruGameStats.h"
+#include "game/town/animals/BuildingAnimals.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/people/BuildingPeople.h"
 #include "game/town/people/Person.h"
@@ -44,6 +45,7 @@ TEST_F(PeopleSceneTest, HauntsDriveEveryoneOutOfTheMuseumThroughEveryBand) {
     Person::kavuClip = KavuFormatter::getFromAmfFile("town/people/people.amf");
     ASSERT_TRUE(Person::kavuClip);
     BuildingPeople::install();
+    BuildingAnimals::install();
 
     BuildingStats stats(20, 2);
     const int regular = stats.regular;
@@ -127,6 +129,7 @@ TEST_F(PeopleSceneTest, HauntsDriveEveryoneOutOfTheMuseumThroughEveryBand) {
     b.destroy();
     screen.removeFromParent();
     Building::makePeople = nullptr;
+    Building::makeAnimals = nullptr;
     Person::kavuClip.reset();
     gw::GpuLayer::stop();
     gw::Files::setStorageDir({});

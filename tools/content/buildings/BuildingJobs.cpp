@@ -1,5 +1,6 @@
 #include "content/buildings/BuildingJobs.h"
 
+#include "content/art/Animals.h"
 #include "content/art/Palette.h"
 #include "content/buildings/BuildingArt.h"
 #include "content/buildings/BuildingCompiler.h"
@@ -202,6 +203,16 @@ std::vector<AssetFile> buildingFiles(const BuildingLayout& layout, int threads) 
         clips.doors = exportClip(art.doors, library, "doors");
         fore.add(library, "d");
     }
+    // The animals, drawn from the rooms: the back ones behind the far people, the front ones before the
+    // hauntables.
+    std::vector<Rectangle> roomBoxes;
+    for (const auto& r : layout.rooms)
+        roomBoxes.push_back(r.box);
+    AnimalArt animals = drawAnimals(roomBoxes, layout.theme);
+    clips.animalsBack = exportClip(animals.back, library, "back animals");
+    fore.add(library, "ab");
+    clips.animalsFront = exportClip(animals.front, library, "front animals");
+    fore.add(library, "af");
 
     CompiledBuilding compiled = compileBuilding(layout, clips);
     std::vector<uint8_t> bytes = buildingFile(compiled);
@@ -223,7 +234,8 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
     std::vector<std::string> art = {"tools/content/buildings", "src/game/town/buildings",
                                     "src/game/town/graph", "src/game/town/physics"};
     // The special persons are drawn as the townspeople are.
-    art.insert(art.end(), {"tools/content/art/People.cpp", "tools/content/art/People.h"});
+    art.insert(art.end(), {"tools/content/art/People.cpp", "tools/content/art/People.h",
+                           "tools/content/art/Animals.cpp", "tools/content/art/Animals.h"});
     art.insert(art.end(), clipTooling.begin(), clipTooling.end());
     for (const char* name : BUILDING_NAMES) {
         std::vector<std::string> sources = art;
