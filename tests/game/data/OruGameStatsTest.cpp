@@ -211,6 +211,10 @@ TEST_F(GameStatsTest, FoundGhostsCountAndSaveOnlyInTheTown) {
     auto stored = storedRecord();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->ghostsFound, 2);
+    // Modes never started have no building records in the file.
+    EXPECT_FALSE(stored->store);
+    EXPECT_FALSE(stored->mansion);
+    EXPECT_TRUE(stored->train && stored->museum);
 }
 
 TEST_F(GameStatsTest, UsageReportsGoToTheCurrentModesListAndNowhereElse) {
