@@ -196,6 +196,9 @@ TEST_F(ContentTest, ContactSheetOfEveryKind) {
     std::filesystem::create_directories(buildDir() / "test-output");
     for (size_t first = 0, page = 1; first < kinds.size(); first += COLUMNS * ROWS, ++page) {
         gw::RgbaImage sheet(COLUMNS * CELL_W, ROWS * CELL_H);
+        for (int y = 0; y < sheet.height; ++y)
+            for (int x = 0; x < sheet.width; ++x)
+                sheet.setPixel(x, y, 0x1c2158FF);
         for (size_t index = 0; index < COLUMNS * ROWS && first + index < kinds.size(); ++index) {
             const HauntableKindSpec& k = kinds[first + index];
             SCOPED_TRACE(k.id);

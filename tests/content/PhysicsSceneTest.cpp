@@ -108,8 +108,9 @@ TEST_F(ContentTest, PhysicsSceneOfDroppedSwingingAndHangingKinds) {
     for (Hauntable* h : hauntables.hauntableList) {
         SCOPED_TRACE(h->hauntableID());
         EXPECT_LT(h->position.y, 0);
-        if (h->data->moveType == 2 || h->data->moveType == 1)
+        if (h->data->moveType == 2 || h->data->moveType == 1) {
             EXPECT_LT(std::abs(space->hauntableBodies[h->physicsID]->velocity().y), 5);
+        }
     }
     auto png = gw::encodePng(strip);
     ASSERT_TRUE(png);

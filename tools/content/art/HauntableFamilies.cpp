@@ -1158,8 +1158,10 @@ void caseBox(Ctx& x) {
         return;
     }
     if (st == "stove") {
-        ink(x.s().rect(x.cx() + x.w * 0.2, x.t, 12, x.h * 0.3), IRON);
-        ink(x.s().roundRect(x.l, x.t + x.h * 0.25, x.w, x.h * 0.75, 6), 0x3a3a44);
+        double chimney = x.k.id % 2 ? x.cx() + x.w * 0.2 : x.l + x.w * 0.1;
+        ink(x.s().rect(chimney, x.t, 12, x.h * 0.3), IRON);
+        ink(x.s().roundRect(x.l, x.t + x.h * 0.25, x.w, x.h * 0.75, 6), shade(x.c, 0.7));
+        if (x.k.id % 2 == 0) ink(x.s().roundRect(x.cx() - 14, x.t + x.h * 0.25 - 14, 28, 14, 4), x.trim);
         ink(x.s().rect(x.l - 3, x.t + x.h * 0.25, x.w + 6, 8), IRON);
         ink(x.lid().roundRect(x.l + 10, x.t + x.h * 0.45, x.w - 20, x.h * 0.38, 4), 0x55555f);
         x.lid()
@@ -1643,14 +1645,18 @@ void barrel(Ctx& x) {
     if (st == "chest") {
         ink(x.s().rect(x.l, x.t + x.h * 0.4, x.w, x.h * 0.6), wood);
         planks(x, x.l, x.t + x.h * 0.4, x.w, x.h * 0.6, 2, wood);
-        for (double px : {x.l + 10, x.r() - 16})
-            x.s().rect(px, x.t + x.h * 0.4, 6, x.h * 0.6).fill(IRON);
+        int bands = 2 + static_cast<int>(x.rnd() * 3);
+        for (int i = 0; i < bands; ++i)
+            x.s()
+                .rect(x.l + 8 + i * (x.w - 22) / (bands - 1), x.t + x.h * 0.4, 6, x.h * 0.6)
+                .fill(shade(x.trim, 0.8));
         x.s().rect(x.l + 6, x.t + x.h * 0.38, x.w - 12, 12).fill(0xf0c23a).stroke(pal::OUTLINE, 1);
         auto& lid = x.lid();
+        double dome = x.rnd() < 0.5 ? -6 : x.t + x.h * 0.2 - x.t;
         ink(lid.path()
                 .moveTo(x.l, x.t + x.h * 0.42)
                 .lineTo(x.l, x.t + x.h * 0.2)
-                .quadTo(x.cx(), x.t - 6, x.r(), x.t + x.h * 0.2)
+                .quadTo(x.cx(), x.t + dome, x.r(), x.t + x.h * 0.2)
                 .lineTo(x.r(), x.t + x.h * 0.42)
                 .close(),
             shade(wood, 1.1));
@@ -1704,7 +1710,7 @@ void barrel(Ctx& x) {
 
 // ---- anchors and ship's gear
 uint32_t wood(Ctx& x) {
-    return x.k.name.find("Spare") != std::string::npos ? 0x8a6a40 : 0x6a4a2a;
+    return shade(x.c, 1.2);
 }
 
 void anchor(Ctx& x) {
@@ -1713,8 +1719,9 @@ void anchor(Ctx& x) {
     if (st == "wheel") {
         double R = std::min(x.w, x.h) / 2 - 10;
         Point c{x.cx(), x.cy()};
-        for (int i = 0; i < 8; ++i) {
-            double a = i * PI / 4;
+        int spokes = 6 + 2 * static_cast<int>(x.rnd() * 3);
+        for (int i = 0; i < spokes; ++i) {
+            double a = i * 2 * PI / spokes;
             ink(x.s().roundRect(c.x + std::cos(a) * (R + 4) - 5, c.y + std::sin(a) * (R + 4) - 5, 10, 10, 4),
                 wood(x));
             x.s()

@@ -41,7 +41,8 @@ void addHauntableRecords(BuildingData& data, AmfHeap& heap, std::vector<std::sha
         KavuExporter::ImageLibrary library;
         KavuExportOptions options;
         std::shared_ptr<KavuClip> clip = KavuExporter::exportMovieClip(hauntedClip(kind), library, &options);
-        if (!clip) throw std::runtime_error(file + ": the possessed clip of kind " + std::to_string(id) + " failed");
+        if (!clip)
+            throw std::runtime_error(file + ": the possessed clip of kind " + std::to_string(id) + " failed");
         clips.push_back(clip);
         HauntableData* r = heap.make<HauntableData>();
         r->hauntableID = id;
@@ -70,7 +71,8 @@ void addHauntableRecords(BuildingData& data, AmfHeap& heap, std::vector<std::sha
     }
 }
 
-std::vector<AtlasImage> hauntableAtlasImages(const BuildingData& data, const std::vector<HauntableKindSpec>& catalogue) {
+std::vector<AtlasImage> hauntableAtlasImages(const BuildingData& data,
+                                             const std::vector<HauntableKindSpec>& catalogue) {
     std::vector<AtlasImage> images;
     std::set<uint32_t> ropes;
     for (const HauntableData* r : data.hauntables) {

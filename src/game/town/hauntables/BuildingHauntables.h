@@ -19,6 +19,10 @@ class BuildingHauntables : public BuildingPart {
 public:
     BuildingHauntables(const std::shared_ptr<BuildingData>& data, Building& building);
     ~BuildingHauntables() override;
+    // For `Building::makeHauntables`.
+    static std::unique_ptr<BuildingPart> make(const std::shared_ptr<BuildingData>& data, Building& building) {
+        return std::make_unique<BuildingHauntables>(data, building);
+    }
 
     Building& building;
     bool enabled = true;

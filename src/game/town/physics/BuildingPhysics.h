@@ -40,6 +40,10 @@ public:
 
     BuildingPhysics(const std::shared_ptr<BuildingData>& data, Building& building);
     ~BuildingPhysics() override;
+    // For `Building::makePhysics`.
+    static std::unique_ptr<BuildingPart> make(const std::shared_ptr<BuildingData>& data, Building& building) {
+        return std::make_unique<BuildingPhysics>(data, building);
+    }
 
     void addHauntable(Hauntable& hauntable);
     void updateHauntablesAndGhost();
