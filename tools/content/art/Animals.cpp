@@ -122,8 +122,11 @@ std::shared_ptr<MovieClip> fishClip(uint32_t colour, double size) {
     p.tweenTo(FISH_FRAMES).at(12 * size, 0).rotate(-16);
     auto body = shape();
     body->ellipse(0, 0, 16 * size, 9 * size).fill(colour).stroke(INK, 2);
-    body->path().moveTo(-4 * size, -8 * size).quadTo(2 * size, -15 * size, 8 * size, -8 * size).fill(colour).stroke(
-        INK, 1.5);
+    body->path()
+        .moveTo(-4 * size, -8 * size)
+        .quadTo(2 * size, -15 * size, 8 * size, -8 * size)
+        .fill(colour)
+        .stroke(INK, 1.5);
     body->circle(-9 * size, -2 * size, 2.2 * size).fill(0xffffff).stroke(INK, 1);
     body->circle(-9.5 * size, -2 * size, 1.1 * size).fill(pal::NIGHT);
     c->add(body, "body");
@@ -143,7 +146,8 @@ AnimalArt drawAnimals(const std::vector<gw::Rectangle>& rooms, const std::string
     // A cat on a lower floor, a dog higher up, and two rats along the floors.
     gw::Rectangle cat = floorOf(0), dog = floorOf(byFloor.size() / 2), rat1 = floorOf(1), rat2 = floorOf(2);
     art.front->add(catClip(), "cat1").at(cat.x + cat.width * 0.7 - 60, cat.y + cat.height - 92);
-    if (theme != "ship") art.front->add(dogClip(), "dog1").at(dog.x + dog.width * 0.25, dog.y + dog.height - 46);
+    if (theme != "ship")
+        art.front->add(dogClip(), "dog1").at(dog.x + dog.width * 0.25, dog.y + dog.height - 46);
     art.front->add(ratClip(), "rat1").at(rat1.x + rat1.width * 0.4, rat1.y + rat1.height);
     art.front->add(ratClip(), "rat2").at(rat2.x + rat2.width * 0.8, rat2.y + rat2.height);
     // Bats over the roof, seen against the sky behind the building.
