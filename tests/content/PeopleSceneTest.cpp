@@ -10,6 +10,7 @@
 #include "platform/display/GpuLayer.h"
 #include "platform/runtime/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -85,6 +86,7 @@ TEST_F(PeopleSceneTest, HauntsDriveEveryoneOutOfTheMuseumThroughEveryBand) {
     };
 
     std::map<Person*, int> maxBand;
+    int sawScared = 0, sawJumped = 0;
     std::map<int, int> bandsSeen;
     int frame = 0;
     for (int i = 0; i < 240; ++i)
@@ -99,7 +101,15 @@ TEST_F(PeopleSceneTest, HauntsDriveEveryoneOutOfTheMuseumThroughEveryBand) {
                 p->lookAtHaunt(p->position);
             }
         }
+        std::map<Person*, bool> before;
+        for (Person* p : people->personList)
+            before[p] = p->isJumping;
         b.update();
+        // Who went in this update, and how: out of a window when jumping, else by an exit.
+        for (const auto& [p, jumping] : before)
+            if (std::find(people->personList.begin(), people->personList.end(), p) ==
+                people->personList.end())
+                ++(jumping ? sawJumped : sawScared);
         for (Person* p : people->personList) {
             maxBand[p] = std::max(maxBand[p], p->fearBand());
             ++bandsSeen[std::min(p->fearBand(), 9) / 3];
@@ -114,6 +124,8 @@ TEST_F(PeopleSceneTest, HauntsDriveEveryoneOutOfTheMuseumThroughEveryBand) {
                 stats.scared, stats.jumped);
 
     EXPECT_TRUE(people->personList.empty()) << people->personList.size() << " still inside after " << frame;
+    EXPECT_EQ(stats.scared, sawScared);
+    EXPECT_EQ(stats.jumped, sawJumped);
     EXPECT_EQ(stats.scared + stats.jumped, regular);
     EXPECT_EQ(stats.regular, 0);
     EXPECT_EQ(stats.people, 2); // the two special persons are not townspeople of this part
