@@ -1,6 +1,7 @@
 #include "content/buildings/BuildingArt.h"
 
 #include "content/art/Palette.h"
+#include "content/art/People.h"
 #include "game/town/graph/GraphVert.h"
 #include "platform/vector/Builders.h"
 
@@ -223,24 +224,6 @@ void furnish(MovieClip& c, const std::string& style, double x, double floorY, do
         s->rect(w * 0.68 - 8, -48, 8, 48).fill(t.furnitureDark);
     }
     c.add(s, name).at(x, floorY);
-}
-
-// The person who turns into a ghost, in warm colours.
-std::shared_ptr<Shape> person(uint32_t coat, uint32_t hat) {
-    auto s = shape();
-    s->path()
-        .moveTo(-18, 0)
-        .lineTo(-14, -70)
-        .quadTo(0, -80, 14, -70)
-        .lineTo(18, 0)
-        .close()
-        .fill(coat)
-        .stroke(pal::OUTLINE, 2.5);
-    s->circle(0, -92, 16).fill(0xf0c090).stroke(pal::OUTLINE, 2.5);
-    s->rect(-16, -116, 32, 12).fill(hat).stroke(pal::OUTLINE, 2);
-    s->circle(-5, -94, 2).fill(pal::OUTLINE);
-    s->circle(6, -94, 2).fill(pal::OUTLINE);
-    return s;
 }
 
 } // namespace
@@ -505,10 +488,9 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
     // The living specials, by the ghost each becomes.
     if (!layout.specials.empty()) {
         art.specials = clip(1);
-        static const uint32_t COATS[] = {0xc0602a, 0xd08a3a, 0xa84a3a, 0xe0a050, 0xb86a40};
         int i = 0;
         for (const auto& s : layout.specials)
-            art.specials->add(person(COATS[i % 5], COATS[(i + 2) % 5]), s.ghost).at(s.x, s.y), ++i;
+            art.specials->add(specialPersonClip(21 + (i * 7) % 20), s.ghost).at(s.x, s.y), ++i;
     }
     // A building made as one layer is registered with the rooms' and walls' images only: everything behind
     // the people is drawn as part of the rooms.

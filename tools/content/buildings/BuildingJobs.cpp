@@ -1,5 +1,6 @@
 #include "content/buildings/BuildingJobs.h"
 
+#include "content/art/Animals.h"
 #include "content/art/HauntableRecords.h"
 #include "content/art/Palette.h"
 #include "content/buildings/BuildingArt.h"
@@ -204,6 +205,16 @@ std::vector<AssetFile> buildingFiles(const BuildingLayout& layout,
         clips.doors = exportClip(art.doors, library, "doors");
         fore.add(library, "d");
     }
+    // The animals, drawn from the rooms: the back ones behind the far people, the front ones before the
+    // hauntables.
+    std::vector<Rectangle> roomBoxes;
+    for (const auto& r : layout.rooms)
+        roomBoxes.push_back(r.box);
+    AnimalArt animals = drawAnimals(roomBoxes, layout.theme);
+    clips.animalsBack = exportClip(animals.back, library, "back animals");
+    fore.add(library, "ab");
+    clips.animalsFront = exportClip(animals.front, library, "front animals");
+    fore.add(library, "af");
 
     CompiledBuilding compiled = compileBuilding(layout, clips);
     // Each placed kind's boxes and record, and its still image beside the specials (in the one atlas of a
@@ -229,6 +240,9 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
     std::vector<ContentJob> jobs;
     std::vector<std::string> art = {"tools/content/buildings", "src/game/town/buildings",
                                     "src/game/town/graph", "src/game/town/physics"};
+    // The special persons are drawn as the townspeople are.
+    art.insert(art.end(), {"tools/content/art/People.cpp", "tools/content/art/People.h",
+                           "tools/content/art/Animals.cpp", "tools/content/art/Animals.h"});
     art.insert(art.end(), clipTooling.begin(), clipTooling.end());
     // A building carries its placed kinds' records and still images.
     std::vector<std::string> hauntables = {
