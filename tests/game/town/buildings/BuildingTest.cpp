@@ -24,6 +24,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/sound/Sounds.h"
 
+#include "harness/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,9 +66,7 @@ private:
 class BuildingTest : public OffscreenGlTest {
 protected:
     void SetUp() override {
-        _dir = fs::path(::testing::TempDir()) /
-               (std::string("building_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
+        _dir = freshTempFolder("building");
         fs::create_directories(_dir / "assets/amf/town/buildings/small");
         gw::Files::setAppDir(_dir);
         AssetManager::reset();
