@@ -179,16 +179,23 @@ bool AmfReader::string(AmfString& out) {
 bool AmfReader::objectRef(uint32_t header, AmfValue& out) {
     uint32_t i = header >> 1;
     if (i >= _objectCount) return fail("object reference " + std::to_string(i) + " past the table");
-    out = _objects[i / CHUNK][i % CHUNK];
+    out = objectAt(i);
     return true;
 }
 
+// Chunk k holds FIRST_CHUNK << k entries and starts at entry FIRST_CHUNK * (2^k - 1).
+AmfValue& AmfReader::objectAt(std::size_t i) {
+    std::size_t k = std::bit_width(i / FIRST_CHUNK + 1) - 1;
+    return _objects[k][i - FIRST_CHUNK * ((std::size_t{1} << k) - 1)];
+}
+
 bool AmfReader::remember(const AmfValue& v) {
-    if (_objectCount % CHUNK == 0) {
-        if (!charge(CHUNK * sizeof(AmfValue) + ALLOCATION) || !append(_objects, nullptr)) return false;
-        _objects.back() = std::make_unique<AmfValue[]>(CHUNK);
+    if (_objectCount == FIRST_CHUNK * ((std::size_t{1} << _objects.size()) - 1)) {
+        std::size_t n = FIRST_CHUNK << _objects.size();
+        if (!charge(n * sizeof(AmfValue) + ALLOCATION) || !append(_objects, nullptr)) return false;
+        _objects.back() = std::make_unique<AmfValue[]>(n);
     }
-    _objects.back()[_objectCount++ % CHUNK] = v;
+    objectAt(_objectCount++) = v;
     return true;
 }
 
@@ -339,30 +346,36 @@ bool AmfReader::readTraits(uint32_t h, const Traits*& out) {
     std::size_t n = h >> 4;
     if (n > static_cast<std::size_t>(_end - _p))
         return fail("traits of " + std::to_string(n) + " members runs past the end");
-    // The traits, their own copies of the names and the reader's entry with one member slot per name; a
-    // one-byte reference can repeat a long name.
+    // The traits, their own copies of the names and the reader's entry with one member slot per name (a
+    // record class's entry keeps less, and pays the same); a one-byte reference can repeat a long name.
     if (!charge(16 + sizeof(AmfTraits) + ALLOCATION + sizeof(Traits) + n * sizeof(std::string) +
                 n * sizeof(const RecordMember*) + 2 * ALLOCATION))
         return false;
-    auto t = std::make_shared<AmfTraits>();
-    t->dynamic = (h & 8) != 0;
+    auto entry = std::make_unique<Traits>();
+    entry->dynamic = (h & 8) != 0;
     AmfString name;
     if (!string(name) || !charge(textCost(name->size()))) return false;
-    t->className = *name;
-    t->members.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        AmfString member;
-        if (!string(member) || !charge(textCost(member->size()))) return false;
-        t->members.push_back(*member);
-    }
-    auto entry = std::make_unique<Traits>();
-    entry->cls = t->className.empty() ? nullptr : ClassAliases::byAlias(t->className);
+    entry->cls = name->empty() ? nullptr : ClassAliases::byAlias(*name);
     if (entry->cls) {
+        // A record class resolves each name to its member once; the names themselves are not kept.
         entry->resolved.reserve(n);
-        for (const auto& member : t->members)
-            entry->resolved.push_back(entry->cls->member(member));
+        for (std::size_t i = 0; i < n; ++i) {
+            AmfString member;
+            if (!string(member) || !charge(textCost(member->size()))) return false;
+            entry->resolved.push_back(entry->cls->member(*member));
+        }
+    } else {
+        auto t = std::make_shared<AmfTraits>();
+        t->dynamic = entry->dynamic;
+        t->className = *name;
+        t->members.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            AmfString member;
+            if (!string(member) || !charge(textCost(member->size()))) return false;
+            t->members.push_back(*member);
+        }
+        entry->traits = std::move(t);
     }
-    entry->traits = std::move(t);
     out = entry.get();
     return append(_traits, std::move(entry));
 }
@@ -461,7 +474,7 @@ bool AmfReader::readRecord(const Traits& t, AmfValue& out) {
         AmfValue v;
         if (!value(v) || !setMember(record, m, v)) return false;
     }
-    if (t.traits->dynamic) {
+    if (t.dynamic) {
         for (;;) {
             AmfString key;
             if (!string(key)) return false;
@@ -552,9 +565,9 @@ bool AmfReader::readVector(AmfValue& out, AmfValue::Type kind) {
             x = bigEndianDouble(_p), _p += 8;
         return true;
     default: {
-        AmfString type;
-        if (!string(type) || !charge(textCost(type->size()))) return false;
-        v->typeName = *type;
+        // The name is shared with the string table, but paid as a copy: a stream repeating one long name
+        // by reference still pays for each use.
+        if (!string(v->typeName) || !charge(textCost(v->typeName->size()))) return false;
         if (!count(h, 1, "vector", n) || !reserve(v->objects, reserveFor(n))) return false;
         for (std::size_t i = 0; i < n; ++i) {
             AmfValue e;

@@ -47,7 +47,8 @@ public:
 
 private:
     struct Traits {
-        std::shared_ptr<const AmfTraits> traits;
+        bool dynamic = false;
+        std::shared_ptr<const AmfTraits> traits; // for generic objects only
         const RecordClass* cls = nullptr;
         std::vector<const RecordMember*>
             resolved; // per sealed member, null when the class has no such member
@@ -100,9 +101,11 @@ private:
     std::size_t _budget;
     AmfReadContext _ctx;
     std::vector<AmfString> _strings;
-    // The object reference table in fixed chunks: it grows by one entry per object, and chunks are never
-    // moved or copied as it grows.
-    static constexpr std::size_t CHUNK = 1024;
+    // The object reference table in chunks that double in size (FIRST_CHUNK, twice that, ...): it grows by
+    // one entry per object, chunks are never moved or copied as it grows, and a small stream does not pay
+    // for a large table.
+    static constexpr std::size_t FIRST_CHUNK = 64;
+    AmfValue& objectAt(std::size_t i);
     std::vector<std::unique_ptr<AmfValue[]>> _objects;
     std::size_t _objectCount = 0;
     std::vector<std::unique_ptr<Traits>> _traits; // entries stay put while nested objects add more

@@ -226,7 +226,7 @@ struct AmfObject {
 struct AmfVector {
     AmfValue::Type kind = AmfValue::Type::VECTOR_OBJECT;
     bool fixed = false;
-    std::string typeName; // element class of an object vector
+    AmfString typeName; // element class of an object vector, shared with the stream's texts; null for none
     std::vector<int32_t> ints;
     std::vector<uint32_t> uints;
     std::vector<double> doubles;
