@@ -158,22 +158,46 @@ bool AmfReader::text(std::size_t n, AmfString& out) {
     return true;
 }
 
-bool AmfReader::string(AmfString& out) {
+bool AmfReader::textRef(std::string_view& out, Text*& entry) {
     uint32_t h;
     if (!u29(h)) return false;
     if (!(h & 1)) {
         uint32_t i = h >> 1;
         if (i >= _strings.size()) return fail("string reference " + std::to_string(i) + " past the table");
-        out = _strings[i];
+        entry = &_strings[i];
+        out = std::string_view(entry->data, entry->size);
         return true;
     }
     std::size_t n = h >> 1;
-    if (n == 0) {
+    entry = nullptr;
+    out = std::string_view();
+    if (n == 0) return true;
+    // Paid as the shared string it may become.
+    if (!need(n, "string") || !charge(sharedTextCost(n)) ||
+        !append(_strings, Text{reinterpret_cast<const char*>(_p), n, nullptr}))
+        return false;
+    _p += n;
+    entry = &_strings.back();
+    out = std::string_view(entry->data, n);
+    return true;
+}
+
+bool AmfReader::string(AmfString& out) {
+    std::string_view s;
+    Text* entry;
+    if (!textRef(s, entry)) return false;
+    if (!entry) {
         out = emptyString();
         return true;
     }
-    if (!need(n, "string")) return false;
-    return text(n, out) && append(_strings, out);
+    if (!entry->shared) entry->shared = amfString(std::string(s));
+    out = entry->shared;
+    return true;
+}
+
+bool AmfReader::name(std::string_view& out) {
+    Text* entry;
+    return textRef(out, entry);
 }
 
 bool AmfReader::objectRef(uint32_t header, AmfValue& out) {
@@ -339,9 +363,9 @@ bool AmfReader::readTraits(uint32_t h, const Traits*& out) {
         return true;
     }
     if (h & 4) {
-        AmfString name;
-        if (!string(name)) return false;
-        return fail("externalizable class \"" + *name + "\" cannot be read");
+        std::string_view name;
+        if (!this->name(name)) return false;
+        return fail("externalizable class \"" + std::string(name) + "\" cannot be read");
     }
     std::size_t n = h >> 4;
     if (n > static_cast<std::size_t>(_end - _p))
@@ -353,26 +377,26 @@ bool AmfReader::readTraits(uint32_t h, const Traits*& out) {
         return false;
     auto entry = std::make_unique<Traits>();
     entry->dynamic = (h & 8) != 0;
-    AmfString name;
-    if (!string(name) || !charge(textCost(name->size()))) return false;
-    entry->cls = name->empty() ? nullptr : ClassAliases::byAlias(*name);
+    std::string_view className;
+    if (!name(className) || !charge(textCost(className.size()))) return false;
+    entry->cls = className.empty() ? nullptr : ClassAliases::byAlias(className);
     if (entry->cls) {
         // A record class resolves each name to its member once; the names themselves are not kept.
         entry->resolved.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
-            AmfString member;
-            if (!string(member) || !charge(textCost(member->size()))) return false;
-            entry->resolved.push_back(entry->cls->member(*member));
+            std::string_view member;
+            if (!name(member) || !charge(textCost(member.size()))) return false;
+            entry->resolved.push_back(entry->cls->member(member));
         }
     } else {
         auto t = std::make_shared<AmfTraits>();
         t->dynamic = entry->dynamic;
-        t->className = *name;
+        t->className = className;
         t->members.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
-            AmfString member;
-            if (!string(member) || !charge(textCost(member->size()))) return false;
-            t->members.push_back(*member);
+            std::string_view member;
+            if (!name(member) || !charge(textCost(member.size()))) return false;
+            t->members.emplace_back(member);
         }
         entry->traits = std::move(t);
     }
@@ -476,11 +500,11 @@ bool AmfReader::readRecord(const Traits& t, AmfValue& out) {
     }
     if (t.dynamic) {
         for (;;) {
-            AmfString key;
-            if (!string(key)) return false;
-            if (key->empty()) break;
+            std::string_view key;
+            if (!name(key)) return false;
+            if (key.empty()) break;
             AmfValue v;
-            if (!value(v) || !setMember(record, t.cls->member(*key), v)) return false;
+            if (!value(v) || !setMember(record, t.cls->member(key), v)) return false;
         }
     }
     return true;

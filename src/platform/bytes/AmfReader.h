@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gw {
@@ -76,7 +77,13 @@ private:
     template <class List, class X> bool append(List& list, X&& x);
     template <class List> bool reserve(List& list, std::size_t n);
     bool count(uint32_t header, std::size_t unit, const char* what, std::size_t& n);
+    // A text from the stream or its table; `entry` is its table entry, null for the empty text.
+    struct Text;
+    bool textRef(std::string_view& out, Text*& entry);
+    // A text as a shared string, made the first time a value needs it.
     bool string(AmfString& out);
+    // A text only looked at (class and member names), which makes nothing.
+    bool name(std::string_view& out);
     bool text(std::size_t n, AmfString& out);
     bool objectRef(uint32_t header, AmfValue& out);
     bool remember(const AmfValue& v);
@@ -100,7 +107,14 @@ private:
     std::size_t _heapSeen;
     std::size_t _budget;
     AmfReadContext _ctx;
-    std::vector<AmfString> _strings;
+    // The string reference table. Entries point into the input, which outlives the reader; most are class
+    // and member names that are only compared, so the shared string is made only for a value that holds it.
+    struct Text {
+        const char* data;
+        std::size_t size;
+        AmfString shared;
+    };
+    std::vector<Text> _strings;
     // The object reference table in chunks that double in size (FIRST_CHUNK, twice that, ...): it grows by
     // one entry per object, chunks are never moved or copied as it grows, and a small stream does not pay
     // for a large table.
