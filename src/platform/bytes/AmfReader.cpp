@@ -214,12 +214,15 @@ AmfValue& AmfReader::objectAt(std::size_t i) {
 }
 
 bool AmfReader::remember(const AmfValue& v) {
-    if (_objectCount == FIRST_CHUNK * ((std::size_t{1} << _objects.size()) - 1)) {
+    if (_nextSlot == _chunkEnd) {
         std::size_t n = FIRST_CHUNK << _objects.size();
         if (!charge(n * sizeof(AmfValue) + ALLOCATION) || !append(_objects, nullptr)) return false;
         _objects.back() = std::make_unique<AmfValue[]>(n);
+        _nextSlot = _objects.back().get();
+        _chunkEnd = _nextSlot + n;
     }
-    objectAt(_objectCount++) = v;
+    *_nextSlot++ = v;
+    ++_objectCount;
     return true;
 }
 

@@ -122,6 +122,8 @@ private:
     AmfValue& objectAt(std::size_t i);
     std::vector<std::unique_ptr<AmfValue[]>> _objects;
     std::size_t _objectCount = 0;
+    AmfValue* _nextSlot = nullptr; // in the last chunk
+    AmfValue* _chunkEnd = nullptr;
     std::vector<std::unique_ptr<Traits>> _traits; // entries stay put while nested objects add more
     int _depth = 0;
     std::string _error;
