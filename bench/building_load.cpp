@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -47,6 +48,35 @@ void decode(benchmark::State& state) {
     state.SetLabel(NAMES[state.range(0)]);
 }
 
+// Decoding a building file should take no more than three times inflating it. The two alternate in each
+// iteration and are timed on the thread's own CPU clock, so a busy machine slows both alike;
+// "decode/inflate" is the ratio to hold under 3.
+double threadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+void ratio(benchmark::State& state) {
+    BuildingData::registerClasses();
+    std::vector<uint8_t> file = fileOf(NAMES[state.range(0)]);
+    if (file.empty()) return state.SkipWithError("no building file: build the content first");
+    double inflating = 0, decoding = 0;
+    for (auto _ : state) {
+        double start = threadMicros();
+        auto inflated = gw::zlibUncompress(file.data(), file.size(), gw::DEFAULT_INFLATE_CAP);
+        double inflatedAt = threadMicros();
+        benchmark::DoNotOptimize(gw::amfDecodeRecord<BuildingData>(*inflated));
+        decoding += threadMicros() - inflatedAt;
+        inflating += inflatedAt - start;
+    }
+    auto us = [&](double total) { return total / static_cast<double>(state.iterations()); };
+    state.counters["inflate_us"] = us(inflating);
+    state.counters["decode_us"] = us(decoding);
+    state.counters["decode/inflate"] = us(decoding) / us(inflating);
+    state.SetLabel(NAMES[state.range(0)]);
+}
+
 void init(benchmark::State& state) {
     gw::Files::setAppDir(appDir());
     AssetManager::setAssetSource(std::make_unique<FileAssetSource>("assets/"));
@@ -63,5 +93,6 @@ void init(benchmark::State& state) {
 
 BENCHMARK(inflate)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(decode)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ratio)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(init)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

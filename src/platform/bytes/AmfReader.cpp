@@ -158,37 +158,71 @@ bool AmfReader::text(std::size_t n, AmfString& out) {
     return true;
 }
 
-bool AmfReader::string(AmfString& out) {
+bool AmfReader::textRef(std::string_view& out, Text*& entry) {
     uint32_t h;
     if (!u29(h)) return false;
     if (!(h & 1)) {
         uint32_t i = h >> 1;
         if (i >= _strings.size()) return fail("string reference " + std::to_string(i) + " past the table");
-        out = _strings[i];
+        entry = &_strings[i];
+        out = std::string_view(entry->data, entry->size);
         return true;
     }
     std::size_t n = h >> 1;
-    if (n == 0) {
+    entry = nullptr;
+    out = std::string_view();
+    if (n == 0) return true;
+    // Paid as the shared string it may become.
+    if (!need(n, "string") || !charge(sharedTextCost(n)) ||
+        !append(_strings, Text{reinterpret_cast<const char*>(_p), n, nullptr}))
+        return false;
+    _p += n;
+    entry = &_strings.back();
+    out = std::string_view(entry->data, n);
+    return true;
+}
+
+bool AmfReader::string(AmfString& out) {
+    std::string_view s;
+    Text* entry;
+    if (!textRef(s, entry)) return false;
+    if (!entry) {
         out = emptyString();
         return true;
     }
-    if (!need(n, "string")) return false;
-    return text(n, out) && append(_strings, out);
+    if (!entry->shared) entry->shared = amfString(std::string(s));
+    out = entry->shared;
+    return true;
+}
+
+bool AmfReader::name(std::string_view& out) {
+    Text* entry;
+    return textRef(out, entry);
 }
 
 bool AmfReader::objectRef(uint32_t header, AmfValue& out) {
     uint32_t i = header >> 1;
     if (i >= _objectCount) return fail("object reference " + std::to_string(i) + " past the table");
-    out = _objects[i / CHUNK][i % CHUNK];
+    out = objectAt(i);
     return true;
 }
 
+// Chunk k holds FIRST_CHUNK << k entries and starts at entry FIRST_CHUNK * (2^k - 1).
+AmfValue& AmfReader::objectAt(std::size_t i) {
+    std::size_t k = std::bit_width(i / FIRST_CHUNK + 1) - 1;
+    return _objects[k][i - FIRST_CHUNK * ((std::size_t{1} << k) - 1)];
+}
+
 bool AmfReader::remember(const AmfValue& v) {
-    if (_objectCount % CHUNK == 0) {
-        if (!charge(CHUNK * sizeof(AmfValue) + ALLOCATION) || !append(_objects, nullptr)) return false;
-        _objects.back() = std::make_unique<AmfValue[]>(CHUNK);
+    if (_nextSlot == _chunkEnd) {
+        std::size_t n = FIRST_CHUNK << _objects.size();
+        if (!charge(n * sizeof(AmfValue) + ALLOCATION) || !append(_objects, nullptr)) return false;
+        _objects.back() = std::make_unique<AmfValue[]>(n);
+        _nextSlot = _objects.back().get();
+        _chunkEnd = _nextSlot + n;
     }
-    _objects.back()[_objectCount++ % CHUNK] = v;
+    *_nextSlot++ = v;
+    ++_objectCount;
     return true;
 }
 
@@ -332,37 +366,43 @@ bool AmfReader::readTraits(uint32_t h, const Traits*& out) {
         return true;
     }
     if (h & 4) {
-        AmfString name;
-        if (!string(name)) return false;
-        return fail("externalizable class \"" + *name + "\" cannot be read");
+        std::string_view name;
+        if (!this->name(name)) return false;
+        return fail("externalizable class \"" + std::string(name) + "\" cannot be read");
     }
     std::size_t n = h >> 4;
     if (n > static_cast<std::size_t>(_end - _p))
         return fail("traits of " + std::to_string(n) + " members runs past the end");
-    // The traits, their own copies of the names and the reader's entry with one member slot per name; a
-    // one-byte reference can repeat a long name.
+    // The traits, their own copies of the names and the reader's entry with one member slot per name (a
+    // record class's entry keeps less, and pays the same); a one-byte reference can repeat a long name.
     if (!charge(16 + sizeof(AmfTraits) + ALLOCATION + sizeof(Traits) + n * sizeof(std::string) +
                 n * sizeof(const RecordMember*) + 2 * ALLOCATION))
         return false;
-    auto t = std::make_shared<AmfTraits>();
-    t->dynamic = (h & 8) != 0;
-    AmfString name;
-    if (!string(name) || !charge(textCost(name->size()))) return false;
-    t->className = *name;
-    t->members.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        AmfString member;
-        if (!string(member) || !charge(textCost(member->size()))) return false;
-        t->members.push_back(*member);
-    }
     auto entry = std::make_unique<Traits>();
-    entry->cls = t->className.empty() ? nullptr : ClassAliases::byAlias(t->className);
+    entry->dynamic = (h & 8) != 0;
+    std::string_view className;
+    if (!name(className) || !charge(textCost(className.size()))) return false;
+    entry->cls = className.empty() ? nullptr : ClassAliases::byAlias(className);
     if (entry->cls) {
+        // A record class resolves each name to its member once; the names themselves are not kept.
         entry->resolved.reserve(n);
-        for (const auto& member : t->members)
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string_view member;
+            if (!name(member) || !charge(textCost(member.size()))) return false;
             entry->resolved.push_back(entry->cls->member(member));
+        }
+    } else {
+        auto t = std::make_shared<AmfTraits>();
+        t->dynamic = entry->dynamic;
+        t->className = className;
+        t->members.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string_view member;
+            if (!name(member) || !charge(textCost(member.size()))) return false;
+            t->members.emplace_back(member);
+        }
+        entry->traits = std::move(t);
     }
-    entry->traits = std::move(t);
     out = entry.get();
     return append(_traits, std::move(entry));
 }
@@ -461,13 +501,13 @@ bool AmfReader::readRecord(const Traits& t, AmfValue& out) {
         AmfValue v;
         if (!value(v) || !setMember(record, m, v)) return false;
     }
-    if (t.traits->dynamic) {
+    if (t.dynamic) {
         for (;;) {
-            AmfString key;
-            if (!string(key)) return false;
-            if (key->empty()) break;
+            std::string_view key;
+            if (!name(key)) return false;
+            if (key.empty()) break;
             AmfValue v;
-            if (!value(v) || !setMember(record, t.cls->member(*key), v)) return false;
+            if (!value(v) || !setMember(record, t.cls->member(key), v)) return false;
         }
     }
     return true;
@@ -552,9 +592,9 @@ bool AmfReader::readVector(AmfValue& out, AmfValue::Type kind) {
             x = bigEndianDouble(_p), _p += 8;
         return true;
     default: {
-        AmfString type;
-        if (!string(type) || !charge(textCost(type->size()))) return false;
-        v->typeName = *type;
+        // The name is shared with the string table, but paid as a copy: a stream repeating one long name
+        // by reference still pays for each use.
+        if (!string(v->typeName) || !charge(textCost(v->typeName->size()))) return false;
         if (!count(h, 1, "vector", n) || !reserve(v->objects, reserveFor(n))) return false;
         for (std::size_t i = 0; i < n; ++i) {
             AmfValue e;

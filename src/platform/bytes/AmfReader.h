@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gw {
@@ -47,7 +48,8 @@ public:
 
 private:
     struct Traits {
-        std::shared_ptr<const AmfTraits> traits;
+        bool dynamic = false;
+        std::shared_ptr<const AmfTraits> traits; // for generic objects only
         const RecordClass* cls = nullptr;
         std::vector<const RecordMember*>
             resolved; // per sealed member, null when the class has no such member
@@ -75,7 +77,13 @@ private:
     template <class List, class X> bool append(List& list, X&& x);
     template <class List> bool reserve(List& list, std::size_t n);
     bool count(uint32_t header, std::size_t unit, const char* what, std::size_t& n);
+    // A text from the stream or its table; `entry` is its table entry, null for the empty text.
+    struct Text;
+    bool textRef(std::string_view& out, Text*& entry);
+    // A text as a shared string, made the first time a value needs it.
     bool string(AmfString& out);
+    // A text only looked at (class and member names), which makes nothing.
+    bool name(std::string_view& out);
     bool text(std::size_t n, AmfString& out);
     bool objectRef(uint32_t header, AmfValue& out);
     bool remember(const AmfValue& v);
@@ -99,12 +107,23 @@ private:
     std::size_t _heapSeen;
     std::size_t _budget;
     AmfReadContext _ctx;
-    std::vector<AmfString> _strings;
-    // The object reference table in fixed chunks: it grows by one entry per object, and chunks are never
-    // moved or copied as it grows.
-    static constexpr std::size_t CHUNK = 1024;
+    // The string reference table. Entries point into the input, which outlives the reader; most are class
+    // and member names that are only compared, so the shared string is made only for a value that holds it.
+    struct Text {
+        const char* data;
+        std::size_t size;
+        AmfString shared;
+    };
+    std::vector<Text> _strings;
+    // The object reference table in chunks that double in size (FIRST_CHUNK, twice that, ...): it grows by
+    // one entry per object, chunks are never moved or copied as it grows, and a small stream does not pay
+    // for a large table.
+    static constexpr std::size_t FIRST_CHUNK = 64;
+    AmfValue& objectAt(std::size_t i);
     std::vector<std::unique_ptr<AmfValue[]>> _objects;
     std::size_t _objectCount = 0;
+    AmfValue* _nextSlot = nullptr; // in the last chunk
+    AmfValue* _chunkEnd = nullptr;
     std::vector<std::unique_ptr<Traits>> _traits; // entries stay put while nested objects add more
     int _depth = 0;
     std::string _error;

@@ -226,7 +226,7 @@ struct AmfObject {
 struct AmfVector {
     AmfValue::Type kind = AmfValue::Type::VECTOR_OBJECT;
     bool fixed = false;
-    std::string typeName; // element class of an object vector
+    AmfString typeName; // element class of an object vector, shared with the stream's texts; null for none
     std::vector<int32_t> ints;
     std::vector<uint32_t> uints;
     std::vector<double> doubles;
@@ -261,13 +261,16 @@ public:
             adopt(std::move(p));
             return raw;
         } else {
-            void* at = allocate(sizeof(T), alignof(T));
+            void* at = _next && sizeof(T) <= static_cast<std::size_t>(_end - _next) &&
+                               reinterpret_cast<std::uintptr_t>(_next) % alignof(T) == 0
+                           ? bump(sizeof(T))
+                           : allocate(sizeof(T), alignof(T));
             if constexpr (std::is_trivially_destructible_v<T>) {
                 T* t = new (at) T(std::forward<Args>(args)...);
                 ++_count;
                 return t;
             } else {
-                reserveDestructor();
+                if (_destructors.size() == _destructors.capacity()) reserveDestructor();
                 T* t = new (at) T(std::forward<Args>(args)...);
                 _destructors.push_back({t, [](void* p) { static_cast<T*>(p)->~T(); }});
                 ++_count;
@@ -286,6 +289,12 @@ private:
         void* object;
         void (*destroy)(void*);
     };
+    // The next `size` bytes of the open block, which the caller has seen to be there and aligned.
+    void* bump(std::size_t size) {
+        void* at = _next;
+        _next += size;
+        return at;
+    }
     void* allocate(std::size_t size, std::size_t align);
     void* newBlock(std::size_t size);
     void reserveDestructor();

@@ -260,7 +260,7 @@ void AmfWriter::writeVector(const AmfVector& v) {
                 rawDouble(x);
             break;
         default:
-            stringNoMarker(v.typeName);
+            stringNoMarker(v.typeName ? std::string_view(*v.typeName) : std::string_view());
             for (const auto& x : v.objects)
                 write(x);
         }

@@ -22,8 +22,14 @@ const RecordMember* RecordClass::member(std::string_view name) const {
 }
 
 namespace {
+// Looks aliases up by view, so a reader's lookup copies nothing.
+struct AliasHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct Registry {
-    std::unordered_map<std::string, const RecordClass*> byAlias;
+    std::unordered_map<std::string, const RecordClass*, AliasHash, std::equal_to<>> byAlias;
     std::unordered_map<std::type_index, const RecordClass*> byType;
     std::set<std::string, std::less<>> names;
     // Classes are never destroyed: values decoded earlier keep pointing at theirs after a reset or a
@@ -60,7 +66,7 @@ bool ClassAliases::isRegistered(std::string_view alias) {
 
 const RecordClass* ClassAliases::byAlias(std::string_view alias) {
     auto& m = registry().byAlias;
-    auto it = m.find(std::string(alias));
+    auto it = m.find(alias);
     return it == m.end() ? nullptr : it->second;
 }
 

@@ -121,7 +121,7 @@ TEST_F(Records, WritesAccessorMembersAndFixedVectors) {
     const AmfValue* slots = doc->value.asObject()->find("slots");
     ASSERT_TRUE(slots && slots->asVector());
     EXPECT_TRUE(slots->asVector()->fixed);
-    EXPECT_EQ(slots->asVector()->typeName, "test.Point");
+    EXPECT_EQ(*slots->asVector()->typeName, "test.Point");
 }
 
 TEST(AmfWriter, RoundTripsGenericValues) {
