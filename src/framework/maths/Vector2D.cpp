@@ -18,9 +18,11 @@ const Vector2D Vector2D::ORIGIN(0, 0);
 
 namespace {
 
+// Never destroyed: spare vectors stay reachable to the end of the run, and code that returns a vector during
+// static destruction still finds the pool.
 std::vector<Vector2D*>& pool() {
-    static std::vector<Vector2D*> p;
-    return p;
+    static auto* p = new std::vector<Vector2D*>();
+    return *p;
 }
 
 void sinCos(double angle, bool fast, double& s, double& c) {
