@@ -6,6 +6,7 @@
 #include "content/ContentJobs.h"
 #include "content/builder/ContentBuilder.h"
 #include "framework/kavu/data/KavuFormatter.h"
+#include "game/town/buildings/BuildingData.h"
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
@@ -55,7 +56,9 @@ int main(int argc, char** argv) {
     }
 
     gw::showDebugLines(verbose);
+    // Jobs encode side by side; the class registry is filled before any of them starts.
     KavuFormatter::registerClasses();
+    BuildingData::registerClasses();
     std::vector<ContentJob> jobs = contentJobs();
     if (!only.empty())
         std::erase_if(jobs, [&](const ContentJob& j) {

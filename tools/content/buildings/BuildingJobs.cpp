@@ -180,7 +180,6 @@ std::vector<AssetFile> doorSounds() {
 
 std::vector<AssetFile> buildingFiles(const BuildingLayout& layout,
                                      const std::vector<HauntableKindSpec>& catalogue, int threads) {
-    BuildingData::registerClasses();
     BuildingArt art = drawBuilding(layout);
     KavuExporter::ImageLibrary library;
     AtlasBuild back, midd, fore;
