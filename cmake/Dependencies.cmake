@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
@@ -20,6 +21,6 @@ find_path(ESPEAK_NG_INCLUDE_DIR espeak-ng/speak_lib.h)
 
 add_library(gloomwick_platform_deps INTERFACE)
 target_link_libraries(gloomwick_platform_deps INTERFACE
-    PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::EPOXY PkgConfig::CAIRO PkgConfig::FREETYPE PkgConfig::PNG PkgConfig::ZLIB
+    PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::MPG123 PkgConfig::EPOXY PkgConfig::CAIRO PkgConfig::FREETYPE PkgConfig::PNG PkgConfig::ZLIB
     PkgConfig::PUGIXML PkgConfig::BOX2D Threads::Threads)
 target_include_directories(gloomwick_platform_deps INTERFACE ${STB_INCLUDE_DIR})

@@ -81,7 +81,7 @@ TEST_F(HauntableBehaviourTest, KindsAreCountedOnceAndSortedStablyByKind) {
     EXPECT_EQ(h.hauntableList[1]->data, sevenA);
     EXPECT_EQ(h.hauntableList[2]->data, sevenA);
     EXPECT_EQ(h.hauntableList[3]->data, sevenB);
-    EXPECT_LT(h.hauntableList[1], h.hauntableList[2]);
+    EXPECT_NE(h.hauntableList[1], h.hauntableList[2]); // two instances, not one listed twice
     // Kind 7 once: two powers and its move; kind 3: no powers, no move; kind 5 has no instance.
     EXPECT_EQ(stats.hauntsTotal, 3);
     EXPECT_EQ(stats.hauntablesTotal, 2);

@@ -11,16 +11,17 @@ void FakeSoundChannel::stop() {
 
 int FakeSoundChannel::loopsLeft() const {
     if (loops >= gw::LOOP_FOREVER) return gw::LOOP_FOREVER;
-    return isPlaying ? std::max(0, loops - passesDone) : 0;
+    return isPlaying ? std::max(0, loops - _passesDone) : 0;
 }
 
 void FakeSoundChannel::endPass() {
     if (!isPlaying) return;
-    if (loops >= gw::LOOP_FOREVER || passesDone < loops) {
-        ++passesDone;
-        _position = startMs;
+    if (loops >= gw::LOOP_FOREVER || _passesDone < loops) {
+        ++_passesDone;
+        _position = loopStartMs;
         return;
     }
+    ++_passesDone;
     isPlaying = false;
     _position = soundLength;
     _complete.dispatch();
@@ -32,11 +33,14 @@ void FakeSoundChannel::runToEnd() {
         endPass();
 }
 
-std::shared_ptr<gw::SoundChannel> FakeSound::play(double startMs, int loops, double volume, double pan) {
+std::shared_ptr<gw::SoundChannel> FakeSound::playWithLoop(double startMs, double loopStartMs, int loops,
+                                                          double volume, double pan) {
     if (static_cast<int>(_backend.playing().size()) >= _backend.maxChannels) return nullptr;
     auto ch = std::make_shared<FakeSoundChannel>();
     ch->name = _name;
+    ch->sound = shared_from_this();
     ch->startMs = std::clamp(startMs, 0.0, _length);
+    ch->loopStartMs = std::clamp(loopStartMs, 0.0, _length);
     ch->loops = std::max(0, loops);
     ch->soundLength = _length;
     ch->_position = ch->startMs;
@@ -44,6 +48,12 @@ std::shared_ptr<gw::SoundChannel> FakeSound::play(double startMs, int loops, dou
     ch->_pan = pan;
     _backend.started.push_back(ch);
     return ch;
+}
+
+bool FakeSound::isPlaying() const {
+    for (auto& ch : _backend.started)
+        if (ch->sound.get() == this && ch->isPlaying) return true;
+    return false;
 }
 
 std::vector<uint8_t> FakeSoundBackend::soundBytes(const std::string& name, double lengthMs) {
@@ -63,6 +73,7 @@ std::shared_ptr<gw::Sound> FakeSoundBackend::decode(const uint8_t* data, std::si
         return nullptr;
     }
     ++decodes;
+    decodeThread = std::this_thread::get_id();
     return makeSound(name, length);
 }
 

@@ -1,4 +1,5 @@
 #include "harness/AppHarness.h"
+#include "harness/TempFolder.h"
 
 #include "framework/apis/API.h"
 #include "framework/assets/AssetManager.h"
@@ -16,7 +17,6 @@
 #include "platform/services/PlayGames.h"
 
 #include <fstream>
-#include <random>
 
 namespace {
 // Every process-wide manager back to its start, so each boot begins clean.
@@ -36,13 +36,6 @@ void resetManagers() {
     gw::Timers::reset();
 }
 
-std::filesystem::path freshFolder(const char* what) {
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("gloomwick-" + std::string(what) + "-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 } // namespace
 
 AppHarness::AppHarness() : AppHarness(Options{}) {}
@@ -51,8 +44,8 @@ AppHarness::AppHarness(Options options) : _options(std::move(options)) {
     _log = std::make_unique<gw::LogCapture>();
     _ownsAppDir = _options.appDir.empty();
     _ownsStorageDir = _options.storageDir.empty();
-    _appDir = _ownsAppDir ? freshFolder("app") : _options.appDir;
-    _storageDir = _ownsStorageDir ? freshFolder("storage") : _options.storageDir;
+    _appDir = _ownsAppDir ? freshTempFolder("app") : _options.appDir;
+    _storageDir = _ownsStorageDir ? freshTempFolder("storage") : _options.storageDir;
     gw::Files::setAppDir(_appDir);
     gw::Files::setStorageDir(_storageDir);
     resetManagers();

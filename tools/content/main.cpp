@@ -1,10 +1,12 @@
 // The content builder: makes every asset the game reads into the asset folder, reusing what is up to date.
 //   gloomwick-content --source <tree> --out <build>/app/assets --cache <build>/content-cache [--threads N]
-//                     [--only <job>]...
+//                     [--only <job>]... [--verbose]
+// It prints a summary and every failure; --verbose adds the jobs it built and the converters' working detail.
 
 #include "content/ContentJobs.h"
 #include "content/builder/ContentBuilder.h"
 #include "framework/kavu/data/KavuFormatter.h"
+#include "platform/runtime/Log.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,8 +19,18 @@ using namespace gw::content;
 int main(int argc, char** argv) {
     ContentBuilder::Options options;
     std::vector<std::string> only;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string key = argv[i], value = argv[i + 1];
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string key = argv[i];
+        if (key == "--verbose") {
+            verbose = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "[gloomwick-content] %s needs a value\n", key.c_str());
+            return 2;
+        }
+        std::string value = argv[++i];
         if (key == "--source")
             options.sourceDir = value;
         else if (key == "--out")
@@ -35,11 +47,14 @@ int main(int argc, char** argv) {
         }
     }
     if (options.sourceDir.empty() || options.outputDir.empty() || options.cacheDir.empty()) {
-        std::fprintf(stderr, "usage: %s --source DIR --out DIR --cache DIR [--threads N] [--only JOB]...\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s --source DIR --out DIR --cache DIR [--threads N] [--only JOB]... [--verbose]\n",
+            argv[0]);
         return 2;
     }
 
+    gw::showDebugLines(verbose);
     KavuFormatter::registerClasses();
     std::vector<ContentJob> jobs = contentJobs();
     if (!only.empty())
@@ -50,8 +65,9 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     ContentBuilder::Result result = ContentBuilder(options).run(jobs);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (const std::string& name : result.built)
-        std::printf("[gloomwick-content] built %s\n", name.c_str());
+    if (verbose)
+        for (const std::string& name : result.built)
+            std::printf("[gloomwick-content] built %s\n", name.c_str());
     for (const std::string& failure : result.failed)
         std::fprintf(stderr, "[gloomwick-content] FAILED %s\n", failure.c_str());
     std::printf("[gloomwick-content] %zu built, %zu up to date, %zu failed in %.1f s\n", result.built.size(),

@@ -57,12 +57,24 @@ void Audio::removeFadingTrack(AudioTrack* track) {
     std::erase(_fadingTracksList, track);
 }
 
-std::shared_ptr<gw::Sound> Audio::loadSound(const std::string& filePath) {
-    const auto& source = soundSource();
-    return gw::Sounds::load(filePath, [&]() -> std::optional<std::vector<uint8_t>> {
+namespace {
+
+gw::Sounds::Fetch fetchOf(const std::string& filePath) {
+    return [filePath]() -> std::optional<std::vector<uint8_t>> {
+        const auto& source = soundSource();
         if (!source) return std::nullopt;
         return source(filePath);
-    });
+    };
+}
+
+} // namespace
+
+std::shared_ptr<gw::Sound> Audio::loadSound(const std::string& filePath) {
+    return gw::Sounds::load(filePath, fetchOf(filePath));
+}
+
+void Audio::prepareSound(const std::string& filePath) {
+    if (!filePath.empty()) gw::Sounds::prepare(filePath, fetchOf(filePath));
 }
 
 void Audio::setSoundSource(SoundSource source) {

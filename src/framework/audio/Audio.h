@@ -32,8 +32,12 @@ public:
     static void removeFadingTrack(AudioTrack* track);
     static const std::vector<AudioTrack*>& fadingTracksList() { return _fadingTracksList; }
 
-    // The sound of an asset id, decoded once and kept; none when the file is missing or damaged.
+    // The sound of an asset id, decoded once and kept (long pieces within a memory budget); none when the
+    // file is missing or damaged.
     static std::shared_ptr<gw::Sound> loadSound(const std::string& filePath);
+    // Starts decoding a sound file on a worker, so that its first play need not wait for it: the screens ask
+    // for their music when they load.
+    static void prepareSound(const std::string& filePath);
     // Where sound files' bytes come from; the asset manager unless a test says otherwise.
     static void setSoundSource(SoundSource source);
 

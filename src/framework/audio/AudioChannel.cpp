@@ -4,36 +4,22 @@
 
 void AudioChannel::play(const std::shared_ptr<gw::Sound>& newSound, double volume, int newLoops,
                         double startTime, double newResetStartTime) {
-    _completion.disconnect(); // the sound it played goes on unless the caller stopped it
     sound = newSound;
     _volume = volume;
     loops = newLoops;
     resetStartTime = newResetStartTime;
     _stopped = false;
+    _startedPastZero = startTime != 0;
     channel.reset();
-    if (!sound) {
-        inFirstPlay = false;
+    if (!sound) return;
+    if (startTime == 0) {
+        channel = sound->play(0, std::max(0, loops), volume, 0);
         return;
     }
-    if (startTime == 0) {
-        inFirstPlay = false;
-        channel = sound->play(0, std::max(0, loops), volume, 0);
-    } else {
-        inFirstPlay = true;
-        channel = sound->play(startTime, 0, volume, 0);
-        if (channel) listenForCompletion();
-    }
-}
-
-void AudioChannel::listenForCompletion() {
-    _completion = channel->complete().add([this] { onSoundComplete(); });
-}
-
-void AudioChannel::onSoundComplete() {
-    _completion.disconnect();
-    inFirstPlay = false;
-    if (loops < 0 || !sound) return;
-    channel = sound->play(resetStartTime, loops, _volume, 0);
+    // One handle plays the first pass from the start position, then the loop region once and `loops` times
+    // more.
+    const int passes = loops < 0 ? 0 : (loops >= gw::LOOP_FOREVER - 1 ? gw::LOOP_FOREVER : loops + 1);
+    channel = sound->playWithLoop(startTime, resetStartTime, passes, volume, 0);
 }
 
 void AudioChannel::stop() {
@@ -87,26 +73,19 @@ bool AudioChannel::fadeUpdate(double frameTime) {
 }
 
 void AudioChannel::transferSoundFrom(AudioChannel& other) {
-    _completion.disconnect();
     channel = other.channel;
-    inFirstPlay = false;
     _stopped = other._stopped;
+    // The handle goes on to its loop point by itself; a first pass under way is now this channel's.
+    _startedPastZero = other._startedPastZero;
+    other._startedPastZero = false;
     if (!channel) return;
     _volume = channel->volume();
     sound = other.sound;
     loops = other.loops;
     resetStartTime = other.resetStartTime;
-    if (other.inFirstPlay) {
-        // An intro that ends while it fades out still goes on at its loop point.
-        other.inFirstPlay = false;
-        other._completion.disconnect();
-        inFirstPlay = true;
-        listenForCompletion();
-    }
 }
 
 int AudioChannel::passesAfterPresent() const {
     if (loops >= gw::LOOP_FOREVER) return gw::LOOP_FOREVER;
-    if (inFirstPlay) return loops < 0 ? 0 : loops + 1;
     return channel ? channel->loopsLeft() : 0;
 }

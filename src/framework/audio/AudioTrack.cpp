@@ -278,6 +278,16 @@ void AudioTrack::playLongAudioSound(const std::shared_ptr<gw::Sound>& audioSound
     _isPlayingLongAudio = true;
 }
 
+void AudioTrack::prepareLongAudioID(int audioID) const {
+    if (!_audioList) return;
+    const auto* e = _audioList->entry(audioID);
+    if (const auto* file = e ? std::get_if<std::string>(e) : nullptr) prepareLongAudioFile(*file);
+}
+
+void AudioTrack::prepareLongAudioFile(const std::string& audioFile) const {
+    Audio::prepareSound(audioFile);
+}
+
 uint32_t AudioTrack::getLongAudioPosition() const {
     const double p = _currentLongAudioChannel.position();
     return p > 0 ? static_cast<uint32_t>(std::floor(p)) : 0;

@@ -75,6 +75,10 @@ public:
                             double crossFadeTime = 0, int loops = gw::LOOP_FOREVER,
                             bool rememberPosition = false, double startTime = 0, double resetStartTime = 0,
                             int audioID = -1);
+    // Decodes a piece on a worker ahead of its first play; the screens call it when they load their music.
+    // Embedded sounds need no decoding.
+    void prepareLongAudioID(int audioID) const;
+    void prepareLongAudioFile(const std::string& audioFile) const;
     uint32_t getLongAudioPosition() const;
     void storeLongAudioPosition();
     void stopLongAudio(bool remove = true, bool forgetLongAudioID = true);

@@ -1,5 +1,6 @@
 #include "framework/resize/ResizableStage.h"
 
+#include "platform/runtime/KeyCodes.h"
 #include "platform/runtime/Log.h"
 
 namespace {
@@ -74,6 +75,15 @@ void ResizableStage::onAddedToStage() {
     _listeners.emplace_back(_stage->resize.add([this] { onStageResize(); }));
     _listeners.emplace_back(_stage->activate.add([this] { onReactivate(); }));
     _listeners.emplace_back(_stage->deactivate.add([this] { onDeactivate(); }));
+    // Alt+Enter switches full screen, as players expect of a desktop game; it goes through the setter so
+    // that allowFullScreen holds for it too. Nothing else hears the key.
+    _listeners.emplace_back(_stage->keyDown.add(
+        [this](gw::KeyEvent& e) {
+            if (e.keyCode != gw::keys::ENTER || !e.altKey) return;
+            e.stopPropagation();
+            if (!e.repeat) setFullscreen(!fullscreen());
+        },
+        FULL_SCREEN_KEY_PRIORITY));
 }
 
 void ResizableStage::onReactivate() {

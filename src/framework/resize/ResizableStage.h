@@ -27,6 +27,8 @@ public:
     static inline gw::Rectangle viewportScaled;
     static inline gw::Rectangle minArea;
     static inline bool allowFullScreen = true;
+    // Alt+Enter is heard before every other key listener.
+    static constexpr int FULL_SCREEN_KEY_PRIORITY = 1000;
     static gw::Signal<>& resize();
     static gw::Signal<>& deactivate();
     static gw::Signal<>& reactivate();

@@ -1,6 +1,7 @@
 #include "framework/save/FileSaveMethod.h"
 
 #include "framework/files/FileManager.h"
+
 #include "platform/bytes/Amf.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
@@ -50,18 +51,6 @@ std::vector<uint8_t> FileSaveMethod::encodeSlots(const Slots& slots) {
     return w.take();
 }
 
-// The first of `base`, `base`-2, `base`-3... that does not exist yet.
-static fs::path freeName(const fs::path& base) {
-    fs::path to;
-    std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
-        to = base;
-        if (n > 1) to += "-" + std::to_string(n);
-        if (!fs::exists(to, ec)) break;
-    }
-    return to;
-}
-
 std::optional<AbstractSaveMethod::Slots> FileSaveMethod::loadSlots() {
     _store.emplace(file());
     Slots slots;
@@ -80,15 +69,16 @@ bool FileSaveMethod::saveSlots(const Slots& slots) {
 
 bool FileSaveMethod::setAsideSlot(int slotID, const gw::ByteArray& bytes) {
     fs::path base = file();
-    base += ".slot" + std::to_string(slotID) + ".damaged";
-    fs::path to = freeName(base);
+    base += ".slot" + std::to_string(slotID);
+    std::string error;
+    auto to = gw::StoreFile::copyName(base, error);
     gw::ByteArray copy(bytes.data());
-    if (!FileManager::saveBytesFile(to, copy)) {
-        gw::logLine("[FileSaveMethod.setAsideSlot] slot " + std::to_string(slotID) + " cannot be kept in " +
-                    to.string());
+    if (!to || !FileManager::saveBytesFile(*to, copy)) {
+        gw::logLine("[FileSaveMethod.setAsideSlot] slot " + std::to_string(slotID) + " cannot be kept" +
+                    (to ? " in " + to->string() : ": " + error));
         return false;
     }
     gw::logLine("[FileSaveMethod.setAsideSlot] slot " + std::to_string(slotID) + " kept in " +
-                to.filename().string());
+                to->filename().string());
     return true;
 }

@@ -11,7 +11,7 @@
 // slot n as a byte array. The file is replaced atomically on every save. It is read as a StoreFile: a file
 // that cannot be decoded is renamed aside (location + ".sav.damaged", then "-2", "-3"...) and the game starts
 // with empty slots; a file that can be neither read nor moved aside is never written over: saving stays off
-// for the run.
+// for the run. A slot set aside is copied to location + ".sav.slot<n>.damaged" (then "-2", "-3"...).
 class FileSaveMethod : public AbstractSaveMethod {
 public:
     // Slot numbers past this are not kept: a damaged or hostile file cannot make the list grow without bound.

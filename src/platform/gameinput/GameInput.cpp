@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace gw {
@@ -136,7 +137,27 @@ void GameInput::disconnect(int deviceId) {
         write(deviceId, control, 0);
     index = indexOf(deviceId);
     if (index < 0) return;
+    // The devices behind move up one index. Each index from here on now reads another pad (or none): report
+    // what differs, or a pad that moves into slot 0 would drive it only once its controls change.
+    using Values = std::map<std::string, double, std::less<>>;
+    std::vector<Values> before;
+    for (std::size_t k = static_cast<std::size_t>(index); k < s.devices.size(); ++k)
+        before.push_back(s.devices[k].values);
     s.devices.erase(s.devices.begin() + index);
+    std::vector<std::tuple<int, std::string, double>> changes;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const std::size_t at = static_cast<std::size_t>(index) + i;
+        Values both = before[i];
+        if (at < s.devices.size()) both.insert(s.devices[at].values.begin(), s.devices[at].values.end());
+        for (const auto& [control, ignored] : both) {
+            auto old = before[i].find(control);
+            const double was = old == before[i].end() ? 0.0 : old->second;
+            const double now = value(at, control);
+            if (now != was) changes.emplace_back(static_cast<int>(at), control, now);
+        }
+    }
+    for (const auto& [at, control, v] : changes)
+        s.controlChanged.dispatch(at, control, v);
     s.devicesChanged.dispatch();
 }
 

@@ -40,7 +40,9 @@ public:
     static Signal<>& devicesChanged();
 
     // For the device sources. Ids are the layer's own and never reused. Removing a device first reports
-    // every control it held away from rest as released, so nothing stays pressed after a pad is pulled.
+    // every control it held away from rest as released, so nothing stays pressed after a pad is pulled; the
+    // pads behind it then move up one index, and each index reports the controls that read otherwise now, so
+    // the pad that takes a slot drives it at once with what it holds.
     static int connect(std::string name, std::optional<GamepadFamily> family);
     static void disconnect(int deviceId);
     static void setButton(int deviceId, GamepadButton button, bool down);

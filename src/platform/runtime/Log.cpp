@@ -1,6 +1,7 @@
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace gw {
@@ -10,12 +11,30 @@ std::vector<LogCapture*>& captures() {
     static std::vector<LogCapture*> list;
     return list;
 }
+
+std::atomic<bool>& debugShown() {
+    static std::atomic<bool> shown{false};
+    return shown;
+}
 } // namespace
 
 void logLine(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     for (auto* c : captures())
         c->_lines.emplace_back(line);
+}
+
+void debugLine(std::string_view line) {
+    if (debugShown()) {
+        logLine(line);
+        return;
+    }
+    for (auto* c : captures())
+        c->_lines.emplace_back(line);
+}
+
+void showDebugLines(bool show) {
+    debugShown() = show;
 }
 
 LogCapture::LogCapture() {

@@ -1,7 +1,6 @@
 #include "platform/runtime/Runtime.h"
 
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/KeyCodes.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SdlKeys.h"
 #include "platform/runtime/Timers.h"
@@ -10,6 +9,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace gw {
 
@@ -58,6 +59,7 @@ struct RuntimeState {
     Signal<> afterFrame;
     Signal<const SDL_Event&> hooks;
     bool firstResizePending = false;
+    bool minimised = false, hidden = false; // nothing is drawn then
     WindowBounds lastBounds;
     float lastPointerX = 0, lastPointerY = 0;
 };
@@ -143,12 +145,27 @@ void onWindowEvent(const SDL_WindowEvent& w) {
         if (s.native) s.lastBounds = s.native->bounds();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
         s.stage.setActive(true);
         break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        s.minimised = false;
+        // A restored window need not have the keyboard (another window may keep it): only focus makes the
+        // game active again.
+        if (s.window && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_INPUT_FOCUS)) s.stage.setActive(true);
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
         s.stage.setActive(false);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        s.minimised = true;
+        s.stage.setActive(false);
+        break;
+    case SDL_WINDOWEVENT_HIDDEN:
+        s.hidden = true;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        s.hidden = false;
         break;
     default:
         break;
@@ -168,12 +185,6 @@ void dispatchEvent(const SDL_Event& ev) {
         break;
     case SDL_KEYDOWN: {
         KeyEvent e = keyEvent(ev.key);
-        // Alt+Enter switches full screen, as players expect of a desktop game.
-        if (e.keyCode == keys::ENTER && e.altKey && !e.repeat) {
-            st.setDisplayState(st.displayState() == DisplayState::Normal ? DisplayState::FullScreenInteractive
-                                                                         : DisplayState::Normal);
-            break;
-        }
         st.keyDown.dispatch(e);
         break;
     }
@@ -242,6 +253,17 @@ void dispatchEvent(const SDL_Event& ev) {
     }
 }
 
+// SDL falls back on a driver without a screen when no display answers; the window would then show nowhere.
+// Only a driver asked for by name (SDL_VIDEODRIVER=offscreen for headless runs) may be one of those.
+bool displayFound() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (const char* headless : {"offscreen", "dummy", "evdev"})
+        if (driver && std::strcmp(driver, headless) == 0) return false;
+    return driver != nullptr;
+}
+
 void pumpEvents() {
     auto& s = rt();
     if (s.firstResizePending) {
@@ -253,6 +275,18 @@ void pumpEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev))
         dispatchEvent(ev);
+}
+
+void runFrame() {
+    pumpEvents();
+    Timers::runDue();
+    MainQueue::drain();
+    auto& s = rt();
+    s.stage.enterFrame.dispatch();
+    // A minimised or hidden window shows nothing: the frame's logic runs, its drawing would be wasted.
+    if (s.window && (s.minimised || s.hidden)) return;
+    s.afterFrame.dispatch();
+    Runtime::swapBuffers();
 }
 
 } // namespace
@@ -276,6 +310,11 @@ bool Runtime::init(const RuntimeOptions& options) {
     s.firstResizePending = true;
     if (!options.window) return true;
     s.sdlVideo = true;
+    if (!displayFound()) {
+        logLine("[Runtime.init] no display: set DISPLAY or run under a desktop");
+        shutdown();
+        return false;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -300,6 +339,9 @@ bool Runtime::init(const RuntimeOptions& options) {
     s.native = std::make_unique<SdlWindow>(s.window);
     s.stage.setNativeWindow(s.native.get());
     s.lastBounds = s.native->bounds();
+    const Uint32 windowFlags = SDL_GetWindowFlags(s.window);
+    s.minimised = (windowFlags & SDL_WINDOW_MINIMIZED) != 0;
+    s.hidden = (windowFlags & SDL_WINDOW_HIDDEN) != 0;
     s.stage.setDisplayStateReported(options.fullscreen ? DisplayState::FullScreenInteractive
                                                        : DisplayState::Normal);
     float ddpi = 0;
@@ -320,6 +362,7 @@ void Runtime::shutdown() {
     if (s.window) SDL_DestroyWindow(s.window);
     s.gl = nullptr;
     s.window = nullptr;
+    s.minimised = s.hidden = false;
     s.stage.reset();
     s.afterFrame.removeAll();
     s.hooks.removeAll();
@@ -358,28 +401,20 @@ void Runtime::quit() {
 
 void Runtime::step(double ms) {
     if (Clock::isManual()) Clock::advance(ms);
-    pumpEvents();
-    Timers::runDue();
-    MainQueue::drain();
-    auto& s = rt();
-    s.stage.enterFrame.dispatch();
-    s.afterFrame.dispatch();
-    swapBuffers();
+    runFrame();
 }
 
 void Runtime::run() {
     auto& s = rt();
-    double next = Clock::nowPrecise();
+    double due = Clock::nowPrecise();
     while (!s.quit) {
-        double now = Clock::nowPrecise();
-        if (now < next) {
-            double wait = next - now;
-            if (wait > 2) SDL_Delay(static_cast<Uint32>(wait - 1));
-            continue;
-        }
-        // A late frame is followed by the next one at once, with no burst of catch-up frames.
-        next = std::max(next + FRAME_MS, now);
-        step(FRAME_MS);
+        Clock::sleepUntil(due);
+        const double start = Clock::nowPrecise();
+        // Frames keep their 60 a second while they start less than half a frame late. Later than that (a slow
+        // frame, a stall), this one starts at once and the count goes on from it: no burst of catch-up
+        // frames.
+        due = start - due < FRAME_MS / 2 ? due + FRAME_MS : start + FRAME_MS;
+        runFrame();
     }
 }
 

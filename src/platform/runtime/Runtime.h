@@ -29,11 +29,12 @@ public:
     static Stage& stage();
     static bool hasGL();
 
-    // Runs frames until quit() or the window closes.
+    // Runs frames until quit() or the window closes: 60 a second, sleeping between them.
     static void run();
     static void quit();
     // One frame: advances the clock by ms under the manual clock, pumps events, runs due timers and queued
-    // callbacks, dispatches enterFrame, then afterFrame (the renderer), then presents.
+    // callbacks, dispatches enterFrame, then afterFrame (the renderer), then presents. Nothing is drawn or
+    // presented while the window is minimised or hidden.
     static void step(double ms = 1000.0 / 60.0);
 
     // Called after the frame handlers, before the frame is presented: the renderer draws here.

@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 namespace gw {
 
-std::optional<fs::path> StoreFile::setAside(const fs::path& p, std::string& error) {
+std::optional<fs::path> StoreFile::copyName(const fs::path& p, std::string& error) {
     for (int n = 1; n <= MAX_COPIES; ++n) {
         fs::path to = p;
         to += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
@@ -16,22 +16,26 @@ std::optional<fs::path> StoreFile::setAside(const fs::path& p, std::string& erro
         // replace it.
         std::error_code ec;
         fs::file_status st = fs::symlink_status(to, ec);
-        if (st.type() != fs::file_type::not_found) {
-            if (ec) {
-                error = "cannot look at " + to.filename().string() + ": " + ec.message();
-                return std::nullopt;
-            }
-            continue;
-        }
-        fs::rename(p, to, ec);
+        if (st.type() == fs::file_type::not_found) return to;
         if (ec) {
-            error = ec.message();
+            error = "cannot look at " + to.filename().string() + ": " + ec.message();
             return std::nullopt;
         }
-        return to;
     }
     error = "every name for a copy is taken";
     return std::nullopt;
+}
+
+std::optional<fs::path> StoreFile::setAside(const fs::path& p, std::string& error) {
+    auto to = copyName(p, error);
+    if (!to) return std::nullopt;
+    std::error_code ec;
+    fs::rename(p, *to, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    return to;
 }
 
 void StoreFile::keep(const std::string& what) {

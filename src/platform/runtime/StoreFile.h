@@ -35,6 +35,9 @@ public:
     // Renames `p` to the first free one of "<p>.damaged", "<p>.damaged-2", "<p>.damaged-3"...; the new path,
     // or none with the reason in `error`.
     static std::optional<std::filesystem::path> setAside(const std::filesystem::path& p, std::string& error);
+    // The first of "<p>.damaged", "<p>.damaged-2", "<p>.damaged-3"... under which nothing stands yet; none,
+    // with the reason in `error`, when every name is taken or cannot be looked at.
+    static std::optional<std::filesystem::path> copyName(const std::filesystem::path& p, std::string& error);
 
 private:
     void keep(const std::string& what);

@@ -2,6 +2,9 @@
 
 #include "platform/runtime/Clock.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <queue>
 #include <vector>
@@ -31,6 +34,7 @@ TimerState& timers() {
 
 struct QueueState {
     std::mutex mutex;
+    std::condition_variable posted;
     std::vector<std::function<void()>> items;
 };
 QueueState& mainQueue() {
@@ -89,8 +93,23 @@ void Timers::reset() {
 
 void MainQueue::post(std::function<void()> fn) {
     auto& q = mainQueue();
-    std::lock_guard lock(q.mutex);
-    q.items.push_back(std::move(fn));
+    {
+        std::lock_guard lock(q.mutex);
+        q.items.push_back(std::move(fn));
+    }
+    q.posted.notify_all();
+}
+
+bool MainQueue::waitAndDrain(double timeoutMs) {
+    auto& q = mainQueue();
+    {
+        std::unique_lock lock(q.mutex);
+        if (!q.posted.wait_for(lock, std::chrono::duration<double, std::milli>(std::max(0.0, timeoutMs)),
+                               [&] { return !q.items.empty(); }))
+            return false;
+    }
+    drain();
+    return true;
 }
 
 void MainQueue::drain() {

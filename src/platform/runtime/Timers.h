@@ -37,6 +37,9 @@ class MainQueue {
 public:
     static void post(std::function<void()> fn);
     static void drain();
+    // Waits until something is queued, at most timeoutMs of real time, then drains: how a caller waits for a
+    // worker's answer without sleeping for a guessed time. False when nothing came.
+    static bool waitAndDrain(double timeoutMs);
     static void reset();
 };
 

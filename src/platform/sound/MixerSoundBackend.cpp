@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Timers.h"
+#include "platform/sound/Mp3Decoder.h"
+#include "platform/sound/Resampler.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,14 +23,19 @@ namespace {
 constexpr int FREQUENCY = 44100;
 constexpr int FRAME_BYTES = 4; // 16-bit stereo
 
-// What the audio thread needs of one mixer channel. Written by the main thread before a play starts (the
-// mixer's own lock orders those writes before the next mix) or through the atomics while it plays.
+// What the audio thread needs of one mixer channel. The plain fields are written by the main thread before a
+// play starts (the mixer's own lock orders those writes before the next mix); the atomics change while it
+// plays.
 struct ChannelDsp {
     std::atomic<float> gainLeft{1}, gainRight{1};
     std::atomic<float> peakLeft{0}, peakRight{0};
-    std::atomic<uint32_t> passBytes{0};
-    std::atomic<uint32_t> bytesInPass{0};
+    const int16_t* pcm = nullptr; // stereo frames of the sound
+    uint32_t frames = 0;
+    uint32_t loopFrame = 0;
+    int passes = 0; // passes after the first one; -1 endless
+    std::atomic<uint32_t> cursor{0};
     std::atomic<int> passesDone{0};
+    std::atomic<bool> ended{false};
     std::atomic<uint64_t> serial{0};
 };
 
@@ -37,43 +44,54 @@ std::atomic<int> g_numChannels{0};
 MixerSoundBackend::State* g_state = nullptr; // main thread only
 uint64_t g_nextSerial = 1;
 
-// Runs on the audio thread: gain with clipping (levels above 1 are kept, not cut), pan, peaks and the place
-// in the pass. SDL_mixer never hands an effect a buffer that spans the end of a pass.
+// The mixer plays this silence on an endless loop under every sound; the channel's effect writes the sound's
+// own samples over it. So a pass runs into the next one (an intro into its loop point) within one buffer,
+// without waiting for the main thread.
+constexpr std::size_t CARRIER_BYTES = 16 * 4096;
+Uint8 g_carrier[CARRIER_BYTES] = {};
+
+void finishedOnMainThread(uint64_t serial);
+
+// Runs on the audio thread: the sound's samples from the cursor with gain and clipping (levels above 1 are
+// kept, not cut), pan, peaks, and the turn to the loop point at the end of each pass. It only posts to the
+// main thread.
 void SDLCALL channelEffect(int, void* stream, int len, void* udata) {
     auto& dsp = *static_cast<ChannelDsp*>(udata);
-    auto* samples = static_cast<int16_t*>(stream);
+    auto* out = static_cast<int16_t*>(stream);
     const int frames = len / FRAME_BYTES;
     const float gl = dsp.gainLeft.load(std::memory_order_relaxed);
     const float gr = dsp.gainRight.load(std::memory_order_relaxed);
     float peakL = 0, peakR = 0;
-    for (int i = 0; i < frames; ++i) {
-        float l = std::clamp(samples[2 * i] * gl, -32768.0f, 32767.0f);
-        float r = std::clamp(samples[2 * i + 1] * gr, -32768.0f, 32767.0f);
-        samples[2 * i] = static_cast<int16_t>(l);
-        samples[2 * i + 1] = static_cast<int16_t>(r);
-        peakL = std::max(peakL, std::fabs(l));
-        peakR = std::max(peakR, std::fabs(r));
+    uint32_t cursor = dsp.cursor.load(std::memory_order_relaxed);
+    int i = 0;
+    while (i < frames && !dsp.ended.load(std::memory_order_relaxed)) {
+        const int run =
+            static_cast<int>(std::min<uint32_t>(static_cast<uint32_t>(frames - i), dsp.frames - cursor));
+        const int16_t* in = dsp.pcm + 2 * static_cast<std::size_t>(cursor);
+        for (int k = 0; k < run; ++k, ++i) {
+            const float l = std::clamp(in[2 * k] * gl, -32768.0f, 32767.0f);
+            const float r = std::clamp(in[2 * k + 1] * gr, -32768.0f, 32767.0f);
+            out[2 * i] = static_cast<int16_t>(l);
+            out[2 * i + 1] = static_cast<int16_t>(r);
+            peakL = std::max(peakL, std::fabs(l));
+            peakR = std::max(peakR, std::fabs(r));
+        }
+        cursor += static_cast<uint32_t>(run);
+        if (cursor < dsp.frames) break;
+        const int done = dsp.passesDone.load(std::memory_order_relaxed);
+        if (dsp.passes < 0 || done < dsp.passes) {
+            cursor = dsp.loopFrame;
+            dsp.passesDone.store(done < INT_MAX ? done + 1 : done, std::memory_order_relaxed);
+        } else {
+            dsp.ended.store(true, std::memory_order_relaxed);
+            const uint64_t serial = dsp.serial.load();
+            MainQueue::post([serial] { finishedOnMainThread(serial); });
+        }
     }
+    std::memset(out + 2 * i, 0, static_cast<std::size_t>(frames - i) * FRAME_BYTES);
+    dsp.cursor.store(cursor, std::memory_order_relaxed);
     dsp.peakLeft.store(peakL / 32768.0f, std::memory_order_relaxed);
     dsp.peakRight.store(peakR / 32768.0f, std::memory_order_relaxed);
-
-    uint32_t pos = dsp.bytesInPass.load(std::memory_order_relaxed) + static_cast<uint32_t>(len);
-    const uint32_t pass = dsp.passBytes.load(std::memory_order_relaxed);
-    if (pass > 0 && pos >= pass) {
-        pos -= pass;
-        dsp.passesDone.fetch_add(1, std::memory_order_relaxed);
-    }
-    dsp.bytesInPass.store(pos, std::memory_order_relaxed);
-}
-
-void finishedOnMainThread(uint64_t serial);
-
-// Runs on the audio thread (or inside Mix_HaltChannel): only posts to the main thread.
-void SDLCALL channelFinished(int channel) {
-    ChannelDsp* dsp = g_dsp.load();
-    if (!dsp || channel < 0 || channel >= g_numChannels.load()) return;
-    const uint64_t serial = dsp[channel].serial.load();
-    MainQueue::post([serial] { finishedOnMainThread(serial); });
 }
 
 class MixerSound;
@@ -85,17 +103,20 @@ public:
     Mix_Chunk chunk{};
     int mix = -1;
     uint64_t serial = 0;
-    double startMs = 0;
     double lengthMs = 0;
     int loops = 0;
     double vol = 1, panning = 0;
     bool isPlaying = true;
     double endPosition = 0;
+    int endedPasses = 0; // what passesDone() tells once the handle no longer plays
+
+    ~MixerChannel() override { finish(); }
 
     void stop() override;
     bool playing() const override { return isPlaying; }
     double position() const override;
     int loopsLeft() const override;
+    int passesDone() const override;
     double volume() const override { return vol; }
     void setVolume(double v) override {
         vol = v;
@@ -122,9 +143,12 @@ public:
             d->gainRight.store(static_cast<float>(std::max(0.0, vol) * panGainRight(panning)));
         }
     }
+    // No longer playing, for whatever reason; the sound counts one play less.
+    void finish();
     void ended() {
         endPosition = lengthMs;
-        isPlaying = false;
+        endedPasses = loops >= LOOP_FOREVER ? loops : loops + 1;
+        finish();
         _complete.dispatch();
     }
 };
@@ -135,10 +159,22 @@ public:
         : _state(std::move(state)), _pcm(std::move(pcm)) {}
 
     double length() const override { return frames() * 1000.0 / FREQUENCY; }
-    std::shared_ptr<SoundChannel> play(double startMs, int loops, double volume, double pan) override;
+    std::shared_ptr<SoundChannel> play(double startMs, int loops, double volume, double pan) override {
+        return playWithLoop(startMs, startMs, loops, volume, pan);
+    }
+    std::shared_ptr<SoundChannel> playWithLoop(double startMs, double loopStartMs, int loops, double volume,
+                                               double pan) override;
+    std::size_t sampleBytes() const override { return _pcm.size() * sizeof(int16_t); }
+    bool isPlaying() const override { return plays > 0; }
+
+    mutable int plays = 0; // handles of it still playing; main thread only
 
 private:
     std::size_t frames() const { return _pcm.size() / 2; }
+    uint32_t frameAt(double ms) const {
+        const double wanted = std::floor(std::max(0.0, ms) * FREQUENCY / 1000.0);
+        return static_cast<uint32_t>(std::min<double>(wanted, static_cast<double>(frames())));
+    }
     std::weak_ptr<MixerSoundBackend::State> _state;
     std::vector<int16_t> _pcm;
 };
@@ -157,9 +193,13 @@ struct MixerSoundBackend::State {
             if (owner[i] == 0 && !Mix_Playing(i)) return i;
         return -1;
     }
+    // Takes the handle off its mixer channel, which is free again at once.
     void release(const MixerChannel& ch) {
         live.erase(ch.serial);
-        if (ch.mix >= 0 && owner[ch.mix] == ch.serial) owner[ch.mix] = 0;
+        if (ch.mix >= 0 && owner[ch.mix] == ch.serial) {
+            owner[ch.mix] = 0;
+            if (open) Mix_HaltChannel(ch.mix);
+        }
     }
 };
 
@@ -174,6 +214,12 @@ void finishedOnMainThread(uint64_t serial) {
     ch->ended();
 }
 
+void MixerChannel::finish() {
+    if (!isPlaying) return;
+    isPlaying = false;
+    if (sound) --sound->plays;
+}
+
 ChannelDsp* MixerChannel::dsp() const {
     if (!isPlaying || mix < 0) return nullptr;
     auto st = state.lock();
@@ -181,9 +227,8 @@ ChannelDsp* MixerChannel::dsp() const {
 }
 
 double MixerChannel::position() const {
-    if (auto* d = dsp())
-        return startMs + d->bytesInPass.load(std::memory_order_relaxed) / FRAME_BYTES * 1000.0 / FREQUENCY;
-    return isPlaying ? startMs : endPosition;
+    if (auto* d = dsp()) return d->cursor.load(std::memory_order_relaxed) * 1000.0 / FREQUENCY;
+    return endPosition;
 }
 
 int MixerChannel::loopsLeft() const {
@@ -193,18 +238,23 @@ int MixerChannel::loopsLeft() const {
     return std::max(0, loops - d->passesDone.load(std::memory_order_relaxed));
 }
 
+int MixerChannel::passesDone() const {
+    if (auto* d = dsp()) return d->passesDone.load(std::memory_order_relaxed);
+    return endedPasses;
+}
+
 void MixerChannel::stop() {
     if (!isPlaying) return;
     auto self = shared_from_this(); // the live table may hold the last reference
     endPosition = position();
-    isPlaying = false;
+    endedPasses = passesDone();
     auto st = state.lock();
-    if (!st) return;
-    st->release(*this);
-    if (st->open && mix >= 0) Mix_HaltChannel(mix);
+    if (st) st->release(*this);
+    finish();
 }
 
-std::shared_ptr<SoundChannel> MixerSound::play(double startMs, int loops, double volume, double pan) {
+std::shared_ptr<SoundChannel> MixerSound::playWithLoop(double startMs, double loopStartMs, int loops,
+                                                       double volume, double pan) {
     auto st = _state.lock();
     if (!st || !st->open) return nullptr;
 
@@ -216,13 +266,22 @@ std::shared_ptr<SoundChannel> MixerSound::play(double startMs, int loops, double
     ch->vol = volume;
     ch->panning = pan;
     ch->lengthMs = length();
+    ++plays;
 
-    const double wanted = std::floor(std::max(0.0, startMs) * FREQUENCY / 1000.0);
-    const std::size_t offset =
-        static_cast<std::size_t>(std::min<double>(wanted, static_cast<double>(frames())));
-    ch->startMs = offset * 1000.0 / FREQUENCY;
+    uint32_t cursor = frameAt(startMs);
+    const uint32_t loopFrame = frameAt(loopStartMs);
+    const auto total = static_cast<uint32_t>(frames());
+    // An empty loop region adds nothing after the first pass.
+    int passes = loopFrame >= total ? 0 : (ch->loops >= LOOP_FOREVER ? -1 : ch->loops);
+    int passesDone = 0;
+    if (cursor >= total && passes != 0) {
+        // The first pass is empty: the loop passes follow at once.
+        cursor = loopFrame;
+        passesDone = 1;
+    }
+    ch->endPosition = cursor * 1000.0 / FREQUENCY;
 
-    if (offset >= frames()) {
+    if (cursor >= total) {
         // Nothing left to play from there: the sound is over at once.
         st->live[ch->serial] = ch;
         const uint64_t serial = ch->serial;
@@ -231,35 +290,69 @@ std::shared_ptr<SoundChannel> MixerSound::play(double startMs, int loops, double
     }
 
     const int mix = st->freeChannel();
-    if (mix < 0) return nullptr;
+    if (mix < 0) {
+        ch->finish();
+        return nullptr;
+    }
     ch->mix = mix;
 
     ChannelDsp& dsp = st->dsp[mix];
     dsp.serial.store(ch->serial);
-    dsp.passBytes.store(static_cast<uint32_t>((frames() - offset) * FRAME_BYTES));
-    dsp.bytesInPass.store(0);
-    dsp.passesDone.store(0);
+    dsp.pcm = _pcm.data();
+    dsp.frames = total;
+    dsp.loopFrame = loopFrame;
+    dsp.passes = passes;
+    dsp.cursor.store(cursor);
+    dsp.passesDone.store(passesDone);
+    dsp.ended.store(false);
     dsp.peakLeft.store(0);
     dsp.peakRight.store(0);
     ch->applyGains();
 
     ch->chunk.allocated = 0;
-    ch->chunk.abuf = reinterpret_cast<Uint8*>(const_cast<int16_t*>(_pcm.data() + offset * 2));
-    ch->chunk.alen = static_cast<Uint32>((frames() - offset) * FRAME_BYTES);
+    ch->chunk.abuf = g_carrier;
+    ch->chunk.alen = static_cast<Uint32>(CARRIER_BYTES);
     ch->chunk.volume = MIX_MAX_VOLUME;
 
     // Effects go when a channel stops, so each play registers its own; the channel is idle, so the audio
     // thread cannot mix it before both are in place.
     Mix_UnregisterAllEffects(mix);
-    if (!Mix_RegisterEffect(mix, channelEffect, nullptr, &dsp)) return nullptr;
-    const int mixLoops = ch->loops >= LOOP_FOREVER ? -1 : ch->loops;
-    if (Mix_PlayChannel(mix, &ch->chunk, mixLoops) < 0) {
+    if (!Mix_RegisterEffect(mix, channelEffect, nullptr, &dsp) || Mix_PlayChannel(mix, &ch->chunk, -1) < 0) {
         Mix_UnregisterAllEffects(mix);
+        ch->finish();
         return nullptr;
     }
     st->owner[mix] = ch->serial;
     st->live[ch->serial] = ch;
     return ch;
+}
+
+// Samples at the device's rate and layout: 16-bit stereo at 44.1 kHz.
+std::vector<int16_t> toDeviceFormat(const Mp3Decoder::Pcm& pcm) {
+    std::vector<float> resampled;
+    if (pcm.rate != FREQUENCY) resampled = Resampler::convert(pcm.samples, pcm.channels, pcm.rate, FREQUENCY);
+    const std::vector<float>& samples = pcm.rate != FREQUENCY ? resampled : pcm.samples;
+    const auto channels = static_cast<std::size_t>(pcm.channels);
+    const std::size_t frames = samples.size() / channels;
+    std::vector<int16_t> out(frames * 2);
+    auto toShort = [](float v) {
+        return static_cast<int16_t>(std::lrintf(std::clamp(v * 32768.0f, -32768.0f, 32767.0f)));
+    };
+    const std::size_t right = channels > 1 ? 1 : 0;
+    for (std::size_t f = 0; f < frames; ++f) {
+        const float* in = &samples[f * channels];
+        out[2 * f] = toShort(in[0]);
+        out[2 * f + 1] = toShort(in[right]);
+    }
+    return out;
+}
+
+// Containers SDL_mixer reads itself; everything else is taken for MP3.
+bool isOtherContainer(const uint8_t* data, std::size_t size) {
+    if (size < 4) return false;
+    for (const char* magic : {"RIFF", "OggS", "FORM", "fLaC"})
+        if (std::memcmp(data, magic, 4) == 0) return true;
+    return false;
 }
 
 } // namespace
@@ -289,20 +382,19 @@ std::unique_ptr<MixerSoundBackend> MixerSoundBackend::open(int channels) {
     g_dsp.store(state->dsp.get());
     g_numChannels.store(state->numChannels);
     g_state = state.get();
-    Mix_ChannelFinished(channelFinished);
     return std::unique_ptr<MixerSoundBackend>(new MixerSoundBackend(std::move(state)));
 }
 
 MixerSoundBackend::MixerSoundBackend(std::shared_ptr<State> state) : _state(std::move(state)) {}
 
 MixerSoundBackend::~MixerSoundBackend() {
-    Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     for (auto& [serial, ch] : _state->live) {
         ch->endPosition = ch->position();
-        ch->isPlaying = false;
+        ch->endedPasses = ch->passesDone();
+        ch->finish();
     }
     _state->open = false;
     _state->live.clear();
@@ -320,16 +412,27 @@ std::shared_ptr<Sound> MixerSoundBackend::decode(const uint8_t* data, std::size_
         error = "too large";
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
-    if (!chunk) {
-        error = Mix_GetError();
-        return nullptr;
+    std::vector<int16_t> pcm;
+    if (isOtherContainer(data, size)) {
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
+        if (!chunk) {
+            error = Mix_GetError();
+            return nullptr;
+        }
+        pcm.resize(chunk->alen / FRAME_BYTES * 2);
+        std::memcpy(pcm.data(), chunk->abuf, pcm.size() * sizeof(int16_t));
+        Mix_FreeChunk(chunk);
+    } else {
+        auto mp3 = Mp3Decoder::decode(data, size, error);
+        if (!mp3) return nullptr;
+        pcm = toDeviceFormat(*mp3);
     }
-    std::vector<int16_t> pcm(chunk->alen / FRAME_BYTES * 2);
-    std::memcpy(pcm.data(), chunk->abuf, pcm.size() * sizeof(int16_t));
-    Mix_FreeChunk(chunk);
     if (pcm.empty()) {
         error = "no audio in the data";
+        return nullptr;
+    }
+    if (pcm.size() / 2 >= UINT32_MAX) {
+        error = "too long";
         return nullptr;
     }
     return std::make_shared<MixerSound>(_state, std::move(pcm));

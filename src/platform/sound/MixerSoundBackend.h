@@ -6,10 +6,12 @@
 
 namespace gw {
 
-// Sounds on SDL_mixer. Every sound is decoded whole into the device's format (44.1 kHz, 16-bit stereo) and
-// plays as a chunk on a mixer channel of its own, so long pieces can blend into each other. A start position
-// is a chunk over the decoded samples from that point, without copying them; volume, pan, peaks and the play
-// position are worked out per channel on the audio thread, whose reports only go to the main-thread queue.
+// Sounds on SDL_mixer. MP3s are decoded with libmpg123 to their exact length and resampled to the device's
+// format (44.1 kHz, 16-bit stereo); WAV and Ogg go through SDL_mixer. Each play has a mixer channel of its
+// own, so long pieces can blend into each other. The channel's effect feeds the samples from the start
+// position and turns to the loop point by itself, so passes follow each other without a gap; volume, pan,
+// peaks and the play position are worked out there on the audio thread, whose reports only go to the
+// main-thread queue.
 class MixerSoundBackend : public SoundBackend {
 public:
     // Opens the audio device; none (and one log line) when there is none.

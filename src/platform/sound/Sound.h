@@ -25,6 +25,8 @@ public:
     virtual double position() const = 0;
     // Passes still to come after the present one; LOOP_FOREVER when endless.
     virtual int loopsLeft() const = 0;
+    // Passes that have ended so far.
+    virtual int passesDone() const = 0;
 
     // Volume is a factor: above 1 amplifies (and clips), it is not cut to 1.
     virtual double volume() const = 0;
@@ -55,6 +57,19 @@ public:
     // free.
     virtual std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, double volume = 1,
                                                double pan = 0) = 0;
+    // Plays from startMs to the end, then `loops` more times from loopStartMs to the end, with no gap between
+    // the passes: an intro runs straight into its loop. A sound that cannot loop from another point repeats
+    // from startMs.
+    virtual std::shared_ptr<SoundChannel> playWithLoop(double startMs, double loopStartMs, int loops,
+                                                       double volume = 1, double pan = 0) {
+        (void)loopStartMs;
+        return play(startMs, loops, volume, pan);
+    }
+
+    // Bytes its samples take: what the sound cache counts.
+    virtual std::size_t sampleBytes() const { return 0; }
+    // A play of it is under way; the cache never drops a sound that plays.
+    virtual bool isPlaying() const { return false; }
 };
 
 // Turns encoded bytes into sounds; the real one mixes on SDL_mixer, tests use a fake.
@@ -63,7 +78,7 @@ public:
     virtual ~SoundBackend() = default;
 
     // MP3 data (the real decoder also takes WAV and Ogg). None, with the reason in `error`, for bytes it
-    // cannot decode.
+    // cannot decode. Called from worker threads too: a decode touches nothing the main thread uses.
     virtual std::shared_ptr<Sound> decode(const uint8_t* data, std::size_t size, std::string& error) = 0;
 };
 

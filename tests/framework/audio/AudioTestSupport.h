@@ -69,7 +69,8 @@ protected:
     }
     std::shared_ptr<FakeSoundChannel> last(const std::string& name) const { return fake->lastOf(name); }
 
-    // The handles still playing, in the order they were started: name@start xloops vvolume.
+    // The handles still playing, in the order they were started: name@start xloops vvolume, with >loop
+    // after the start when the repeats begin elsewhere.
     std::string playing() const {
         std::ostringstream s;
         bool first = true;
@@ -78,9 +79,10 @@ protected:
             first = false;
             char vol[32];
             std::snprintf(vol, sizeof vol, "%.2f", ch->volume() + 0.0);
-            s << ch->name << "@" << ch->startMs << " x"
-              << (ch->loops >= gw::LOOP_FOREVER ? std::string("inf") : std::to_string(ch->loops)) << " v"
-              << vol;
+            s << ch->name << "@" << ch->startMs;
+            if (ch->loopStartMs != ch->startMs) s << ">" << ch->loopStartMs;
+            s << " x" << (ch->loops >= gw::LOOP_FOREVER ? std::string("inf") : std::to_string(ch->loops))
+              << " v" << vol;
         }
         return s.str();
     }

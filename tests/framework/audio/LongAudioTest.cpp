@@ -110,53 +110,56 @@ const Case CASES[] = {
      {play(3, 0.2), fadeTo(0.5, 1), frames(2, 0.5)},
      3,
      "c@0 xinf v0.75"},
-    {"intro plays once from its start", {play(10, 1, 0, INF, false, 0.1, 21289)}, 10, "train@0.1 x0 v1.00"},
+    {"intro plays once from its start",
+     {play(10, 1, 0, INF, false, 0.1, 21289)},
+     10,
+     "train@0.1>21289 xinf v1.00"},
     {"intro then loops from the loop point",
      {play(10, 1, 0, INF, false, 0.1, 21289), endPass("train")},
      10,
-     "train@21289 xinf v1.00"},
+     "train@0.1>21289 xinf v1.00"},
     {"started at 0 repeats whole", {play(10, 1, 0, INF, false, 0, 21289)}, 10, "train@0 xinf v1.00"},
     {"an intro fading out of a blend still goes on at its loop point",
      {play(10, 1, 0, INF, false, 0.1, 21289), play(1, 1, 2), frames(2, 0.5), endPass("train")},
      1,
-     "a@0 xinf v0.50 | train@21289 xinf v0.50"},
+     "train@0.1>21289 xinf v0.50 | a@0 xinf v0.50"},
     {"starts where the present piece has got to",
      {play(1), at("a", 31000.7), playFromPresentPosition(2, 2), frames(4, 0.5)},
      2,
-     "b@31000 x0 v0.80"},
+     "b@31000>0 xinf v0.80"},
     {"after that first pass it loops whole",
      {play(1), at("a", 31000.7), playFromPresentPosition(2, 2), frames(4, 0.5), endPass("b")},
      2,
-     "b@0 xinf v0.80"},
+     "b@31000>0 xinf v0.80"},
     {"pause stops and keeps the id", {play(1), at("a", 4000), pause()}, 1, ""},
     {"resume continues at the remembered position",
      {play(1), at("a", 4000.9), pause(), resume()},
      1,
-     "a@4000 x0 v1.00"},
+     "a@4000>0 xinf v1.00"},
     {"a resumed endless piece then loops whole",
      {play(1), at("a", 4000), pause(), resume(), endPass("a")},
      1,
-     "a@0 xinf v1.00"},
+     "a@4000>0 xinf v1.00"},
     {"paused in the intro, resumed, then loops from the loop point",
      {play(10, 1, 0, INF, false, 0.1, 21289), at("train", 5000), pause(), resume(), endPass("train")},
      10,
-     "train@21289 xinf v1.00"},
+     "train@5000>21289 xinf v1.00"},
     {"a second pause does nothing",
      {play(1), at("a", 4000), pause(), at("a", 6000), pause(), resume()},
      1,
-     "a@4000 x0 v1.00"},
+     "a@4000>0 xinf v1.00"},
     {"resume without pause does nothing", {play(1), resume()}, 1, "a@0 xinf v1.00"},
     {"a remembered position is used when asked",
      {play(1), at("a", 9000), pause(), resume(), play(2), play(1, 1, 0, INF, true)},
      1,
-     "a@9000 x0 v1.00"},
+     "a@9000>0 xinf v1.00"},
     {"stop forgets the id", {play(1), stop()}, -1, ""},
     {"stopped while paused: resume plays nothing", {play(1), pause(), stop(), resume()}, -1, ""},
     // A piece played once keeps its count over a focus change.
     {"played once, paused and resumed: only the rest plays",
      {play(7, 1, 0, 0), at("ending", 5000), pause(), resume()},
      7,
-     "ending@5000 x0 v1.00"},
+     "ending@5000>0 x0 v1.00"},
     {"played once, resumed: then it ends",
      {play(7, 1, 0, 0), at("ending", 5000), pause(), resume(), endPass("ending")},
      7,
@@ -164,7 +167,7 @@ const Case CASES[] = {
     {"two repeats, paused in the second pass: one whole pass is left",
      {play(7, 1, 0, 2), endPass("ending"), at("ending", 3000), pause(), resume(), endPass("ending")},
      7,
-     "ending@0 x0 v1.00"},
+     "ending@3000>0 x1 v1.00"},
     {"a piece that ended by itself is not resumed",
      {play(7, 1, 0, 0), endPass("ending"), pause(), resume()},
      7,
@@ -181,6 +184,31 @@ INSTANTIATE_TEST_SUITE_P(Track, LongAudioTest, ::testing::ValuesIn(CASES), [](co
         n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return n;
 });
+
+// The hand-over from an intro to its loop point is the platform's: one handle plays both, so nothing waits
+// for the main thread to start the loop.
+TEST_F(AudioFixture, AnIntroAndItsLoopAreOneHandle) {
+    auto track = musicTrack();
+    track->playLongAudioID(10, 1, 0, INF, false, 0.1, 21289);
+    auto train = last("train");
+    ASSERT_TRUE(train);
+    EXPECT_DOUBLE_EQ(train->startMs, 0.1);
+    EXPECT_DOUBLE_EQ(train->loopStartMs, 21289);
+    train->endPass();
+    EXPECT_EQ(fake->started.size(), 1u);
+    EXPECT_EQ(track->getLongAudioPosition(), 21289u);
+
+    // Counted repeats: the first pass, then the loop region once plus the repeats asked for.
+    track->playLongAudioID(7, 1, 0, 1, false, 500, 1000);
+    auto ending = last("ending");
+    int ends = 0;
+    auto c = ending->complete().add([&] { ++ends; });
+    EXPECT_EQ(ending->loops, 2);
+    ending->runToEnd();
+    EXPECT_EQ(ending->passesDone(), 3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(fake->started.size(), 2u);
+}
 
 TEST_F(AudioFixture, PieceStartedDuringPauseKeepsItsHandleAcrossResume) {
     auto track = musicTrack();

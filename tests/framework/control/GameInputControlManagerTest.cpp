@@ -102,6 +102,25 @@ TEST_F(Pads, OnlyTheFirstPadDrivesTheControlsOfSlotZero) {
     EXPECT_EQ(ControlManager::controlDisplayMap, &Map::MAP_XBOX);
 }
 
+TEST_F(Pads, ThePadThatTakesSlotZeroDrivesItWithWhatItHolds) {
+    auto first = std::make_unique<gw::FakeGamepad>(GamepadFamily::Xbox);
+    gw::FakeGamepad second(GamepadFamily::PS4);
+    first->press(GamepadButton::DpadUp);
+    second.press(GamepadButton::A);
+    second.setAxis(GamepadAxis::LeftX, -1);
+    EXPECT_TRUE(ctl.up.on());
+    EXPECT_FALSE(ctl.possess.on());
+
+    first.reset();
+    EXPECT_FALSE(ctl.up.on());
+    EXPECT_TRUE(ctl.possess.on());
+    EXPECT_TRUE(ctl.next.on());
+    EXPECT_EQ(ctl.moveX.rawValue(), -1);
+    EXPECT_EQ(ControlManager::controlDisplayMap, &Map::MAP_PLAYSTATION);
+    second.release(GamepadButton::A);
+    EXPECT_FALSE(ctl.possess.on());
+}
+
 TEST_F(Pads, ARefusedChangeTouchesNeitherControlsNorMap) {
     std::vector<std::tuple<std::string, double, int>> checked;
     GICM::sanityCheck = [&](const std::string& action, double v, int slot) {

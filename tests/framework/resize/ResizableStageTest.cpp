@@ -1,5 +1,6 @@
 #include "framework/resize/ResizableStage.h"
 #include "framework/resize/WindowResize.h"
+#include "platform/runtime/KeyCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,39 @@ TEST_F(ResizableStageTest, FullscreenObeysAllowFullScreen) {
     ResizableStage::allowFullScreen = true;
     app.setFullscreen(true);
     EXPECT_TRUE(app.fullscreen());
+}
+
+TEST_F(ResizableStageTest, AltEnterSwitchesFullScreenOnlyAsTheSetterAllows) {
+    GameStage app;
+    stage.setSize(1280, 720, false);
+    app.start(stage);
+    int othersHeard = 0;
+    stage.keyDown.add([&](gw::KeyEvent&) { ++othersHeard; }, 1);
+    auto altEnter = [&](bool repeat = false) {
+        gw::KeyEvent e;
+        e.keyCode = gw::keys::ENTER;
+        e.altKey = true;
+        e.repeat = repeat;
+        stage.keyDown.dispatch(e);
+    };
+
+    ResizableStage::allowFullScreen = false;
+    altEnter();
+    EXPECT_FALSE(app.fullscreen());
+    ResizableStage::allowFullScreen = true;
+    altEnter();
+    EXPECT_TRUE(app.fullscreen());
+    altEnter(true); // a held key does not switch back and forth
+    EXPECT_TRUE(app.fullscreen());
+    ResizableStage::allowFullScreen = false;
+    altEnter(); // leaving full screen is always allowed
+    EXPECT_FALSE(app.fullscreen());
+    EXPECT_EQ(othersHeard, 0);
+
+    gw::KeyEvent enter;
+    enter.keyCode = gw::keys::ENTER;
+    stage.keyDown.dispatch(enter);
+    EXPECT_EQ(othersHeard, 1);
 }
 
 TEST_F(ResizableStageTest, DeactivateAndReactivateDispatchTheStaticSignals) {

@@ -10,11 +10,11 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Timers.h"
 
+#include "harness/Waits.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -77,10 +77,7 @@ protected:
     }
     // Runs the main queue until the atlas has loaded or failed (PNGs decode on a worker).
     static void waitFor(const bool& done) {
-        for (int i = 0; i < 5000 && !done; ++i) {
-            gw::MainQueue::drain();
-            if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        drainUntil([&] { return done; });
     }
     static void advance(double ms) {
         gw::Clock::advance(ms);
@@ -260,13 +257,12 @@ TEST_F(TextureManagerTest, LoadsThatCannotFinishStillCompleteTheirBatch) {
         done = true;
         allOk = ok;
     });
-    for (int i = 0; i < 10 && !done; ++i) {
-        bool step = false;
-        gw::Timers::after(0, [&] { step = true; });
-        advance(20);
-        waitFor(step);
-        gw::MainQueue::drain();
-        if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(20)), gw::MainQueue::drain();
+    // The batch waits either for its timer between atlases or for the PNG decode on its worker.
+    while (!done) {
+        if (gw::Timers::pending() > 0)
+            advance(20);
+        else if (!gw::MainQueue::waitAndDrain(WORKER_GUARD_MS))
+            break;
     }
     EXPECT_TRUE(done);
     EXPECT_FALSE(allOk);
@@ -291,8 +287,7 @@ TEST_F(TextureManagerTest, UnloadDuringALoadDropsItsResultAndTellsTheWaiters) {
     TextureManager::unloadAtlas("slow");
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(result);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    gw::MainQueue::drain();
+    gw::MainQueue::drain(); // the unload has waited for the decode: its answer, if any, is queued
     EXPECT_FALSE(TextureManager::hasLoadedAtlas("slow"));
 
     // Loading again works, and a forced-asynchronous compressed load completes between frames.

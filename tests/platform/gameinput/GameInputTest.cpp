@@ -112,13 +112,37 @@ TEST_F(GameInputLayer, BindingsFollowTheDeviceIndexAsPadsComeAndGo) {
     EXPECT_TRUE(reports.empty());
 
     first->press(GamepadButton::A);
-    first.reset(); // pulled out while held: released first, then gone
-    EXPECT_EQ(reports, (std::vector<Report>{{"next", 1, 0}, {"next", 0, 0}}));
+    first.reset(); // pulled out while held: released first, then gone; the second pad takes index 0, held
+    EXPECT_EQ(reports, (std::vector<Report>{{"next", 1, 0}, {"next", 0, 0}, {"next", 1, 0}}));
     ASSERT_EQ(GameInput::numDevices(), 1u);
 
     reports.clear();
     second.release(GamepadButton::A); // now the first device
     EXPECT_EQ(reports, (std::vector<Report>{{"next", 0, 0}}));
+}
+
+TEST_F(GameInputLayer, EachIndexReportsWhatDiffersWhenThePadsBehindMoveUp) {
+    auto first = std::make_unique<FakeGamepad>();
+    FakeGamepad second, third;
+    first->press(GamepadButton::X);
+    second.press(GamepadButton::A);
+    second.setAxis(GamepadAxis::LeftX, 0.5);
+    third.press(GamepadButton::A);
+    third.press(GamepadButton::B);
+    std::vector<std::tuple<int, std::string, double>> seen;
+    ScopedConnection c = GameInput::controlChanged().add(
+        [&](int index, const std::string& control, double v) { seen.emplace_back(index, control, v); });
+
+    first.reset();
+    // Index 0: the first pad's release, then the second pad's controls. Index 1 keeps "action_down" held
+    // (the third pad holds it too), loses the stick and gains "action_right". Index 2 is empty now.
+    EXPECT_EQ(seen, (std::vector<std::tuple<int, std::string, double>>{{0, "action_left", 0},
+                                                                       {0, "action_down", 1},
+                                                                       {0, "stick_left_x", 0.5},
+                                                                       {1, "action_right", 1},
+                                                                       {1, "stick_left_x", 0},
+                                                                       {2, "action_down", 0},
+                                                                       {2, "action_right", 0}}));
 }
 
 TEST_F(GameInputLayer, PreventsTheDefaultOfKeysThatReachIt) {

@@ -33,6 +33,15 @@ protected:
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
     }
 
+    // Every change from now on, as "control@index" and value.
+    std::vector<std::pair<std::string, double>> changes;
+    ScopedConnection changed;
+    void listenToChanges() {
+        changed = GameInput::controlChanged().add([this](int index, const std::string& control, double v) {
+            changes.emplace_back(control + "@" + std::to_string(index), v);
+        });
+    }
+
     SDL_Joystick* attach(Uint16 vendor, Uint16 product) {
         SDL_VirtualJoystickDesc d;
         SDL_zero(d);
@@ -121,10 +130,7 @@ TEST_F(SdlGamepad, PullingAPadOutReleasesWhatItHeld) {
     SDL_Joystick* pad = attach(0x045e, 0x028e);
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
     Runtime::step();
-    std::vector<std::pair<std::string, double>> changes;
-    auto c = GameInput::controlChanged().add([&](int index, const std::string& control, double v) {
-        changes.emplace_back(control + "@" + std::to_string(index), v);
-    });
+    listenToChanges();
 
     SDL_JoystickDetachVirtual(0);
     Runtime::step();
@@ -132,6 +138,22 @@ TEST_F(SdlGamepad, PullingAPadOutReleasesWhatItHeld) {
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].first, "action_right@0");
     EXPECT_EQ(changes[0].second, 0);
+}
+
+TEST_F(SdlGamepad, ThePadThatMovesIntoTheFirstPlaceReportsWhatItHolds) {
+    attach(0x045e, 0x028e);
+    SDL_Joystick* second = attach(0x054c, 0x05c4);
+    SDL_JoystickSetVirtualButton(second, SDL_CONTROLLER_BUTTON_B, 1);
+    Runtime::step();
+    ASSERT_EQ(GameInput::numDevices(), 2u);
+    listenToChanges();
+
+    SDL_JoystickDetachVirtual(0);
+    Runtime::step();
+    ASSERT_EQ(GameInput::numDevices(), 1u);
+    EXPECT_EQ(GameInput::kind(0), "linux/ps4");
+    EXPECT_EQ(changes,
+              (std::vector<std::pair<std::string, double>>{{"action_right@0", 1}, {"action_right@1", 0}}));
 }
 
 TEST_F(SdlGamepad, PadsConnectedBeforeTheLayerStartsAreListedOnce) {

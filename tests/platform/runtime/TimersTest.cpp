@@ -71,3 +71,13 @@ TEST_F(ManualClock, MainQueueDeliversOtherThreadsCallbacksOnTheMainThread) {
     MainQueue::drain();
     EXPECT_EQ(ranOn, mainId);
 }
+
+TEST_F(ManualClock, WaitingForTheMainQueueEndsWhenAWorkerPostsAndRunsWhatCame) {
+    EXPECT_FALSE(MainQueue::waitAndDrain(0)) << "nothing queued";
+    bool ran = false;
+    std::thread worker([&] { MainQueue::post([&] { ran = true; }); });
+    EXPECT_TRUE(MainQueue::waitAndDrain(60000));
+    worker.join();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(MainQueue::waitAndDrain(0)) << "the queue was drained";
+}

@@ -1,3 +1,4 @@
+#include "MixedAudio.h"
 #include "ToneMp3.h"
 
 #include "platform/runtime/Timers.h"
@@ -5,12 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -31,18 +30,14 @@ TEST(DiskDriverTest, OffsetStartPlaysTheRestOfTheToneLouderOnThePannedSide) {
         std::string error;
         auto sound = backend->decode(bytes.data(), bytes.size(), error);
         ASSERT_TRUE(sound) << error;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // some silence first
+        MixedAudio mixed;
+        mixed.waitFor(50); // some silence first
         auto ch = sound->play(200, 0, 1, 0.6);
         ASSERT_TRUE(ch);
         bool ended = false;
         auto c = ch->complete().add([&] { ended = true; });
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!ended && std::chrono::steady_clock::now() < end) {
-            gw::MainQueue::drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        EXPECT_TRUE(ended);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(drainUntil([&] { return ended; }));
+        mixed.waitFor(50); // and some after it
     }
     setenv("SDL_AUDIODRIVER", previousDriver.empty() ? "dummy" : previousDriver.c_str(), 1);
 

@@ -1,3 +1,4 @@
+#include "MixedAudio.h"
 #include "ToneMp3.h"
 
 #include "platform/runtime/Log.h"
@@ -6,10 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <thread>
+#include <memory>
 
 namespace {
 
@@ -20,32 +20,26 @@ std::shared_ptr<gw::Sound> decode(gw::SoundBackend& backend, const std::vector<u
     return sound;
 }
 
-// Drains the main-thread queue until the condition holds or the time is up.
-bool waitFor(const std::function<bool()>& done, int ms = 3000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        gw::MainQueue::drain();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    gw::MainQueue::drain();
-    return done();
-}
-
 class MixerSoundBackendTest : public ::testing::Test {
 protected:
     std::unique_ptr<gw::MixerSoundBackend> backend;
+    std::unique_ptr<MixedAudio> mixed;
 
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         gw::MainQueue::reset();
         backend = gw::MixerSoundBackend::open(4);
         ASSERT_TRUE(backend);
+        mixed = std::make_unique<MixedAudio>();
     }
     void TearDown() override {
+        mixed.reset();
         backend.reset();
         gw::MainQueue::drain();
     }
+
+    // Drains the main-thread queue, buffer by mixed buffer, until the condition holds.
+    static bool waitFor(const std::function<bool()>& done) { return drainUntil(done); }
 };
 
 TEST_F(MixerSoundBackendTest, DecodesMp3ToItsExactLengthAndRefusesOtherBytes) {
@@ -67,7 +61,7 @@ TEST_F(MixerSoundBackendTest, RepeatsFromTheStartPositionAndReportsTheEndOnce) {
     auto sound = decode(*backend, toneMp3(300, 0.5));
     ASSERT_TRUE(sound);
     int ends = 0;
-    const auto started = std::chrono::steady_clock::now();
+    const double started = mixed->ms();
     auto ch = sound->play(150, 2, 1, 0);
     ASSERT_TRUE(ch);
     auto c = ch->complete().add([&] { ++ends; });
@@ -78,18 +72,17 @@ TEST_F(MixerSoundBackendTest, RepeatsFromTheStartPositionAndReportsTheEndOnce) {
         if (ch->playing()) inRange = inRange && ch->position() >= 150 && ch->position() <= 300;
         return ends > 0;
     }));
-    const auto took =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     EXPECT_TRUE(inRange) << "each pass runs from the start position to the end";
-    EXPECT_GE(took.count(), 3 * 150 - 60) << "three passes of 150 ms";
+    EXPECT_GE(mixed->ms() - started, 3 * 150 - 60) << "three passes of 150 ms were mixed";
     EXPECT_FALSE(ch->playing());
     EXPECT_DOUBLE_EQ(ch->position(), 300);
-    waitFor([] { return false; }, 100);
+    mixed->waitFor(100);
     EXPECT_EQ(ends, 1);
 }
 
 TEST_F(MixerSoundBackendTest, StopIsNotAnEndAndKeepsThePosition) {
-    auto sound = decode(*backend, toneMp3(2000, 0.5));
+    // Long enough that the stop comes before the end even when the main thread is kept waiting.
+    auto sound = decode(*backend, toneMp3(8000, 0.5));
     ASSERT_TRUE(sound);
     int ends = 0;
     auto ch = sound->play(500, 0, 1, 0);
@@ -99,8 +92,8 @@ TEST_F(MixerSoundBackendTest, StopIsNotAnEndAndKeepsThePosition) {
     ch->stop();
     const double at = ch->position();
     EXPECT_GT(at, 500);
-    EXPECT_LT(at, 2000);
-    waitFor([] { return false; }, 150);
+    EXPECT_LT(at, 8000);
+    mixed->waitFor(150);
     EXPECT_EQ(ends, 0);
     EXPECT_FALSE(ch->playing());
     EXPECT_DOUBLE_EQ(ch->position(), at);
@@ -127,7 +120,7 @@ TEST_F(MixerSoundBackendTest, StartAtTheEndIsOverAtOnce) {
     auto ch = sound->play(5000, gw::LOOP_FOREVER, 1, 0);
     ASSERT_TRUE(ch);
     auto c = ch->complete().add([&] { ++ends; });
-    EXPECT_TRUE(waitFor([&] { return ends == 1; }, 500));
+    EXPECT_TRUE(waitFor([&] { return ends == 1; }));
 }
 
 // Peak levels after gain and pan: levels above 1 amplify, and clip instead of wrapping.
@@ -146,9 +139,8 @@ TEST_P(MixerPeakTest, PeaksFollowVolumeAndPan) {
     ASSERT_TRUE(ch);
     ch->setVolume(c.volume);
     ch->setPan(c.pan);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // let the change reach a few mixed buffers
-    waitFor([&] { return ch->leftPeak() > 0 || ch->rightPeak() > 0; }, 1000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // A buffer being mixed during the change may still have the old levels; the ones after it have the new.
+    ASSERT_TRUE(mixed->waitFor(150));
     EXPECT_NEAR(ch->leftPeak(), c.left, 0.06);
     EXPECT_NEAR(ch->rightPeak(), c.right, 0.06);
     EXPECT_DOUBLE_EQ(ch->volume(), c.volume);

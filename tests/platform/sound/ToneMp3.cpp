@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-std::vector<uint8_t> toneMp3(double ms, double amplitude, double frequency) {
-    constexpr int RATE = 44100;
+std::vector<uint8_t> toneMp3(double ms, double amplitude, double frequency, int rate) {
+    const int RATE = rate;
     const int samples = static_cast<int>(std::lround(ms * RATE / 1000));
     std::vector<short> pcm(samples);
     for (int i = 0; i < samples; ++i)

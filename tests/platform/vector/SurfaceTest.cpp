@@ -1,3 +1,4 @@
+#include "harness/TempFolder.h"
 #include "platform/vector/Builders.h"
 
 #include <gtest/gtest.h>
@@ -202,8 +203,7 @@ TEST(Surface, RgbaRoundTripAndBitmaps) {
 }
 
 TEST(Surface, SavesPng) {
-    auto dir = std::filesystem::temp_directory_path() / "gw_vector_png";
-    std::filesystem::create_directories(dir);
+    auto dir = freshTempFolder("vector-png");
     Surface s = blank(8, 8);
     s.draw(*box(1, 1, 4, 4, 0xff8800));
     auto file = dir / "box.png";

@@ -209,7 +209,7 @@ KavuLayer* KavuExporter::Export::timeline(vec::MovieClip& m, const std::string& 
         if (end > n)
             throw ExportFailed("[KavuExporter.getTimeline] end frame " + std::to_string(end) + " of \"" +
                                path + "\" is past its last frame " + std::to_string(n));
-        if (n > 1) gw::logLine("KavuExporter.getTimeline : " + std::to_string(n) + " " + enclosingNames(m));
+        if (n > 1) gw::debugLine("KavuExporter.getTimeline : " + std::to_string(n) + " " + enclosingNames(m));
 
         const bool flatten = _options.getFlattenLayers(path) && !_options.getBreakApart(path);
         const int limit = _options.getDepthLimit(path);
@@ -304,7 +304,7 @@ KavuLayer* KavuExporter::Export::image(const vec::DisplayObject& o, const std::s
     const int edge = _options.pngEdge;
     const double scale = _options.scale;
     if (o.kind() == vec::ObjectKind::StaticText)
-        gw::logLine("[KavuExporter.getImage] text: " + static_cast<const vec::StaticText&>(o).text());
+        gw::debugLine("[KavuExporter.getImage] text: " + static_cast<const vec::StaticText&>(o).text());
 
     vec::Rect bounds;
     vec::Surface rawSurface = draw(o, bounds, q, scale, scale, edge, trim, allowAlpha);
@@ -340,7 +340,7 @@ KavuLayer* KavuExporter::Export::image(const vec::DisplayObject& o, const std::s
         if (total > 0 && clear / total > 0.994) {
             std::ostringstream line;
             line << "[KavuExporter.getImage] POTENTIAL MASK " << id << " " << clear / total;
-            gw::logLine(line.str());
+            gw::debugLine(line.str());
         }
     }
 

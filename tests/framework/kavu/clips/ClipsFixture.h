@@ -19,6 +19,8 @@ protected:
         KavuPlayerController::reset();
         FrameTime::reset();
         gw::Timers::reset();
+        // Each test's frames from exactly 0, whichever tests of the program ran before it.
+        gw::Clock::reset();
     }
     void TearDown() override {
         KavuPlayerController::reset();

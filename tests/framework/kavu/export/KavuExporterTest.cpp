@@ -25,6 +25,19 @@ const KavuFrame& frameOf(const KavuTimeline& tl, int f) {
 
 } // namespace
 
+TEST(KavuExporter, ItsProgressAndTextLinesAreDebugDetailOutOfTheLog) {
+    auto root = clip(2);
+    root->add(text("Boo"), "label");
+    root->add(square(10), "dot").frame(2);
+    KavuExporter::ImageLibrary library;
+    gw::LogCapture log;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(KavuExporter::exportMovieClip(root, library));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(log.contains("KavuExporter.getTimeline : 2"));
+    EXPECT_TRUE(log.contains("[KavuExporter.getImage] text: Boo"));
+}
+
 TEST(KavuExporter, GivesChildrenPathIdsBeforeTheirParentsAndKeepsInstancePathsOut) {
     auto inner = clip(2);
     inner->add(square(10), "dot");

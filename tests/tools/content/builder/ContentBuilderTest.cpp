@@ -1,11 +1,15 @@
 #include "content/builder/ContentBuilder.h"
+#include "harness/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <mutex>
 
 using namespace gw::content;
 namespace fs = std::filesystem;
@@ -29,10 +33,7 @@ AssetFile file(std::string path, const std::string& text) {
 class ContentBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("gw-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = freshTempFolder("content");
         writeAll(root / "src/art/a.txt", "alpha");
         writeAll(root / "src/art/deep/b.txt", "beta");
         writeAll(root / "src/other.txt", "other");
@@ -131,21 +132,28 @@ TEST_F(ContentBuilderTest, AFailingJobIsReportedRunsAgainAndLeavesTheOthersBuilt
 }
 
 TEST_F(ContentBuilderTest, RunsJobsSideBySide) {
-    std::atomic<int> inside{0}, most{0};
+    // A job waits until a second one runs beside it, however busy the machine: a builder that ran one job at
+    // a time would never get there (the minute only guards against waiting for ever).
+    std::mutex m;
+    std::condition_variable changed;
+    int inside = 0, most = 0;
+    bool met = false, gaveUp = false;
     std::vector<ContentJob> jobs;
     for (int i = 0; i < 8; ++i)
         jobs.push_back({"job" + std::to_string(i), {"other.txt"}, [&, i](const JobContext&) {
-                            int now = ++inside;
-                            for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
-                            }
-                            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                            std::unique_lock lock(m);
+                            most = std::max(most, ++inside);
+                            met = met || inside > 1;
+                            changed.notify_all();
+                            changed.wait_for(lock, std::chrono::minutes(1), [&] { return met || gaveUp; });
+                            gaveUp = !met;
                             --inside;
                             return std::vector<AssetFile>{file("xml/" + std::to_string(i) + ".xml", "x")};
                         }});
     auto result = builder(4).run(jobs);
     EXPECT_EQ(result.built.size(), 8u);
-    EXPECT_GT(most.load(), 1);
-    EXPECT_LE(most.load(), 4);
+    EXPECT_TRUE(met);
+    EXPECT_LE(most, 4);
 }
 
 TEST_F(ContentBuilderTest, TheSourceHashCoversNamesContentAndMissingFiles) {

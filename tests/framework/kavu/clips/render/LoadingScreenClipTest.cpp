@@ -2,11 +2,10 @@
 
 #include "framework/kavu/clips/AchievementPopupGraphic.h"
 #include "framework/kavu/clips/LoadingScreenClip.h"
+#include "harness/Waits.h"
 #include "platform/runtime/Log.h"
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -155,11 +154,9 @@ TEST_F(ClipsTest, APngAtlasArrivesBetweenFramesAndMayOutliveItsGraphic) {
     gw::Sprite overlay;
     LoadingScreenClip clip;
     overlay.addChild(&clip);
-    for (int i = 0; i < 1000 && !clip.hasImages(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        frames(1, 1000.0 / 60);
-    }
-    ASSERT_TRUE(clip.hasImages());
+    EXPECT_FALSE(clip.hasImages());
+    ASSERT_TRUE(drainUntil([&] { return clip.hasImages(); }));
+    frames(1, 1000.0 / 60);
     auto img = renderer->drawToImage(clip, AREA);
     ASSERT_TRUE(img);
     EXPECT_GT(visiblePixels(*img), 10000);

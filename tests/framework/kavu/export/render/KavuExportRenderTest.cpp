@@ -6,6 +6,7 @@
 #include "framework/kavu/export/KavuExporter.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/texture/TextureManager.h"
+#include "harness/Waits.h"
 #include "platform/display/MeshBatch.h"
 #include "platform/display/Renderer.h"
 #include "platform/runtime/Files.h"
@@ -15,9 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <unistd.h>
 
 using namespace gw::vector;
@@ -130,11 +131,7 @@ TEST_F(KavuExportRenderTest, AConvertedClipPlayedFromItsAtlasLooksLikeTheVectorC
     bool loaded = false;
     TextureManager::loadAtlas("sample", [&](bool ok) { loaded = ok; });
     // PNG textures decode on another thread and arrive between frames.
-    for (int i = 0; i < 400 && !loaded; ++i) {
-        gw::Runtime::step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(drainUntil([&] { return loaded; }));
 
     KavuPlayer player(clip, "sample", "i");
     const gw::Rectangle area{0, 0, 200, 130};
@@ -155,10 +152,12 @@ TEST_F(KavuExportRenderTest, AConvertedClipPlayedFromItsAtlasLooksLikeTheVectorC
         EXPECT_LT(d.farShare, 0.005);
         if (HasFailure()) {
             auto png = gw::encodePng(*played);
-            std::ofstream(fs::temp_directory_path() / ("played" + std::to_string(frame) + ".png"),
-                          std::ios::binary)
+            // Beside the other test pictures of this build, not in a folder that other runs share.
+            const fs::path out = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "test-output";
+            fs::create_directories(out);
+            std::ofstream(out / ("kavu-export-played" + std::to_string(frame) + ".png"), std::ios::binary)
                 .write(reinterpret_cast<const char*>(png->data()), png->size());
-            drawn->savePng((fs::temp_directory_path() / ("drawn" + std::to_string(frame) + ".png")).string());
+            drawn->savePng((out / ("kavu-export-drawn" + std::to_string(frame) + ".png")).string());
         }
     }
     player.destroy();

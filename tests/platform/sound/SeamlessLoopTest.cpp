@@ -1,0 +1,89 @@
+#include "ToneMp3.h"
+
+#include "platform/runtime/Timers.h"
+#include "platform/sound/MixerSoundBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// The disk driver with no delay mixes as fast as it can and writes what it plays to a file; the test waits
+// for the end report on the main-thread queue, then listens to the file.
+class SeamlessLoopTest : public ::testing::Test {
+protected:
+    std::filesystem::path file;
+    std::string previousDriver;
+
+    void SetUp() override {
+        file =
+            std::filesystem::temp_directory_path() / ("gloomwick-loop-" + std::to_string(getpid()) + ".raw");
+        const char* before = std::getenv("SDL_AUDIODRIVER");
+        previousDriver = before ? before : "dummy";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        gw::MainQueue::reset();
+    }
+    void TearDown() override {
+        setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
+        unsetenv("SDL_DISKAUDIODELAY");
+        std::filesystem::remove(file);
+    }
+
+    std::vector<int16_t> output() {
+        std::ifstream in(file, std::ios::binary);
+        in.seekg(0, std::ios::end);
+        std::vector<int16_t> pcm(static_cast<std::size_t>(in.tellg()) / 2);
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2));
+        return pcm;
+    }
+};
+
+TEST_F(SeamlessLoopTest, TheIntroRunsStraightIntoItsLoopPoint) {
+    {
+        auto backend = gw::MixerSoundBackend::open(2);
+        ASSERT_TRUE(backend);
+        const auto bytes = toneMp3(300, 0.5);
+        std::string error;
+        auto sound = backend->decode(bytes.data(), bytes.size(), error);
+        ASSERT_TRUE(sound) << error;
+        // The whole tone once, then twice more from 100 ms: 300 + 200 + 200 ms.
+        auto ch = sound->playWithLoop(0, 100, 2, 1, 0);
+        ASSERT_TRUE(ch);
+        EXPECT_EQ(ch->loopsLeft(), 2);
+        bool ended = false;
+        auto c = ch->complete().add([&] { ended = true; });
+        while (!ended) {
+            gw::MainQueue::drain();
+            std::this_thread::yield();
+        }
+        EXPECT_DOUBLE_EQ(ch->position(), 300);
+        EXPECT_EQ(ch->loopsLeft(), 0);
+    }
+    const auto pcm = output();
+    std::size_t first = pcm.size(), last = 0;
+    for (std::size_t i = 0; i < pcm.size(); ++i)
+        if (std::abs(pcm[i]) > 300) {
+            first = std::min(first, i / 2);
+            last = i / 2;
+        }
+    ASSERT_LT(first, last) << "the output is silent";
+    EXPECT_NEAR((last - first + 1) * 1000.0 / 44100, 700, 1.5);
+
+    // No quiet stretch longer than a tenth of the tone's period anywhere in between.
+    std::size_t quiet = 0, longestQuiet = 0;
+    for (std::size_t f = first; f <= last; ++f) {
+        quiet = std::abs(pcm[2 * f]) < 300 ? quiet + 1 : 0;
+        longestQuiet = std::max(longestQuiet, quiet);
+    }
+    EXPECT_LT(longestQuiet, 44100u / 440 / 10);
+}
+
+} // namespace
