@@ -303,13 +303,10 @@ void Hauntable::placeFace() {
         facePos = position;
         return;
     }
-    gw::Matrix m = *face;
-    m.tx += 10;
-    m.ty += 10;
-    gw::Matrix turn{
-        std::cos(rotation), std::sin(rotation), -std::sin(rotation), std::cos(rotation), _p.x, _p.y};
-    m.concat(turn);
-    facePos = {m.tx, m.ty};
+    // The player was rendered under the turn and p, so the face's matrix already stands there: only the
+    // (10, 10) inside the face is still to be turned and added.
+    double cs = std::cos(rotation), sn = std::sin(rotation);
+    facePos = {face->tx + 10 * cs - 10 * sn, face->ty + 10 * sn + 10 * cs};
 }
 
 int Hauntable::hauntedInstances(int id) {
