@@ -56,6 +56,8 @@ TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVari
             << stem << " was not built";
 
     for (const std::string& id : clips) {
+        // Building data and the town's signs draw from atlases of other names: the building test checks them.
+        if (id.starts_with("town/buildings/") || id.starts_with("town/signs/")) continue;
         SCOPED_TRACE(id);
         std::shared_ptr<KavuClip> clip = KavuFormatter::getFromAmfFile(id);
         ASSERT_TRUE(clip && clip->root);

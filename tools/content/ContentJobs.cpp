@@ -3,6 +3,7 @@
 #include "content/art/Art.h"
 #include "content/art/ClipFiles.h"
 #include "content/art/KeyIcons.h"
+#include "content/buildings/BuildingJobs.h"
 #include "platform/vector/Builders.h"
 
 #include <functional>
@@ -47,6 +48,9 @@ std::vector<ContentJob> contentJobs() {
         root->add(keyIconClip(), "key");
         return root;
     }));
+    // The buildings of the town and the tutorial, with their sky, signs and door sounds.
+    for (ContentJob& job : buildingJobs(CLIP_TOOLING))
+        jobs.push_back(std::move(job));
     return jobs;
 }
 
