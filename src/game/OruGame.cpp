@@ -36,26 +36,30 @@
 using C = OruController;
 
 const std::vector<OruGame::Binding> OruGame::KEYBOARD_BINDINGS = {
-    {&C::left, {"left"}},          {&C::right, {"right"}},
-    {&C::up, {"up"}},              {&C::down, {"down"}},
-    {&C::possess, {"s", "space"}}, {&C::unpossess, {"s", "space"}},
-    {&C::action1, {"d"}},          {&C::action2, {"w"}},
-    {&C::action3, {"a"}},          {&C::next, {"s"}},
-    {&C::back, {"d"}},             {&C::hiscores, {"d"}},
-    {&C::options, {"a"}},          {&C::achievs, {"w"}},
-    {&C::pause, {"p"}},            {&C::quit, {"escape"}},
-    {&C::cheat, {"enter"}, true},
-};
-
-const std::vector<OruGame::Binding> OruGame::MOBILE_BUTTON_BINDINGS = {
     {&C::left, {"left"}},
     {&C::right, {"right"}},
     {&C::up, {"up"}},
     {&C::down, {"down"}},
-    {&C::possess, {"enter"}},
-    {&C::unpossess, {"back", "backspace"}},
-    {&C::next, {"enter"}},
-    {&C::back, {"back", "backspace"}},
+    {&C::possess, {"s", "space"}},
+    {&C::unpossess, {"s", "space"}},
+    {&C::action1, {"d"}},
+    {&C::action2, {"w"}},
+    {&C::action3, {"a"}},
+    {&C::next, {"s"}},
+    {&C::back, {"d"}},
+    {&C::hiscores, {"d"}},
+    {&C::options, {"a"}},
+    {&C::achievs, {"w"}},
+    {&C::pause, {"p"}},
+    {&C::quit, {"escape"}},
+    {&C::cheat, {"enter"}, true},
+};
+
+const std::vector<OruGame::Binding> OruGame::MOBILE_BUTTON_BINDINGS = {
+    {&C::left, {"left"}},     {&C::right, {"right"}},
+    {&C::up, {"up"}},         {&C::down, {"down"}},
+    {&C::possess, {"enter"}}, {&C::unpossess, {"back", "backspace"}},
+    {&C::next, {"enter"}},    {&C::back, {"back", "backspace"}},
     {&C::cheat, {"i"}, true},
 };
 
@@ -63,11 +67,11 @@ namespace {
 // The pad's controls that every build binds alike.
 std::vector<OruGame::Binding> padBindings(std::vector<OruGame::Binding> extra) {
     std::vector<OruGame::Binding> table = {
-        {&C::left, {"dpad_left"}},         {&C::right, {"dpad_right"}},     {&C::up, {"dpad_up"}},
-        {&C::down, {"dpad_down"}},         {&C::moveX, {"stick_left_x"}},   {&C::moveY, {"stick_left_y"}},
-        {&C::possess, {"action_down"}},    {&C::unpossess, {"action_down"}}, {&C::action1, {"action_right"}},
-        {&C::action2, {"action_up"}},      {&C::action3, {"action_left"}},  {&C::next, {"action_down"}},
-        {&C::back, {"action_right"}},      {&C::hiscores, {"action_right"}}, {&C::options, {"action_left"}},
+        {&C::left, {"dpad_left"}},      {&C::right, {"dpad_right"}},      {&C::up, {"dpad_up"}},
+        {&C::down, {"dpad_down"}},      {&C::moveX, {"stick_left_x"}},    {&C::moveY, {"stick_left_y"}},
+        {&C::possess, {"action_down"}}, {&C::unpossess, {"action_down"}}, {&C::action1, {"action_right"}},
+        {&C::action2, {"action_up"}},   {&C::action3, {"action_left"}},   {&C::next, {"action_down"}},
+        {&C::back, {"action_right"}},   {&C::hiscores, {"action_right"}}, {&C::options, {"action_left"}},
         {&C::achievs, {"action_up"}},
     };
     table.insert(table.end(), extra.begin(), extra.end());
@@ -75,10 +79,11 @@ std::vector<OruGame::Binding> padBindings(std::vector<OruGame::Binding> extra) {
 }
 } // namespace
 
-const std::vector<OruGame::Binding> OruGame::GAME_INPUT_BINDINGS =
-    padBindings({{&C::pause, {"meta_start", "meta_options"}}, {&C::cheat, {"meta_select", "meta_share"}, true}});
+const std::vector<OruGame::Binding> OruGame::GAME_INPUT_BINDINGS = padBindings(
+    {{&C::pause, {"meta_start", "meta_options"}}, {&C::cheat, {"meta_select", "meta_share"}, true}});
 
-const std::vector<OruGame::Binding> OruGame::MOBILE_GAME_INPUT_BINDINGS = padBindings({{&C::pause, {"meta_start"}}});
+const std::vector<OruGame::Binding> OruGame::MOBILE_GAME_INPUT_BINDINGS =
+    padBindings({{&C::pause, {"meta_start"}}});
 
 OruGame::OruGame(bool startsFullScreen) : GpuGameBase(1280, 720, 80000, 80000, false, startsFullScreen) {}
 
@@ -171,8 +176,9 @@ void OruGame::setupControls() {
     setupGameInput();
     addDebugLine("[OruGame.setupControls] 2");
     ControlManager::kavuControlDisplay = std::make_unique<KavuControlDisplay>();
-    ControlManager::controlDisplayMap = GameInputControlManager::areDevicesFound() ? &ControlDisplayMap::MAP_XBOX
-                                                                                   : &ControlDisplayMap::MAP_KEYBOARD;
+    ControlManager::controlDisplayMap = GameInputControlManager::areDevicesFound()
+                                            ? &ControlDisplayMap::MAP_XBOX
+                                            : &ControlDisplayMap::MAP_KEYBOARD;
     ControlManager::controlDisplayMapGameInput = &ControlDisplayMap::MAP_XBOX;
     ControlManager::controlDisplayMapMouse = &ControlDisplayMap::MAP_KEYBOARD;
     ControlManager::controlDisplayMapKeyboard = &ControlDisplayMap::MAP_KEYBOARD;
@@ -232,7 +238,8 @@ void OruGame::onLoadAchievements(bool success) {
     AbstractAchievements* service = API::achievements.get();
     if (!success || !service || service->useAPIPopup || _popup) return;
     _popupGraphic = std::make_unique<AchievementPopupGraphic>();
-    _popup = std::make_unique<AchievementPopupOverlay>(*_popupGraphic, AchievementPopupOverlay::TOP_RIGHT, 112, 49);
+    _popup = std::make_unique<AchievementPopupOverlay>(*_popupGraphic, AchievementPopupOverlay::TOP_RIGHT,
+                                                       112, 49);
     service->popup = _popup.get();
     if (_screenManager) _screenManager->display.addToOverlay(_popupGraphic.get());
 }

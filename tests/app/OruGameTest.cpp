@@ -1,10 +1,10 @@
+#include "game/OruGame.h"
 #include "framework/audio/Audio.h"
 #include "framework/audio/AudioList.h"
 #include "framework/control/ControlManager.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/control/display/ControlDisplayMap.h"
 #include "framework/save/SaveManager.h"
-#include "game/OruGame.h"
 #include "game/controls/OruController.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
@@ -46,12 +46,16 @@ TEST_F(OruGameTest, RunsItsStartUpHooksInOrderAndSetsTheGameUp) {
     AppHarness harness;
     ASSERT_TRUE(harness.ready());
     boot(harness);
-    const std::vector<std::string> wanted = {
-        "[OruGame.init] start",           "[OruGame.init] complete",
-        "[OruGame.setupControls] start",  "[OruGame.setupControls] complete",
-        "[OruGame.setupAssets] start",    "[OruGame.setupAssets] complete",
-        "[OruGame.setupAudio] start",     "[OruGame.setupAudio] complete",
-        "[OruGame.setupScreenManager] start", "[OruGame.setupScreenManager] complete"};
+    const std::vector<std::string> wanted = {"[OruGame.init] start",
+                                             "[OruGame.init] complete",
+                                             "[OruGame.setupControls] start",
+                                             "[OruGame.setupControls] complete",
+                                             "[OruGame.setupAssets] start",
+                                             "[OruGame.setupAssets] complete",
+                                             "[OruGame.setupAudio] start",
+                                             "[OruGame.setupAudio] complete",
+                                             "[OruGame.setupScreenManager] start",
+                                             "[OruGame.setupScreenManager] complete"};
     const auto& lines = harness.log().lines();
     long last = -1;
     for (const auto& w : wanted) {
@@ -87,11 +91,12 @@ TEST(OruMusicLists, HoldEveryPieceUnderItsIdWithItsListVolume) {
         const char* file;
         double volume;
     };
-    const Row rows[] = {{OruMusic::MENU, "music/menu.mp3", 0.8},         {OruMusic::MUSEUM, "music/museum.mp3", 0.8},
-                        {OruMusic::HOSPITAL, "music/hospital.mp3", 0.8}, {OruMusic::CLOCK, "music/clock.mp3", 0.8},
-                        {OruMusic::THEATRE, "music/theatre.mp3", 0.8},   {OruMusic::SHIP, "music/ship.mp3", 0.8},
-                        {OruMusic::ENDING, "music/ending.mp3", 0.8},     {OruMusic::HOLIDAYS, "music/holidays.mp3", 0.8},
-                        {OruMusic::RETRO, "music/mansion.mp3", 1.2},     {OruMusic::TRAIN, "music/train.mp3", 1.5}};
+    const Row rows[] = {
+        {OruMusic::MENU, "music/menu.mp3", 0.8},         {OruMusic::MUSEUM, "music/museum.mp3", 0.8},
+        {OruMusic::HOSPITAL, "music/hospital.mp3", 0.8}, {OruMusic::CLOCK, "music/clock.mp3", 0.8},
+        {OruMusic::THEATRE, "music/theatre.mp3", 0.8},   {OruMusic::SHIP, "music/ship.mp3", 0.8},
+        {OruMusic::ENDING, "music/ending.mp3", 0.8},     {OruMusic::HOLIDAYS, "music/holidays.mp3", 0.8},
+        {OruMusic::RETRO, "music/mansion.mp3", 1.2},     {OruMusic::TRAIN, "music/train.mp3", 1.5}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.file);
         const AudioList::Entry* e = music.entry(r.id);
@@ -128,9 +133,9 @@ TEST_F(OruGameTest, OneKeyDrivesEveryControlOfItsCell) {
         {"enter", {}},
     };
     const std::vector<ControllerFeature OruController::*> all = {
-        &OruController::possess, &OruController::unpossess, &OruController::next,    &OruController::action1,
-        &OruController::action2, &OruController::action3,   &OruController::back,    &OruController::hiscores,
-        &OruController::options, &OruController::achievs,   &OruController::pause,   &OruController::quit,
+        &OruController::possess, &OruController::unpossess, &OruController::next,  &OruController::action1,
+        &OruController::action2, &OruController::action3,   &OruController::back,  &OruController::hiscores,
+        &OruController::options, &OruController::achievs,   &OruController::pause, &OruController::quit,
         &OruController::cheat};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);

@@ -10,6 +10,7 @@
 #include "game/data/OruGameStats.h"
 #include "game/screens/AbstractPauseOverlay.h"
 #include "game/screens/PausableScreen.h"
+#include "game/town/hud/Iris.h"
 
 void resetGameState() {
     OruConfig::resetDefaults();
@@ -20,6 +21,7 @@ void resetGameState() {
     SaveManager::reset();
     WindowResize::reset();
     PausableScreen::reset();
+    Iris::instance.reset();
     AbstractPauseOverlay::windowedOptionEnabed = false;
     AbstractPauseOverlay::controlsOptionEnabed = false;
     AbstractPauseOverlay::quitGameEnabled = false;

@@ -18,7 +18,8 @@ PausableScreen::PausableScreen() {
 
 PausableScreen::~PausableScreen() {
     // A screen destroyed while its overlay page is up takes the overlay's graphic off its own graphic first.
-    if (_pauseOverlay && _pauseOverlay->graphic().parent() == &graphic) _pauseOverlay->graphic().removeFromParent();
+    if (_pauseOverlay && _pauseOverlay->graphic().parent() == &graphic)
+        _pauseOverlay->graphic().removeFromParent();
 }
 
 void PausableScreen::reset() {
@@ -107,10 +108,17 @@ void PausableScreen::showAchievements() {
     }
     int page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_MURKHOLM;
     switch (OruGameStats::gameType) {
-    case OruGameStats::TYPE_HOLIDAYS: page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_HOLIDAYS; break;
-    case OruGameStats::TYPE_RETRO: page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_RETRO; break;
-    case OruGameStats::TYPE_TRAIN: page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_TRAIN; break;
-    default: break;
+    case OruGameStats::TYPE_HOLIDAYS:
+        page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_HOLIDAYS;
+        break;
+    case OruGameStats::TYPE_RETRO:
+        page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_RETRO;
+        break;
+    case OruGameStats::TYPE_TRAIN:
+        page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_TRAIN;
+        break;
+    default:
+        break;
     }
     showScreen(page, false);
 }
