@@ -3,6 +3,7 @@
 #include "content/art/Art.h"
 #include "content/art/ClipFiles.h"
 #include "content/art/KeyIcons.h"
+#include "content/art/LevelJobs.h"
 #include "content/buildings/BuildingJobs.h"
 #include "platform/vector/Builders.h"
 
@@ -50,6 +51,9 @@ std::vector<ContentJob> contentJobs() {
     }));
     // The buildings of the town and the tutorial, with their sky, signs and door sounds.
     for (ContentJob& job : buildingJobs(CLIP_TOOLING))
+        jobs.push_back(std::move(job));
+    // The level: music, stings, iris, vignette and HUD.
+    for (ContentJob& job : levelJobs(CLIP_TOOLING))
         jobs.push_back(std::move(job));
     return jobs;
 }

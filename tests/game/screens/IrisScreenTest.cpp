@@ -1,6 +1,6 @@
+#include "game/screens/IrisScreen.h"
 #include "framework/screens/ScreenManager.h"
 #include "game/screens/AbstractPauseOverlay.h"
-#include "game/screens/IrisScreen.h"
 #include "game/town/hud/Iris.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
@@ -169,7 +169,8 @@ TEST_F(IrisScreenTest, PagesShownWhileTheOverlayIsUpExitOnce) {
     screen.showPause();
     screen.showOptionsPage();
     EXPECT_TRUE(screen.isPaused);
-    EXPECT_EQ(overlay->pages, (std::vector<int>{AbstractPauseOverlay::PAGE_PAUSE, AbstractPauseOverlay::PAGE_OPTIONS}));
+    EXPECT_EQ(overlay->pages,
+              (std::vector<int>{AbstractPauseOverlay::PAGE_PAUSE, AbstractPauseOverlay::PAGE_OPTIONS}));
     EXPECT_EQ(overlay->graphic().parent(), &screen.graphic);
     harness->frame();
     EXPECT_EQ(overlay->updates, 1);

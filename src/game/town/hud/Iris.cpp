@@ -15,7 +15,8 @@ Iris::Iris(std::shared_ptr<gw::Texture> box, std::shared_ptr<gw::Texture> corner
     giantBox.setSize(2 * BOX, 2 * BOX);
     giantBox.setPosition(-BOX, -BOX);
     giantBox.setVisible(false);
-    for (gw::Image* image : {&boxL, &boxR, &boxT, &boxB, &cornerTL, &cornerTR, &cornerBR, &cornerBL, &giantBox})
+    for (gw::Image* image :
+         {&boxL, &boxR, &boxT, &boxB, &cornerTL, &cornerTR, &cornerBR, &cornerBL, &giantBox})
         addChild(image);
     setRadius(100);
 }
