@@ -82,9 +82,11 @@ TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVari
                 EXPECT_TRUE(fs::exists(assetsDir() / "png-and" / (part + v + ".png"))) << part << v;
             }
         }
-        // The images are numbered from 0 without gaps, and every image layer names one of them.
+        // The images are numbered from 0 without gaps, and every image layer names one of them. The possessed
+        // hauntables' atlases name theirs "h".
+        std::string prefix = stem.rfind("town/hauntables/", 0) == 0 ? "h" : "i";
         for (size_t i = 0; i < names.size(); ++i)
-            EXPECT_TRUE(names.count("i" + std::to_string(i))) << i;
+            EXPECT_TRUE(names.count(prefix + std::to_string(i))) << i;
         for (const KavuTimeline* tl : clip->timelineLibrary) {
             for (const KavuFrame* f : tl->frames) {
                 if (!f) continue;

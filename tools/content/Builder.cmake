@@ -66,6 +66,9 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL gloomwick_content_depend
 
 add_library(test_content_deps INTERFACE)
 target_link_libraries(test_content_deps INTERFACE gloomwick_content_art gloomwick_content_buildings)
+if(TARGET gloomwick_content_sound)
+    target_link_libraries(test_content_deps INTERFACE gloomwick_content_sound)
+endif()
 
 # The converter's picture test packs its clip with the atlas packer.
 add_library(test_framework_kavu_export_render_deps INTERFACE)

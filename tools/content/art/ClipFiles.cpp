@@ -9,7 +9,7 @@
 namespace gw::content {
 
 std::vector<AssetFile> clipFiles(const std::shared_ptr<vector::MovieClip>& clip, const std::string& stem,
-                                 const KavuExportOptions& options, int threads) {
+                                 const KavuExportOptions& options, int threads, const std::string& prefix) {
     KavuExporter::ImageLibrary library;
     std::shared_ptr<KavuClip> exported = KavuExporter::exportMovieClip(clip, library, &options);
     if (!exported) throw std::runtime_error("the clip " + stem + " could not be converted");
@@ -22,8 +22,8 @@ std::vector<AssetFile> clipFiles(const std::shared_ptr<vector::MovieClip>& clip,
         images.push_back(std::move(img.image));
     size_t slash = stem.rfind('/');
     std::string error;
-    auto parts = packAtlas(libraryImages(images), slash == std::string::npos ? stem : stem.substr(slash + 1),
-                           {}, &error);
+    auto parts = packAtlas(libraryImages(images, prefix),
+                           slash == std::string::npos ? stem : stem.substr(slash + 1), {}, &error);
     if (!parts) throw std::runtime_error("the atlas of " + stem + ": " + error);
 
     std::vector<AssetFile> files = atlasFiles(*parts, stem, TextureFormats::Both, threads);
