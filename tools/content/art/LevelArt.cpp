@@ -19,16 +19,6 @@ namespace pal = palette;
 
 namespace {
 
-// One still picture: the converter's drawing of a clip that holds only the object.
-RgbaImage drawStill(const std::shared_ptr<DisplayObject>& object) {
-    auto c = clip(1);
-    c->add(object, "picture");
-    KavuExporter::ImageLibrary library;
-    if (!KavuExporter::exportMovieClip(c, library) || library.empty())
-        throw std::runtime_error("a picture of the level could not be drawn");
-    return std::move(library.front().image);
-}
-
 // Text centred on a point, in a sprite of its own so that a clip's placement keeps the text where it is.
 std::shared_ptr<Sprite> label(const std::string& s, double size, uint32_t colour, double cx, double cy,
                                   Font font = Font::SansBold) {
