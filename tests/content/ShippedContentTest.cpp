@@ -47,6 +47,19 @@ std::vector<std::string> atlasParts(const std::string& stem) {
     return parts;
 }
 
+// Clips drawn from a shared atlas under their own prefix; every other clip has its atlas at its own stem with
+// the prefix "i".
+struct ClipAtlas {
+    std::string stem;
+    std::string prefix;
+};
+ClipAtlas atlasOf(const std::string& clipStem) {
+    if (clipStem == GHOST_CLIP) return {PEOPLE_GHOSTS, "g"};
+    // The possessed hauntables' atlases name their images "h".
+    if (clipStem.rfind("town/hauntables/", 0) == 0) return {clipStem, "h"};
+    return {clipStem, "i"};
+}
+
 } // namespace
 
 TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVariant) {
@@ -68,8 +81,8 @@ TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVari
         EXPECT_EQ(std::set<std::string>(clip->pathLibrary.begin(), clip->pathLibrary.end()).size(),
                   clip->pathLibrary.size());
 
-        std::string stem = id.substr(0, id.size() - 4);
-        std::vector<std::string> parts = atlasParts(stem);
+        ClipAtlas atlas = atlasOf(id.substr(0, id.size() - 4));
+        std::vector<std::string> parts = atlasParts(atlas.stem);
         ASSERT_FALSE(parts.empty()) << "no atlas";
         std::set<std::string> names;
         for (const std::string& part : parts) {
@@ -82,17 +95,19 @@ TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVari
                 EXPECT_TRUE(fs::exists(assetsDir() / "png-and" / (part + v + ".png"))) << part << v;
             }
         }
-        // The images are numbered from 0 without gaps, and every image layer names one of them. The possessed
-        // hauntables' atlases name theirs "h".
-        std::string prefix = stem.rfind("town/hauntables/", 0) == 0 ? "h" : "i";
-        for (size_t i = 0; i < names.size(); ++i)
-            EXPECT_TRUE(names.count(prefix + std::to_string(i))) << i;
+        // The images are numbered from 0 without gaps, and every image layer names one of them.
+        size_t images = std::count_if(names.begin(), names.end(), [&](const std::string& n) {
+            return n.size() > atlas.prefix.size() && n.compare(0, atlas.prefix.size(), atlas.prefix) == 0 &&
+                   std::isdigit(static_cast<unsigned char>(n[atlas.prefix.size()]));
+        });
+        for (size_t i = 0; i < images; ++i)
+            EXPECT_TRUE(names.count(atlas.prefix + std::to_string(i))) << i;
         for (const KavuTimeline* tl : clip->timelineLibrary) {
             for (const KavuFrame* f : tl->frames) {
                 if (!f) continue;
                 for (const KavuLayer* l : f->layers) {
                     if (l->type == KavuLayer::IMAGE) {
-                        EXPECT_LT(l->libraryID, static_cast<int>(names.size()));
+                        EXPECT_LT(l->libraryID, static_cast<int>(images));
                     }
                 }
             }

@@ -2,6 +2,8 @@
 
 #include "content/art/Art.h"
 #include "content/art/ClipFiles.h"
+#include "content/art/GhostVoices.h"
+#include "content/art/Ghosts.h"
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/KeyIcons.h"
@@ -53,6 +55,16 @@ std::vector<ContentJob> contentJobs() {
         root->add(keyIconClip(), "key");
         return root;
     }));
+    // The main town's ghosts: their faces and tails in the shared people-and-ghosts atlas, and their voices.
+    std::vector<std::string> ghostArt = {"tools/content/art/Ghosts.cpp",
+                                         "src/game/town/ghosts/GhostRoster.h"};
+    ghostArt.insert(ghostArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
+    jobs.push_back(
+        {"town/ghost/ghost", ghostArt, [](const JobContext& ctx) { return ghostFiles(ctx.threads); }});
+    jobs.push_back(
+        {"voices/ghosts specials",
+         {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h", "tools/content/sound"},
+         [](const JobContext& ctx) { return ghostVoiceFiles(ctx.threads); }});
     // The hauntable kinds: each one's possessed clip in its own atlas, and the sounds they make.
     std::vector<std::string> hauntableArt = {
         HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
