@@ -55,8 +55,9 @@ struct ClipAtlas {
 };
 ClipAtlas atlasOf(const std::string& clipStem) {
     if (clipStem == GHOST_CLIP) return {PEOPLE_GHOSTS, "g"};
-    // The possessed hauntables' atlases name their images "h".
-    if (clipStem.rfind("town/hauntables/", 0) == 0) return {clipStem, "h"};
+    if (clipStem == "town/people/people") return {PEOPLE_GHOSTS, "p"};
+    if (clipStem == "town/signs/signs") return {"town/skygroundsigns/skygroundsigns", "sig"};
+    if (clipStem.starts_with("town/hauntables/")) return {clipStem, "h"};
     return {clipStem, "i"};
 }
 
@@ -64,6 +65,8 @@ ClipAtlas atlasOf(const std::string& clipStem) {
 
 TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVariant) {
     std::vector<std::string> clips = filesBelow(assetsDir() / "amf", ".amf");
+    // A building's data file is a building record, not a clip; its own tests read it.
+    std::erase_if(clips, [](const std::string& id) { return id.ends_with("/buildingData.amf"); });
     for (const auto& [stem, unused] : addressedNames())
         EXPECT_NE(std::find(clips.begin(), clips.end(), stem + ".amf"), clips.end())
             << stem << " was not built";

@@ -8,6 +8,7 @@
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/KeyIcons.h"
 #include "content/art/LevelJobs.h"
+#include "content/art/People.h"
 #include "content/buildings/BuildingJobs.h"
 #include "content/sound/HauntableSounds.h"
 #include "content/sound/Mp3.h"
@@ -55,16 +56,6 @@ std::vector<ContentJob> contentJobs() {
         root->add(keyIconClip(), "key");
         return root;
     }));
-    // The main town's ghosts: their faces and tails in the shared people-and-ghosts atlas, and their voices.
-    std::vector<std::string> ghostArt = {"tools/content/art/Ghosts.cpp",
-                                         "src/game/town/ghosts/GhostRoster.h"};
-    ghostArt.insert(ghostArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
-    jobs.push_back(
-        {"town/ghost/ghost", ghostArt, [](const JobContext& ctx) { return ghostFiles(ctx.threads); }});
-    jobs.push_back(
-        {"voices/ghosts specials",
-         {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h", "tools/content/sound"},
-         [](const JobContext& ctx) { return ghostVoiceFiles(ctx.threads); }});
     // The hauntable kinds: each one's possessed clip in its own atlas, and the sounds they make.
     std::vector<std::string> hauntableArt = {
         HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
@@ -90,6 +81,26 @@ std::vector<ContentJob> contentJobs() {
                                  ::content::sound::encodeMp3(::content::sound::hauntableSound(name))});
                         return files;
                     }});
+    // The main town's ghosts: their faces and tails in the shared people-and-ghosts atlas, and their voices.
+    std::vector<std::string> ghostArt = {"tools/content/art/Ghosts.cpp",
+                                         "src/game/town/ghosts/GhostRoster.h"};
+    ghostArt.insert(ghostArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
+    // The townspeople share that atlas: their clip is converted in the same job.
+    ghostArt.insert(ghostArt.end(), {"tools/content/art/People.cpp", "tools/content/art/People.h"});
+    jobs.push_back({"town/ghost/ghost", ghostArt, [](const JobContext& ctx) {
+                        PeopleFiles people = peopleFiles();
+                        return ghostFiles(ctx.threads, std::move(people.images), {std::move(people.clip)});
+                    }});
+    // What the townspeople say, one job per voice.
+    for (const PeopleVoice& voice : peopleVoices())
+        jobs.push_back(
+            {"voices/people/" + voice.group + " " + voice.name,
+             {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
+             [voice](const JobContext&) { return peopleVoiceFiles(voice); }});
+    jobs.push_back(
+        {"voices/ghosts specials",
+         {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h", "tools/content/sound"},
+         [](const JobContext& ctx) { return ghostVoiceFiles(ctx.threads); }});
     // The buildings of the town and the tutorial, with their sky, signs and door sounds.
     for (ContentJob& job : buildingJobs(CLIP_TOOLING))
         jobs.push_back(std::move(job));

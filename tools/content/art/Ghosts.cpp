@@ -335,7 +335,8 @@ std::vector<RgbaImage> ghostTailImages() {
     return out;
 }
 
-std::vector<AssetFile> ghostFiles(int threads) {
+std::vector<AssetFile> ghostFiles(int threads, std::vector<AtlasImage> sharedImages,
+                                  std::vector<AssetFile> sharedFiles) {
     KavuExporter::ImageLibrary library;
     std::shared_ptr<KavuClip> exported = KavuExporter::exportMovieClip(ghostHeadsClip(), library);
     if (!exported) throw std::runtime_error("the ghost faces could not be converted");
@@ -349,12 +350,16 @@ std::vector<AssetFile> ghostFiles(int threads) {
     std::vector<RgbaImage> tails = ghostTailImages();
     for (int i = 0; i < TAIL_IMAGES; ++i)
         images.push_back({"t" + std::to_string(i), std::move(tails[i])});
+    for (AtlasImage& img : sharedImages)
+        images.push_back(std::move(img));
     std::string error;
     auto parts = packAtlas(images, "peopleghosts", {}, &error);
     if (!parts) throw std::runtime_error("the ghosts' atlas: " + error);
     std::vector<AssetFile> files = atlasFiles(*parts, "town/peopleghosts/peopleghosts", TextureFormats::Both,
                                               threads);
     files.insert(files.begin(), AssetFile{"amf/town/ghost/ghost.amf", std::move(amf)});
+    for (AssetFile& f : sharedFiles)
+        files.push_back(std::move(f));
     return files;
 }
 

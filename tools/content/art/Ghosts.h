@@ -23,7 +23,9 @@ constexpr int TAIL_IMAGES = 30;
 constexpr int TAIL_SIDE = 84;
 
 // The clip file "amf/town/ghost/ghost.amf" and the shared atlas "town/peopleghosts/peopleghosts" with the
-// face images "g0", "g1"... and the tail images "t0" to "t29".
-std::vector<AssetFile> ghostFiles(int threads);
+// face images "g0", "g1"... and the tail images "t0" to "t29". The people's images and clip file, which share
+// the atlas, come in as `shared` and go out with it.
+std::vector<AssetFile> ghostFiles(int threads, std::vector<AtlasImage> sharedImages = {},
+                                  std::vector<AssetFile> sharedFiles = {});
 
 } // namespace gw::content
