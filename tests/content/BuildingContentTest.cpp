@@ -117,7 +117,9 @@ TEST_F(BuildingContentTest, LayoutsAgreeWithTheTownsTables) {
                               std::abs(s.y - g.humanY * ROSTER_SCALE) < 0.1;
                 EXPECT_TRUE(placed) << name << " " << g.name;
             }
-            if (name == "clock") EXPECT_TRUE(rooms.count(std::string("$") + g.name + "Dust")) << g.name;
+            if (name == "clock") {
+                EXPECT_TRUE(rooms.count(std::string("$") + g.name + "Dust")) << g.name;
+            }
         }
     }
 }
