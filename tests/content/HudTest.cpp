@@ -71,7 +71,8 @@ TEST_F(HudTest, SideArrowsAndAtmosphereFollowTheirTables) {
         double alpha;
         int shown;
     };
-    for (Row r : {Row{1.4, 1}, Row{1.9, 10}, Row{0.5, 5}, Row{-0.3, 10}, Row{1, 1}, Row{3.0, 10}, Row{40, 10}}) {
+    for (Row r :
+         {Row{1.4, 1}, Row{1.9, 10}, Row{0.5, 5}, Row{-0.3, 10}, Row{1, 1}, Row{3.0, 10}, Row{40, 10}}) {
         SCOPED_TRACE(r.alpha);
         for (bool left : {true, false}) {
             hud->setSideArrowOnLeft(left);
