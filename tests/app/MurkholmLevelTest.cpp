@@ -1,9 +1,9 @@
 #include "framework/utils/Random.h"
 #include "game/OruGame.h"
+#include "game/data/OruConfig.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/ModeSettings.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
-#include "game/data/OruConfig.h"
 #include "game/town/actions/PersonFreakingAction.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
@@ -18,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -41,9 +43,12 @@ protected:
                 return screen && screen->isRunning && !screen->isLoadingBuilding;
             },
             600));
-        // The iris opens half a second after entering.
-        ASSERT_TRUE(harness->runUntil([&] { return screen->hud && !screen->hud->irisingIn; }, 120));
-        harness->frames(30);
+        // The iris opens half a second after entering, and is put away once open.
+        ASSERT_TRUE(harness->runUntil(
+            [&] {
+                return screen->hud && screen->hud->iris->radius() >= 1500 && !screen->hud->iris->visible();
+            },
+            120));
     }
     void TearDown() override {
         harness.reset();
@@ -72,8 +77,8 @@ TEST_F(MurkholmLevelTest, StartsInTheClockTowerAndRunsTheFrameInItsOrder) {
     screen->logFrames = true;
     screen->frameLog.clear();
     harness->frame();
-    const std::vector<const char*> order = {"building", "ghosts", "pauseKeys", "stats", "hud", "pause",
-                                            "controls", "achievements", "completion", "reset"};
+    const std::vector<const char*> order = {"building", "ghosts",   "pauseKeys",    "stats",      "hud",
+                                            "pause",    "controls", "achievements", "completion", "reset"};
     ASSERT_EQ(screen->frameLog.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_STREQ(screen->frameLog[i], order[i]);
@@ -89,14 +94,17 @@ TEST_F(MurkholmLevelTest, FlyingPastASideSwitchesBuildingsBehindTheIris) {
     // No pause while the iris closes.
     screen->showPause();
     EXPECT_FALSE(screen->isPaused);
-    ASSERT_TRUE(harness->runUntil([&] { return screen->currentBuilding == theatre && !screen->isLoadingBuilding; }, 300));
+    ASSERT_TRUE(harness->runUntil(
+        [&] { return screen->currentBuilding == theatre && !screen->isLoadingBuilding; }, 300));
     EXPECT_DOUBLE_EQ(ghost()->position.x, theatre->camBounds.left() + 100);
     EXPECT_EQ(ghost()->building, theatre);
-    ASSERT_TRUE(harness->runUntil([&] { return !screen->hud->irisingIn && screen->hud->iris->radius() > 1000; }, 120));
+    ASSERT_TRUE(harness->runUntil(
+        [&] { return !screen->hud->irisingIn && screen->hud->iris->radius() > 1000; }, 120));
     picture("theatre.png");
 
     ghost()->position.x = theatre->camBounds.left() + 40;
-    ASSERT_TRUE(harness->runUntil([&] { return screen->currentBuilding == clock && !screen->isLoadingBuilding; }, 300));
+    ASSERT_TRUE(harness->runUntil(
+        [&] { return screen->currentBuilding == clock && !screen->isLoadingBuilding; }, 300));
     EXPECT_DOUBLE_EQ(ghost()->position.x, clock->camBounds.right() - 100);
 }
 
@@ -118,4 +126,31 @@ TEST(ModeSettingsTable, EachModeWritesEverySettingInFull) {
     EXPECT_EQ(Person::exitSeekingThreshold, 4);
     EXPECT_DOUBLE_EQ(Hauntable::overQuality, 0.6666666666666666);
     EXPECT_TRUE(Hauntable::useRopeBases);
+}
+
+TEST_F(MurkholmLevelTest, AGhostLeftBehindFliesHomeToTheClockTower) {
+    Building* clock = screen->clockTower.get();
+    Ghost* other = GhostManager::instance().ghost(2);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other, ghost());
+    screen->addGhost(clock, other);
+    other->position.x = clock->camBounds.right() - 40;
+    harness->frame();
+    // Leaving the hub on its right, it comes back in on the left.
+    EXPECT_NEAR(other->position.x, clock->camBounds.left() + 100, 40);
+    const auto& list = screen->ghostsOf(clock);
+    EXPECT_EQ(std::count(list.begin(), list.end(), other), 1);
+    EXPECT_EQ(screen->currentBuilding, clock);
+}
+
+TEST_F(MurkholmLevelTest, PicturesAtAWideAndATallWindow) {
+    for (auto [w, h, name] :
+         {std::tuple{1920, 720, "clockWide.png"}, std::tuple{720, 1280, "clockTall.png"}}) {
+        harness->resize(w, h);
+        harness->frames(10);
+        picture(name);
+        auto img = harness->capture();
+        ASSERT_TRUE(img);
+        EXPECT_EQ(img->width, w);
+    }
 }

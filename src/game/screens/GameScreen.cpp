@@ -117,9 +117,9 @@ void GameScreen::enterStart(AbstractScreen* oldScreen) {
     _running = true;
     playVignette = [this] { doPlayVignette(); };
     isLoadingBuilding = true;
-    if (currentBuilding) currentBuilding->loadBuilding(guarded(std::function<void(bool)>([this](bool) {
-        onLoadFirstBuilding();
-    })));
+    if (currentBuilding)
+        currentBuilding->loadBuilding(
+            guarded(std::function<void(bool)>([this](bool) { onLoadFirstBuilding(); })));
     onUIScale();
 }
 
@@ -267,7 +267,8 @@ void GameScreen::onLoadNewBuilding() {
         hud->iris->setPosition(ghostScreenX(), ghostScreenY());
         hud->iris->setRadius(0);
     }
-    if (Audio::music) Audio::music->playLongAudioID(currentBuilding->music, 1, 2, 2147483647, false, _musicPos);
+    if (Audio::music)
+        Audio::music->playLongAudioID(currentBuilding->music, 1, 2, 2147483647, false, _musicPos);
     OruGameStats::save();
     _switchTimer = after(SWITCH_IRIS_MS, [this] {
         if (hud) hud->irisIn(ghostScreenX(), ghostScreenY());
@@ -281,7 +282,8 @@ void GameScreen::doPlayVignette() {
     _vignetteTimeout = after(VIGNETTE_MS, [this] { stopVignette(); });
     const int n = 1 + static_cast<int>(Random::next() * 9);
     if (Audio::music) Audio::music->setVolumeMod(0.3);
-    if (Audio::sfx) Audio::sfx->playShortAudioFile("sfx/stabs/SCARE STING " + std::to_string(n) + ".mp3", 1.3);
+    if (Audio::sfx)
+        Audio::sfx->playShortAudioFile("sfx/stabs/SCARE STING " + std::to_string(n) + ".mp3", 1.3);
 }
 
 void GameScreen::stopVignette() {
