@@ -38,9 +38,8 @@ struct Level {
         return ready();
     }
     bool ready() {
-        screen = game ? dynamic_cast<MurkholmGameScreen*>(game->screenManager()
-                                                              ? game->screenManager()->currentScreen
-                                                              : nullptr)
+        screen = game ? dynamic_cast<MurkholmGameScreen*>(
+                            game->screenManager() ? game->screenManager()->currentScreen : nullptr)
                       : nullptr;
         return screen && screen->isRunning && !screen->isLoadingBuilding;
     }
@@ -54,7 +53,9 @@ struct Level {
         for (int i = 0; i < 240 && (screen->currentBuilding == from || screen->isLoadingBuilding); ++i) {
             auto t0 = std::chrono::steady_clock::now();
             gw::Runtime::step();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            longest = std::max(
+                longest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
         return longest;
     }

@@ -154,3 +154,15 @@ TEST_F(MurkholmLevelTest, PicturesAtAWideAndATallWindow) {
         EXPECT_EQ(img->width, w);
     }
 }
+
+TEST_F(MurkholmLevelTest, TheVignetteHookLeadsToTheRunningLevelOnlyAndNothingOfItRunsOnAfterItLeaves) {
+    ASSERT_TRUE(GameScreen::playVignette);
+    GameScreen::playVignette();
+    harness->frames(5);
+    EXPECT_TRUE(GameScreen::playVignette);
+    // Leaving while the vignette's timer runs: the hook is cleared and the timer never reaches the screen.
+    harness->app()->screenManager()->replaceScreen(std::make_unique<PausableScreen>());
+    harness->frames(120);
+    EXPECT_FALSE(GameScreen::playVignette);
+    EXPECT_EQ(dynamic_cast<MurkholmGameScreen*>(harness->currentScreen()), nullptr);
+}
