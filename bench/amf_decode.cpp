@@ -1,5 +1,5 @@
-// Reading a large clip-like file: inflate alone against inflate plus AMF3 decoding into records, and their
-// ratio.
+// Reading a large clip-like file: inflate alone against inflate plus AMF3 decoding into records and decoding
+// alone, and their ratios to the inflate.
 #include "platform/bytes/AmfRecord.h"
 #include "platform/bytes/Zlib.h"
 
@@ -127,6 +127,24 @@ void inflateAndDecode(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(s.objects);
 }
 
+// Decoding alone, from bytes already inflated.
+void decodeOnly(benchmark::State& state) {
+    const Source& s = source();
+    static const std::vector<uint8_t> plain = *gw::zlibUncompress(s.compressed.data(), s.compressed.size());
+    for (auto _ : state) {
+        auto clip = gw::amfDecodeRecord<Clip>(plain);
+        if (!clip || clip->timelineLibrary.size() != TIMELINES) state.SkipWithError("decoding failed");
+        benchmark::DoNotOptimize(clip.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.inflatedSize));
+    // What one decode takes, as the reader charges it, per byte of input.
+    gw::AmfHeap heap;
+    gw::AmfReader reader(plain.data(), plain.size(), heap, gw::AmfReader::defaultBudget(plain.size()));
+    gw::AmfValue root;
+    reader.read(root);
+    state.counters["memory/byte"] = static_cast<double>(reader.charged()) / static_cast<double>(plain.size());
+}
+
 void encodeAndDeflate(benchmark::State& state) {
     const Source& s = source();
     for (auto _ : state) {
@@ -138,6 +156,7 @@ void encodeAndDeflate(benchmark::State& state) {
 
 BENCHMARK(inflateOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(inflateAndDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(encodeAndDeflate)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's time per iteration so that the ratio can be printed after the table.
@@ -159,10 +178,13 @@ int main(int argc, char** argv) {
     const Source& s = source();
     double inflate = reporter.times["inflateOnly"];
     double both = reporter.times["inflateAndDecode"];
+    double decode = reporter.times["decodeOnly"];
     std::printf("\n%zu objects, %zu bytes compressed, %zu inflated\n", s.objects, s.compressed.size(),
                 s.inflatedSize);
     if (inflate > 0 && both > 0)
         std::printf("inflate %.2f ms, inflate + decode %.2f ms, ratio %.1f\n", inflate, both, both / inflate);
+    if (inflate > 0 && decode > 0)
+        std::printf("decode alone %.2f ms, %.1f times the inflate\n", decode, decode / inflate);
     benchmark::Shutdown();
     return 0;
 }

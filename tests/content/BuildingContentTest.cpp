@@ -13,7 +13,15 @@
 #include "platform/display/Quad.h"
 #include "platform/runtime/Stage.h"
 
+#include "content/art/HauntableArt.h"
+#include "content/art/HauntableCatalogue.h"
 #include "framework/files/FileManager.h"
+#include "game/town/hauntables/BuildingHauntables.h"
+#include "game/town/hauntables/HauntPower.h"
+#include "game/town/hauntables/HauntableData.h"
+#include "game/town/physics/BuildingPhysics.h"
+#include "game/town/physics/PhysicsBox.h"
+#include "game/town/physics/PhysicsGroup.h"
 
 #include <cmath>
 #include <map>
@@ -62,18 +70,19 @@ struct Ghost {
     const char* name;
     double homeX, homeY, humanX, humanY;
     const char* building;
+    int trigger; // the kind whose last power kills the human
 };
 // Each ghost's home in the clock tower and the place of its human, before the roster's scale.
-const Ghost GHOSTS[] = {{"boy", 0, -850, 0, 0, ""},
-                        {"captain", 120, -865, 867, -327, "ship"},
-                        {"nurse", -100, -865, -233, -504, "hospital"},
-                        {"thief", 230, -730, 499, -268, "museum"},
-                        {"chef", -210, -730, 734, -65, "ship"},
-                        {"diver", 200, -585, 601, 362, "ship"},
-                        {"clown", -180, -585, 130, -115, "hospital"},
-                        {"phantom", 130, -465, 455, 588, "theatre"},
-                        {"actor", -115, -465, 321, -61, "theatre"},
-                        {"pharaoh", 10, -425, 105, -431, "museum"}};
+const Ghost GHOSTS[] = {{"boy", 0, -850, 0, 0, "", 0},
+                        {"captain", 120, -865, 867, -327, "ship", 127},
+                        {"nurse", -100, -865, -233, -504, "hospital", 36},
+                        {"thief", 230, -730, 499, -268, "museum", 30},
+                        {"chef", -210, -730, 734, -65, "ship", 136},
+                        {"diver", 200, -585, 601, 362, "ship", 139},
+                        {"clown", -180, -585, 130, -115, "hospital", 59},
+                        {"phantom", 130, -465, 455, 588, "theatre", 96},
+                        {"actor", -115, -465, 321, -61, "theatre", 81},
+                        {"pharaoh", 10, -425, 105, -431, "museum", 9}};
 constexpr double ROSTER_SCALE = 1.4266666666666667;
 
 std::set<std::string> pathsOf(const KavuClip* clip) {
@@ -166,6 +175,89 @@ TEST_F(BuildingContentTest, StreetSignsShowEveryPlaceFromTheTownsAtlas) {
     player.destroy();
 }
 
+// The kinds each building of the town holds, as the catalogue draws them for it.
+const std::map<std::string, std::pair<int, int>> KIND_RANGES = {{"museum", {1, 35}},  {"hospital", {36, 60}},
+                                                                {"clock", {61, 75}},  {"theatre", {76, 110}},
+                                                                {"ship", {111, 142}}, {"tutorial", {65, 65}}};
+
+bool hasPower(const HauntableData* r, int id) {
+    return r && std::any_of(r->powers.begin(), r->powers.end(),
+                            [id](const HauntPower* p) { return p && p->powerID == id; });
+}
+
+// Every placed object has its kind's record and solid boxes, stands in its room, and finds its still image
+// (and its rope) in the atlas its building draws the unhaunted objects from; the town holds every kind where
+// its screens and achievements look for it.
+TEST_F(BuildingContentTest, EveryPlacedHauntableHasItsRecordBoxesAndStillImage) {
+    std::set<int> town;
+    for (const char* name : gw::content::BUILDING_NAMES) {
+        SCOPED_TRACE(name);
+        std::string n = name;
+        std::shared_ptr<BuildingData> data = shipped(n);
+        ASSERT_TRUE(data);
+        std::map<int, const HauntableData*> records;
+        for (const HauntableData* r : data->hauntables) {
+            ASSERT_TRUE(r);
+            EXPECT_TRUE(records.emplace(r->hauntableID, r).second) << "kind " << r->hauntableID << " twice";
+            EXPECT_TRUE(r->kavuClip) << "kind " << r->hauntableID;
+        }
+        std::map<int, gw::Rectangle> rooms;
+        for (const PhysicsGroup* g : data->physicsRoomsList)
+            if (g && !g->boxes.empty()) rooms[g->id] = {g->x, g->y, g->boxes[0]->w, g->boxes[0]->h};
+        ASSERT_FALSE(data->physicsHauntableList.empty());
+        std::map<int, int> placed;
+        for (const PhysicsGroup* g : data->physicsHauntableList) {
+            ASSERT_TRUE(g);
+            SCOPED_TRACE("kind " + std::to_string(g->id));
+            ++placed[g->id];
+            EXPECT_TRUE(records.count(g->id));
+            EXPECT_GE(g->id, KIND_RANGES.at(n).first);
+            EXPECT_LE(g->id, KIND_RANGES.at(n).second);
+            ASSERT_FALSE(g->boxes.empty());
+            for (const PhysicsBox* b : g->boxes) {
+                ASSERT_TRUE(b);
+                EXPECT_TRUE(std::isfinite(b->x) && std::isfinite(b->y) && std::isfinite(b->r));
+                EXPECT_TRUE(std::isfinite(b->w) && std::isfinite(b->h) && b->w > 0 && b->h > 0);
+            }
+            ASSERT_TRUE(rooms.count(g->room));
+            const gw::Rectangle& room = rooms[g->room];
+            EXPECT_TRUE(g->x >= room.left() && g->x <= room.right() && g->y >= room.top() &&
+                        g->y <= room.bottom())
+                << "at " << g->x << ", " << g->y << " outside room " << g->room;
+        }
+        for (const auto& [id, r] : records)
+            EXPECT_EQ(r->instances, placed[id]) << "kind " << id;
+        if (n != "tutorial")
+            for (const auto& [id, count] : placed)
+                town.insert(id);
+
+        std::string atlas = n + (n == "clock" || n == "tutorial" ? "Fore" : "Midd");
+        TextureManager::addAtlas(atlas, "town/buildings/" + n + "/" + atlas, {"s", "u"});
+        bool in = false;
+        TextureManager::loadAtlas(atlas, [&](bool ok) { in = ok; });
+        ASSERT_TRUE(in) << atlas;
+        for (const auto& [id, r] : records) {
+            EXPECT_TRUE(TextureManager::getTextureByName(atlas, "u" + std::to_string(id))) << "u" << id;
+            if (r->moveType == HauntableData::MOVE_HANG) {
+                std::string rope = "rope" + gw::content::ropeSuffix(static_cast<uint32_t>(r->ropeColour));
+                EXPECT_TRUE(TextureManager::getTextureByName(atlas, rope)) << "kind " << id;
+                EXPECT_TRUE(TextureManager::getTextureByName(atlas, "ropeghost")) << "kind " << id;
+            }
+        }
+        // The achievements of the zebra and the detective, and each special person's trigger.
+        if (n == "museum") {
+            EXPECT_TRUE(hasPower(records[15], 3));
+            EXPECT_TRUE(hasPower(records[35], 2));
+        }
+        for (const Ghost& g : GHOSTS)
+            if (n == g.building) {
+                EXPECT_TRUE(records.count(g.trigger)) << g.name << " " << g.trigger;
+            }
+    }
+    for (int id = 1; id <= gw::content::HAUNTABLE_KINDS; ++id)
+        EXPECT_TRUE(town.count(id)) << "kind " << id << " stands nowhere in the town";
+}
+
 // Every building loaded from its atlases as a level loads it, and photographed whole for a look.
 TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
     fs::path out = buildDir() / "test-output" / "buildings";
@@ -189,6 +281,9 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
     Building::signLeft = &left;
     Building::signRight = &right;
 
+    // The objects in their rooms, as a level sets its buildings up.
+    Building::makePhysics = BuildingPhysics::make;
+    Building::makeHauntables = BuildingHauntables::make;
     gw::Sprite screen;
     screen.setX(640);
     screen.setY(360);
@@ -220,13 +315,17 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
             gw::Runtime::step();
         ASSERT_TRUE(loaded) << n;
         EXPECT_EQ(b.children(), b.layerStack()) << n;
-        EXPECT_EQ(b.layerStack().size(), n == "tutorial" ? 5u
-                                         : n == "clock"  ? 7u
-                                         : n == "ship"   ? 10u
-                                                         : 11u)
+        // The background's, the sky's and ground's and the signs' layers, and the hauntables' six.
+        EXPECT_EQ(b.layerStack().size(), (n == "tutorial" ? 5u
+                                          : n == "clock"  ? 7u
+                                          : n == "ship"   ? 10u
+                                                          : 11u) +
+                                             6u)
             << n;
         screen.addChild(&b);
-        b.update();
+        // Two seconds of play at 30 fps: the objects settle where the physics holds them.
+        for (int frame = 0; frame < 60; ++frame)
+            b.update();
         const gw::Rectangle& r = b.camBounds;
         double scale = n == "tutorial" ? 1 : 0.5;
         int nx = std::max(1, static_cast<int>(std::ceil(std::max(r.width, 1280.0) * scale / 1280)));
@@ -244,6 +343,7 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
     screen.removeFromParent();
     Building::sky = Building::ground = nullptr;
     Building::signLeft = Building::signRight = nullptr;
+    Building::makePhysics = Building::makeHauntables = nullptr;
     left.destroy();
     right.destroy();
     gw::GpuLayer::stop();

@@ -63,12 +63,10 @@ protected:
             {&c.action1, "a"}, {&c.action2, "s"},     {&c.action3, "d"}};
         for (auto [feature, key] : keys)
             KeyboardControlManager::addKey(*feature, key);
-        Building::makePhysics = [](const std::shared_ptr<BuildingData>& d, Building& b) {
-            return std::unique_ptr<BuildingPart>(std::make_unique<BuildingPhysics>(d, b));
-        };
+        Building::makePhysics = BuildingPhysics::make;
         Building::makeHauntables = [this](const std::shared_ptr<BuildingData>& d, Building& b) {
             if (d->hauntables.empty()) describeKinds(*d);
-            return std::unique_ptr<BuildingPart>(std::make_unique<BuildingHauntables>(d, b));
+            return BuildingHauntables::make(d, b);
         };
         BuildingHaunts::install();
     }

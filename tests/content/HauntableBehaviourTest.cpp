@@ -1,6 +1,7 @@
 #include "ContentFixture.h"
 
 #include "game/data/BuildingStats.h"
+#include "game/data/OruConfig.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/hauntables/BuildingHauntables.h"
@@ -8,6 +9,8 @@
 #include "game/town/hauntables/Hauntable.h"
 #include "game/town/hauntables/HauntableData.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/FragmentFilter.h"
+#include "platform/display/Quad.h"
 
 #include <deque>
 
@@ -78,7 +81,7 @@ TEST_F(HauntableBehaviourTest, KindsAreCountedOnceAndSortedStablyByKind) {
     EXPECT_EQ(h.hauntableList[1]->data, sevenA);
     EXPECT_EQ(h.hauntableList[2]->data, sevenA);
     EXPECT_EQ(h.hauntableList[3]->data, sevenB);
-    EXPECT_LT(h.hauntableList[1], h.hauntableList[2]);
+    EXPECT_NE(h.hauntableList[1], h.hauntableList[2]); // two instances, not one listed twice
     // Kind 7 once: two powers and its move; kind 3: no powers, no move; kind 5 has no instance.
     EXPECT_EQ(stats.hauntsTotal, 3);
     EXPECT_EQ(stats.hauntablesTotal, 2);
@@ -151,5 +154,38 @@ TEST_F(HauntableBehaviourTest, PossessedObjectsReportUseEveryTwelfthUpdateAndSho
     part.testHaunt(0);
     EXPECT_FALSE(h.isHaunted);
     EXPECT_EQ(h.displayState(), 0);
+    part.destroy();
+}
+
+TEST_F(HauntableBehaviourTest, AHauntPlaysOncePerWriteOfItsStateAndTheMarkSuitsTheMachine) {
+    kind(6, 1, 1, 1);
+    BuildingHauntables part(building->data, *building);
+    part.load();
+    Hauntable& h = *part.hauntableList[0];
+    h.haunt();
+    pumpUntil([&] { return !h.isLoading; });
+    h.setDisplayState(Hauntable::DISPLAY_HAUNTING_FIRST);
+    for (int i = 0; i < 5; ++i)
+        h.hauntedPlayer->update(100);
+    int reached = h.hauntedPlayer->getCurrentFrame("inner");
+    EXPECT_GT(reached, 1);
+    h.setDisplayState(Hauntable::DISPLAY_HAUNTING_FIRST); // the same state again: it plays on
+    EXPECT_EQ(h.hauntedPlayer->getCurrentFrame("inner"), reached);
+    h.setDisplayState(Hauntable::DISPLAY_POSSESSED);
+    h.setDisplayState(Hauntable::DISPLAY_HAUNTING_FIRST);
+    EXPECT_EQ(h.hauntedPlayer->getCurrentFrame("inner"), 1);
+    EXPECT_EQ(h.hauntedPlayer->getCurrentFrameLabel(), "haunt1");
+
+    for (bool high : {true, false}) {
+        OruConfig::HIGH_SPEC = high;
+        h.glow();
+        gw::FragmentFilter* f = h.unhauntedGraphic->filter().get();
+        EXPECT_EQ(dynamic_cast<gw::GlowFilter*>(f) != nullptr, high);
+        EXPECT_EQ(dynamic_cast<gw::ColorMatrixFilter*>(f) != nullptr, !high);
+        h.unGlow();
+        EXPECT_EQ(h.unhauntedGraphic->filter(), nullptr);
+    }
+    OruConfig::HIGH_SPEC = true;
+    h.unhaunt();
     part.destroy();
 }

@@ -36,11 +36,21 @@ if(TARGET gloomwick_content_sound)
 endif()
 
 set(GLOOMWICK_ASSETS_DIR ${CMAKE_BINARY_DIR}/app/assets CACHE INTERNAL "")
-add_custom_target(gloomwick_content_assets ALL
-    COMMAND gloomwick-content --source ${CMAKE_SOURCE_DIR} --out ${GLOOMWICK_ASSETS_DIR}
-            --cache ${CMAKE_BINARY_DIR}/content-cache
-    COMMENT "Content"
-    VERBATIM)
+# The content is made once, by an optimised tool; an instrumented build (sanitizers) takes that build's
+# assets instead of running its own slow tool, whose speech children do not survive the sanitizer's fork.
+set(GLOOMWICK_CONTENT_FROM "" CACHE PATH "Assets folder of another build to use instead of making the content")
+if(GLOOMWICK_CONTENT_FROM)
+    add_custom_target(gloomwick_content_assets ALL
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${GLOOMWICK_CONTENT_FROM} ${GLOOMWICK_ASSETS_DIR}
+        COMMENT "Content from ${GLOOMWICK_CONTENT_FROM}"
+        VERBATIM)
+else()
+    add_custom_target(gloomwick_content_assets ALL
+        COMMAND gloomwick-content --source ${CMAKE_SOURCE_DIR} --out ${GLOOMWICK_ASSETS_DIR}
+                --cache ${CMAKE_BINARY_DIR}/content-cache
+        COMMENT "Content"
+        VERBATIM)
+endif()
 
 add_library(test_tools_content_builder_deps INTERFACE)
 target_link_libraries(test_tools_content_builder_deps INTERFACE gloomwick_content_builder)

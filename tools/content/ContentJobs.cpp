@@ -97,6 +97,15 @@ std::vector<ContentJob> contentJobs() {
             {"voices/people/" + voice.group + " " + voice.name,
              {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
              [voice](const JobContext&) { return peopleVoiceFiles(voice); }});
+    // The special persons' lines and the animals' sounds.
+    jobs.push_back(
+        {"voices/ghosts specials/specials",
+         {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
+         [](const JobContext&) { return specialVoiceFiles(); }});
+    jobs.push_back(
+        {"sfx/animals",
+         {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
+         [](const JobContext&) { return animalSoundFiles(); }});
     jobs.push_back(
         {"voices/ghosts specials",
          {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h", "tools/content/sound"},

@@ -1,32 +1,46 @@
 #include "platform/bytes/Amf.h"
 
 #include <algorithm>
+#include <new>
 
 namespace gw {
 
 namespace {
-std::optional<AmfDocument> decodeAt(const uint8_t* data, std::size_t size, std::size_t& used,
-                                    std::string* error) {
-    AmfDocument doc{std::make_shared<AmfHeap>(), {}};
-    AmfReader reader(data, size, *doc.heap, AmfReader::defaultBudget(size));
-    if (!reader.read(doc.value)) {
-        if (error) *error = reader.error();
+std::optional<AmfDocument> decodeAt(const uint8_t* data, std::size_t size, std::size_t budget,
+                                    std::size_t& used, std::string* error) {
+    // The budget keeps a decode to a small multiple of its input; a machine that cannot give even that much
+    // still gets a failure, not an abort.
+    try {
+        AmfDocument doc{std::make_shared<AmfHeap>(), {}};
+        AmfReader reader(data, size, *doc.heap, budget);
+        if (!reader.read(doc.value)) {
+            if (error) *error = reader.error();
+            return std::nullopt;
+        }
+        used = reader.position();
+        return doc;
+    } catch (const std::bad_alloc&) {
+        if (error) *error = "out of memory while decoding " + std::to_string(size) + " bytes";
         return std::nullopt;
     }
-    used = reader.position();
-    return doc;
 }
 } // namespace
 
 std::optional<AmfDocument> amfDecode(const uint8_t* data, std::size_t size, std::string* error) {
+    return amfDecodeWithin(data, size, AmfReader::defaultBudget(size), error);
+}
+
+std::optional<AmfDocument> amfDecodeWithin(const uint8_t* data, std::size_t size, std::size_t budget,
+                                           std::string* error) {
     std::size_t used = 0;
-    return decodeAt(data, size, used, error);
+    return decodeAt(data, size, budget, used, error);
 }
 
 std::optional<AmfDocument> readObject(ByteArray& bytes, std::string* error) {
     std::size_t start = std::min(bytes.position(), bytes.length());
     std::size_t used = 0;
-    auto doc = decodeAt(bytes.bytes() + start, bytes.length() - start, used, error);
+    std::size_t size = bytes.length() - start;
+    auto doc = decodeAt(bytes.bytes() + start, size, AmfReader::defaultBudget(size), used, error);
     if (doc) bytes.setPosition(start + used);
     return doc;
 }

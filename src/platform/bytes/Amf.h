@@ -17,6 +17,9 @@ std::optional<AmfDocument> amfDecode(const uint8_t* data, std::size_t size, std:
 inline std::optional<AmfDocument> amfDecode(const std::vector<uint8_t>& data, std::string* error = nullptr) {
     return amfDecode(data.data(), data.size(), error);
 }
+// The same within an explicit memory budget instead of AmfReader::defaultBudget(size).
+std::optional<AmfDocument> amfDecodeWithin(const uint8_t* data, std::size_t size, std::size_t budget,
+                                           std::string* error = nullptr);
 // One value from the array's position, which moves past it; a failure leaves the position where it was.
 std::optional<AmfDocument> readObject(ByteArray& bytes, std::string* error = nullptr);
 

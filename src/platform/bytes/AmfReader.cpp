@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdio>
+#include <cstring>
 
 namespace gw {
 
@@ -34,11 +35,16 @@ const AmfString& emptyString() {
     return s;
 }
 
-uint64_t bigEndian(const uint8_t* p, int n) {
-    uint64_t v = 0;
-    for (int i = 0; i < n; ++i)
-        v = v << 8 | p[i];
-    return v;
+uint32_t bigEndian32(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return std::endian::native == std::endian::little ? __builtin_bswap32(v) : v;
+}
+
+double bigEndianDouble(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return std::bit_cast<double>(std::endian::native == std::endian::little ? __builtin_bswap64(v) : v);
 }
 
 // Counts are checked against the bytes left, but nested lists could each claim all of them; reserving no more
@@ -47,15 +53,34 @@ std::size_t reserveFor(std::size_t n) {
     return n < 256 ? n : 256;
 }
 
+constexpr std::size_t ALLOCATION = AmfReadContext::ALLOCATION;
+// A text of `n` bytes made with make_shared: the control block with the string, and its own buffer when the
+// text is too long to sit inside the string.
+constexpr std::size_t sharedTextCost(std::size_t n) {
+    return 16 + sizeof(std::string) + ALLOCATION + (n > 15 ? n + 1 + ALLOCATION : 0);
+}
+// A text copied into a string that is not shared.
+constexpr std::size_t textCost(std::size_t n) {
+    return sizeof(std::string) + (n > 15 ? n + 1 + ALLOCATION : 0);
+}
+
 struct DepthGuard {
     int& depth;
     ~DepthGuard() { --depth; }
 };
+
+bool isComplex(uint8_t m) {
+    return m >= ARRAY && m != XML && m <= DICTIONARY;
+}
+
+int32_t signExtend29(uint32_t v) {
+    return (v & 0x10000000) ? static_cast<int32_t>(v) - 0x20000000 : static_cast<int32_t>(v);
+}
 } // namespace
 
-AmfReader::AmfReader(const uint8_t* data, std::size_t size, AmfHeap& heap, std::size_t copyBudget)
-    : _begin(data), _p(data), _end(data + size), _heap(heap) {
-    _ctx.budget = copyBudget;
+AmfReader::AmfReader(const uint8_t* data, std::size_t size, AmfHeap& heap, std::size_t budget)
+    : _begin(data), _p(data), _end(data + size), _heap(heap), _heapSeen(heap.bytes()), _budget(budget) {
+    _ctx.budget = budget;
 }
 
 bool AmfReader::fail(const std::string& why) {
@@ -63,17 +88,46 @@ bool AmfReader::fail(const std::string& why) {
     return false;
 }
 
-bool AmfReader::copy(const AmfString& s) {
-    if (!_ctx.charge(s->size())) return fail(_ctx.error);
+bool AmfReader::charge(std::size_t bytes) {
+    if (!_ctx.charge(bytes)) return fail(_ctx.error);
     return true;
 }
 
-bool AmfReader::need(std::size_t n, const char* what) {
-    if (static_cast<std::size_t>(_end - _p) < n) return fail(std::string("truncated ") + what);
+bool AmfReader::chargeHeap() {
+    std::size_t now = _heap.bytes();
+    if (now == _heapSeen) return true;
+    std::size_t grown = now - _heapSeen;
+    _heapSeen = now;
+    return charge(grown);
+}
+
+template <class T> T* AmfReader::make() {
+    T* t = _heap.make<T>();
+    return chargeHeap() ? t : nullptr;
+}
+
+template <class List> bool AmfReader::reserve(List& list, std::size_t n) {
+    if (n <= list.capacity()) return true;
+    if (!charge((n - list.capacity()) * sizeof(typename List::value_type))) return false;
+    list.reserve(n);
     return true;
 }
 
-bool AmfReader::u29(uint32_t& v) {
+template <class List, class X> bool AmfReader::append(List& list, X&& x) {
+    if (list.size() == list.capacity()) {
+        std::size_t grown = list.capacity() ? list.capacity() * 2 : 4;
+        if (list.capacity() == 0 && !charge(ALLOCATION)) return false;
+        if (!reserve(list, grown)) return false;
+    }
+    list.push_back(std::forward<X>(x));
+    return true;
+}
+
+bool AmfReader::truncated(const char* what) {
+    return fail(std::string("truncated ") + what);
+}
+
+bool AmfReader::longU29(uint32_t& v) {
     v = 0;
     for (int i = 0; i < 4; ++i) {
         if (_p >= _end) return fail("truncated integer");
@@ -97,6 +151,13 @@ bool AmfReader::count(uint32_t header, std::size_t unit, const char* what, std::
     return true;
 }
 
+bool AmfReader::text(std::size_t n, AmfString& out) {
+    if (!need(n, "text") || !charge(sharedTextCost(n))) return false;
+    out = amfString(std::string(reinterpret_cast<const char*>(_p), n));
+    _p += n;
+    return true;
+}
+
 bool AmfReader::string(AmfString& out) {
     uint32_t h;
     if (!u29(h)) return false;
@@ -112,16 +173,22 @@ bool AmfReader::string(AmfString& out) {
         return true;
     }
     if (!need(n, "string")) return false;
-    out = amfString(std::string(reinterpret_cast<const char*>(_p), n));
-    _p += n;
-    _strings.push_back(out);
-    return true;
+    return text(n, out) && append(_strings, out);
 }
 
 bool AmfReader::objectRef(uint32_t header, AmfValue& out) {
     uint32_t i = header >> 1;
-    if (i >= _objects.size()) return fail("object reference " + std::to_string(i) + " past the table");
-    out = _objects[i];
+    if (i >= _objectCount) return fail("object reference " + std::to_string(i) + " past the table");
+    out = _objects[i / CHUNK][i % CHUNK];
+    return true;
+}
+
+bool AmfReader::remember(const AmfValue& v) {
+    if (_objectCount % CHUNK == 0) {
+        if (!charge(CHUNK * sizeof(AmfValue) + ALLOCATION) || !append(_objects, nullptr)) return false;
+        _objects.back() = std::make_unique<AmfValue[]>(CHUNK);
+    }
+    _objects.back()[_objectCount++ % CHUNK] = v;
     return true;
 }
 
@@ -138,11 +205,6 @@ bool AmfReader::read(AmfValue& out) {
 bool AmfReader::value(AmfValue& out) {
     if (_p >= _end) return fail("truncated stream");
     uint8_t m = *_p++;
-    if (m >= ARRAY && m != XML && m <= DICTIONARY && ++_depth > AMF_MAX_DEPTH) {
-        --_depth;
-        return fail("nesting deeper than " + std::to_string(AMF_MAX_DEPTH));
-    }
-    bool complex = m >= ARRAY && m != XML && m <= DICTIONARY;
     switch (m) {
     case UNDEFINED:
         out = AmfValue();
@@ -159,13 +221,12 @@ bool AmfReader::value(AmfValue& out) {
     case INTEGER: {
         uint32_t v;
         if (!u29(v)) return false;
-        int32_t i = (v & 0x10000000) ? static_cast<int32_t>(v) - 0x20000000 : static_cast<int32_t>(v);
-        out = AmfValue(i);
+        out = AmfValue(signExtend29(v));
         return true;
     }
     case DOUBLE:
         if (!need(8, "double")) return false;
-        out = AmfValue(std::bit_cast<double>(bigEndian(_p, 8)));
+        out = AmfValue(bigEndianDouble(_p));
         _p += 8;
         return true;
     case STRING:
@@ -179,11 +240,15 @@ bool AmfReader::value(AmfValue& out) {
     default:
         break;
     }
-    if (!complex) {
+    if (!isComplex(m)) {
         --_p;
         char buf[8];
         std::snprintf(buf, sizeof buf, "0x%02X", m);
         return fail(std::string("bad marker ") + buf);
+    }
+    if (++_depth > AMF_MAX_DEPTH) {
+        --_depth;
+        return fail("nesting deeper than " + std::to_string(AMF_MAX_DEPTH));
     }
     DepthGuard guard{_depth};
     switch (m) {
@@ -217,13 +282,10 @@ bool AmfReader::readXml(AmfValue& out, bool document) {
     uint32_t h;
     if (!u29(h)) return false;
     if (!(h & 1)) return objectRef(h, out);
-    std::size_t n = h >> 1;
-    if (!need(n, "XML")) return false;
-    AmfString s = amfString(std::string(reinterpret_cast<const char*>(_p), n));
-    _p += n;
+    AmfString s;
+    if (!need(h >> 1, "XML") || !text(h >> 1, s)) return false;
     out = document ? AmfValue::xmlDocument(std::move(s)) : AmfValue::xml(std::move(s));
-    _objects.push_back(out);
-    return true;
+    return remember(out);
 }
 
 bool AmfReader::readDate(AmfValue& out) {
@@ -231,10 +293,9 @@ bool AmfReader::readDate(AmfValue& out) {
     if (!u29(h)) return false;
     if (!(h & 1)) return objectRef(h, out);
     if (!need(8, "date")) return false;
-    out = AmfValue::date(std::bit_cast<double>(bigEndian(_p, 8)));
+    out = AmfValue::date(bigEndianDouble(_p));
     _p += 8;
-    _objects.push_back(out);
-    return true;
+    return remember(out);
 }
 
 bool AmfReader::readArray(AmfValue& out) {
@@ -243,23 +304,22 @@ bool AmfReader::readArray(AmfValue& out) {
     if (!(h & 1)) return objectRef(h, out);
     std::size_t n;
     if (!count(h, 1, "array", n)) return false;
-    AmfArray* a = _heap.make<AmfArray>();
+    AmfArray* a = make<AmfArray>();
+    if (!a) return false;
     out = AmfValue(a);
-    _objects.push_back(out);
+    if (!remember(out)) return false;
     for (;;) {
         AmfString key;
         if (!string(key)) return false;
         if (key->empty()) break;
         AmfValue v;
-        if (!value(v)) return false;
-        a->associative.emplace_back(std::move(key), std::move(v));
+        if (!value(v) || !append(a->associative, AmfMember(std::move(key), std::move(v)))) return false;
     }
     if (!count(h, 1, "array", n)) return false; // the named part used up bytes
-    a->dense.reserve(reserveFor(n));
+    if (!reserve(a->dense, reserveFor(n))) return false;
     for (std::size_t i = 0; i < n; ++i) {
         AmfValue v;
-        if (!value(v)) return false;
-        a->dense.push_back(std::move(v));
+        if (!value(v) || !append(a->dense, std::move(v))) return false;
     }
     return true;
 }
@@ -268,7 +328,7 @@ bool AmfReader::readTraits(uint32_t h, const Traits*& out) {
     if (!(h & 2)) {
         uint32_t i = h >> 2;
         if (i >= _traits.size()) return fail("traits reference " + std::to_string(i) + " past the table");
-        out = &_traits[i];
+        out = _traits[i].get();
         return true;
     }
     if (h & 4) {
@@ -279,28 +339,32 @@ bool AmfReader::readTraits(uint32_t h, const Traits*& out) {
     std::size_t n = h >> 4;
     if (n > static_cast<std::size_t>(_end - _p))
         return fail("traits of " + std::to_string(n) + " members runs past the end");
+    // The traits, their own copies of the names and the reader's entry with one member slot per name; a
+    // one-byte reference can repeat a long name.
+    if (!charge(16 + sizeof(AmfTraits) + ALLOCATION + sizeof(Traits) + n * sizeof(std::string) +
+                n * sizeof(const RecordMember*) + 2 * ALLOCATION))
+        return false;
     auto t = std::make_shared<AmfTraits>();
     t->dynamic = (h & 8) != 0;
     AmfString name;
-    if (!string(name) || !copy(name)) return false;
+    if (!string(name) || !charge(textCost(name->size()))) return false;
     t->className = *name;
     t->members.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         AmfString member;
-        if (!string(member) || !copy(member)) return false;
+        if (!string(member) || !charge(textCost(member->size()))) return false;
         t->members.push_back(*member);
     }
-    Traits entry;
-    entry.cls = t->className.empty() ? nullptr : ClassAliases::byAlias(t->className);
-    if (entry.cls) {
-        entry.resolved.reserve(n);
+    auto entry = std::make_unique<Traits>();
+    entry->cls = t->className.empty() ? nullptr : ClassAliases::byAlias(t->className);
+    if (entry->cls) {
+        entry->resolved.reserve(n);
         for (const auto& member : t->members)
-            entry.resolved.push_back(entry.cls->member(member));
+            entry->resolved.push_back(entry->cls->member(member));
     }
-    entry.traits = std::move(t);
-    _traits.push_back(std::move(entry));
-    out = &_traits.back();
-    return true;
+    entry->traits = std::move(t);
+    out = entry.get();
+    return append(_traits, std::move(entry));
 }
 
 bool AmfReader::setMember(void* record, const RecordMember* m, const AmfValue& v) {
@@ -310,44 +374,123 @@ bool AmfReader::setMember(void* record, const RecordMember* m, const AmfValue& v
     return true;
 }
 
+namespace {
+// A U29 integer that lies whole in [p, end); none when it runs past the end.
+bool peekU29(const uint8_t*& p, const uint8_t* end, uint32_t& v) {
+    v = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (p >= end) return false;
+        uint8_t b = *p++;
+        v = v << 7 | (b & 0x7F);
+        if (!(b & 0x80)) return true;
+    }
+    if (p >= end) return false;
+    v = v << 8 | *p++;
+    return true;
+}
+
+template <class F> void store(char* field, F value) {
+    std::memcpy(field, &value, sizeof value);
+}
+} // namespace
+
+// A number or Boolean for a scalar field, set in place without making a value. False, with nothing read, for
+// anything else or a value cut short: the general way reads it, and reports the truncation.
+[[gnu::always_inline]] inline bool AmfReader::setScalarInPlace(void* record, const RecordMember& m) {
+    using S = RecordMember::Scalar;
+    if (_p >= _end) return false;
+    char* field = static_cast<char*>(record) + m.offset();
+    const uint8_t marker = *_p;
+    if (marker == DOUBLE) {
+        if (_end - _p < 9) return false;
+        double d = bigEndianDouble(_p + 1);
+        switch (m.scalar()) {
+        case S::NUMBER:
+            store(field, d);
+            break;
+        case S::INT:
+            store(field, AmfValue(d).toInt32());
+            break;
+        case S::UINT:
+            store(field, AmfValue(d).toUint32());
+            break;
+        default:
+            store(field, d != 0);
+        }
+        _p += 9;
+        return true;
+    }
+    if (marker == INTEGER) {
+        const uint8_t* p = _p + 1;
+        uint32_t v;
+        if (!peekU29(p, _end, v)) return false;
+        int32_t i = signExtend29(v);
+        switch (m.scalar()) {
+        case S::NUMBER:
+            store(field, static_cast<double>(i));
+            break;
+        case S::INT:
+            store(field, i);
+            break;
+        case S::UINT:
+            store(field, static_cast<uint32_t>(i));
+            break;
+        default:
+            store(field, i != 0);
+        }
+        _p = p;
+        return true;
+    }
+    if ((marker == TRUE_MARKER || marker == FALSE_MARKER) && m.scalar() == S::BOOLEAN) {
+        store(field, marker == TRUE_MARKER);
+        ++_p;
+        return true;
+    }
+    return false;
+}
+
+bool AmfReader::readRecord(const Traits& t, AmfValue& out) {
+    void* record = t.cls->create(_heap);
+    if (!chargeHeap()) return false;
+    out = AmfValue::record(t.cls, record);
+    if (!remember(out)) return false;
+    for (const RecordMember* m : t.resolved) {
+        if (m && m->scalar() != RecordMember::Scalar::NONE) {
+            if (setScalarInPlace(record, *m)) continue;
+        }
+        AmfValue v;
+        if (!value(v) || !setMember(record, m, v)) return false;
+    }
+    if (t.traits->dynamic) {
+        for (;;) {
+            AmfString key;
+            if (!string(key)) return false;
+            if (key->empty()) break;
+            AmfValue v;
+            if (!value(v) || !setMember(record, t.cls->member(*key), v)) return false;
+        }
+    }
+    return true;
+}
+
 bool AmfReader::readObject(AmfValue& out) {
     uint32_t h;
     if (!u29(h)) return false;
     if (!(h & 1)) return objectRef(h, out);
     const Traits* t;
     if (!readTraits(h, t)) return false;
+    if (t->cls) return readRecord(*t, out);
+
     const AmfTraits& traits = *t->traits;
     std::size_t n = traits.members.size();
-
-    if (t->cls) {
-        void* record = t->cls->create(_heap);
-        out = AmfValue::record(t->cls, record);
-        _objects.push_back(out);
-        for (std::size_t i = 0; i < n; ++i) {
-            AmfValue v;
-            if (!value(v) || !setMember(record, t->resolved[i], v)) return false;
-        }
-        if (traits.dynamic) {
-            for (;;) {
-                AmfString key;
-                if (!string(key)) return false;
-                if (key->empty()) break;
-                AmfValue v;
-                if (!value(v) || !setMember(record, t->cls->member(*key), v)) return false;
-            }
-        }
-        return true;
-    }
-
-    AmfObject* o = _heap.make<AmfObject>();
+    AmfObject* o = make<AmfObject>();
+    if (!o) return false;
     o->traits = t->traits;
     out = AmfValue(o);
-    _objects.push_back(out);
-    o->sealed.reserve(reserveFor(n));
+    if (!remember(out) || !reserve(o->sealed, reserveFor(n))) return false;
     for (std::size_t i = 0; i < n; ++i) {
         AmfValue v;
-        if (!value(v)) return false;
-        o->sealed.push_back(std::move(v));
+        if (!value(v) || !append(o->sealed, std::move(v))) return false;
     }
     if (traits.dynamic) {
         for (;;) {
@@ -355,8 +498,8 @@ bool AmfReader::readObject(AmfValue& out) {
             if (!string(key)) return false;
             if (key->empty()) break;
             AmfValue v;
-            if (!value(v)) return false;
-            o->dynamicMembers.emplace_back(std::move(key), std::move(v));
+            if (!value(v) || !append(o->dynamicMembers, AmfMember(std::move(key), std::move(v))))
+                return false;
         }
     }
     return true;
@@ -367,11 +510,10 @@ bool AmfReader::readByteArray(AmfValue& out) {
     if (!u29(h)) return false;
     if (!(h & 1)) return objectRef(h, out);
     std::size_t n = h >> 1;
-    if (!need(n, "byte array")) return false;
+    if (!need(n, "byte array") || !charge(16 + sizeof(ByteArray) + n + 2 * ALLOCATION)) return false;
     out = AmfValue(std::make_shared<ByteArray>(_p, n));
     _p += n;
-    _objects.push_back(out);
-    return true;
+    return remember(out);
 }
 
 bool AmfReader::readVector(AmfValue& out, AmfValue::Type kind) {
@@ -383,41 +525,40 @@ bool AmfReader::readVector(AmfValue& out, AmfValue::Type kind) {
                                                                : 4;
     std::size_t n;
     if (!need(1, "vector") || !count(h, unit, "vector", n)) return false;
-    AmfVector* v = _heap.make<AmfVector>();
+    AmfVector* v = make<AmfVector>();
+    if (!v) return false;
     v->kind = kind;
     v->fixed = *_p++ != 0;
     out = AmfValue(v);
-    _objects.push_back(out);
+    if (!remember(out)) return false;
     switch (kind) {
     case AmfValue::Type::VECTOR_INT:
     case AmfValue::Type::VECTOR_UINT:
-        if (!count(h, 4, "vector", n)) return false;
+        if (!count(h, 4, "vector", n) || !charge(n * 4 + ALLOCATION)) return false;
         if (kind == AmfValue::Type::VECTOR_INT) {
             v->ints.resize(n);
             for (auto& x : v->ints)
-                x = static_cast<int32_t>(bigEndian(_p, 4)), _p += 4;
+                x = static_cast<int32_t>(bigEndian32(_p)), _p += 4;
         } else {
             v->uints.resize(n);
             for (auto& x : v->uints)
-                x = static_cast<uint32_t>(bigEndian(_p, 4)), _p += 4;
+                x = bigEndian32(_p), _p += 4;
         }
         return true;
     case AmfValue::Type::VECTOR_DOUBLE:
-        if (!count(h, 8, "vector", n)) return false;
+        if (!count(h, 8, "vector", n) || !charge(n * 8 + ALLOCATION)) return false;
         v->doubles.resize(n);
         for (auto& x : v->doubles)
-            x = std::bit_cast<double>(bigEndian(_p, 8)), _p += 8;
+            x = bigEndianDouble(_p), _p += 8;
         return true;
     default: {
         AmfString type;
-        if (!string(type) || !copy(type)) return false;
+        if (!string(type) || !charge(textCost(type->size()))) return false;
         v->typeName = *type;
-        if (!count(h, 1, "vector", n)) return false;
-        v->objects.reserve(reserveFor(n));
+        if (!count(h, 1, "vector", n) || !reserve(v->objects, reserveFor(n))) return false;
         for (std::size_t i = 0; i < n; ++i) {
             AmfValue e;
-            if (!value(e)) return false;
-            v->objects.push_back(std::move(e));
+            if (!value(e) || !append(v->objects, std::move(e))) return false;
         }
         return true;
     }
@@ -430,15 +571,15 @@ bool AmfReader::readDictionary(AmfValue& out) {
     if (!(h & 1)) return objectRef(h, out);
     std::size_t n;
     if (!need(1, "dictionary") || !count(h, 2, "dictionary", n)) return false;
-    AmfDictionary* d = _heap.make<AmfDictionary>();
+    AmfDictionary* d = make<AmfDictionary>();
+    if (!d) return false;
     d->weakKeys = *_p++ != 0;
     out = AmfValue(d);
-    _objects.push_back(out);
-    d->entries.reserve(reserveFor(n));
+    if (!remember(out) || !reserve(d->entries, reserveFor(n))) return false;
     for (std::size_t i = 0; i < n; ++i) {
         AmfValue k, v;
-        if (!value(k) || !value(v)) return false;
-        d->entries.emplace_back(std::move(k), std::move(v));
+        if (!value(k) || !value(v) || !append(d->entries, std::pair(std::move(k), std::move(v))))
+            return false;
     }
     return true;
 }

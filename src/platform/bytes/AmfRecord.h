@@ -21,7 +21,8 @@
 // record with its defaults and sets the members present in the stream by name; a member the stream lacks
 // keeps its default, one the class lacks is skipped, an integer fills a real and a real an integer, and a
 // value that fits no member type leaves the default. Writers of records decide who owns them; the writer only
-// follows the pointers.
+// follows the pointers. A decode pays for each record's size and for what it copies into it from its budget,
+// so a record's default constructor should not allocate (what it allocates is not seen).
 //
 // Member types: bool, int32_t, uint32_t, double, std::string, std::optional<X> (null is none), a registered
 // record R* (null allowed), std::vector<X> (an AMF3 vector: int, uint and double vectors for those element
@@ -120,7 +121,7 @@ template <> struct AmfField<std::string> {
             out.clear();
             return true;
         }
-        if (v.type() != AmfValue::Type::STRING || !ctx.charge(v.asString().size())) return false;
+        if (v.type() != AmfValue::Type::STRING || !ctx.chargeText(v.asString().size())) return false;
         out = v.asString();
         return true;
     }
@@ -221,7 +222,8 @@ template <class Map> bool readDictionary(Map& out, const AmfValue& v, AmfReadCon
     out.clear();
     if (v.isNullish()) return true;
     const AmfDictionary* d = v.asDictionary();
-    if (!d || !ctx.charge(d->entries.size() * (sizeof(K) + sizeof(V)))) return false;
+    if (!d || !ctx.chargeList(d->entries.size(), sizeof(K) + sizeof(V) + AmfReadContext::MAP_NODE))
+        return false;
     for (const auto& [key, value] : d->entries) {
         K k{};
         V x{};
@@ -255,10 +257,18 @@ requires(!amf_detail::IsOptional<X>::value && !amf_detail::IsPair<X>::value) str
         const AmfArray* arr = v.asArray();
         if (!vec && !arr) return false;
         std::size_t n = vec ? vec->size() : arr->dense.size();
-        if (!ctx.charge(n * sizeof(X))) return false;
+        if (!ctx.chargeList(n, sizeof(X))) return false;
         out.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            AmfField<X>::read(out[i], vec ? vec->at(i) : arr->dense[i], ctx);
+        // Values held as values are read where they lie; only the number vectors make each one.
+        const std::vector<AmfValue>* held = !vec                                         ? &arr->dense
+                                            : vec->kind == AmfValue::Type::VECTOR_OBJECT ? &vec->objects
+                                                                                         : nullptr;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (held)
+                AmfField<X>::read(out[i], (*held)[i], ctx);
+            else
+                AmfField<X>::read(out[i], vec->at(i), ctx);
+        }
         return true;
     }
     static void write(const std::vector<X>& v, AmfWriter& w, int flags) {
@@ -286,7 +296,7 @@ template <class X> struct AmfField<std::vector<std::optional<X>>> {
         out.clear();
         if (v.isNullish()) return true;
         if (const AmfVector* vec = v.asVector()) {
-            if (!ctx.charge(vec->size() * sizeof(std::optional<X>))) return false;
+            if (!ctx.chargeList(vec->size(), sizeof(std::optional<X>))) return false;
             out.resize(vec->size());
             for (std::size_t i = 0; i < vec->size(); ++i)
                 AmfField<std::optional<X>>::read(out[i], vec->at(i), ctx);
@@ -303,7 +313,9 @@ template <class X> struct AmfField<std::vector<std::optional<X>>> {
             if (key && amf_detail::decimalIndex(*key, i) && i >= n) n = i < most ? i + 1 : most + 1;
         }
         if (n > most) return ctx.charge(SIZE_MAX);
-        if (!ctx.charge(n * sizeof(std::optional<X>))) return false;
+        // Each named element is looked at, whether it lands in a slot or not: a stream that refers to one
+        // long array many times pays for each look, which keeps the work in step with the input.
+        if (!ctx.chargeList(n + arr->associative.size(), sizeof(std::optional<X>))) return false;
         out.resize(n);
         for (std::size_t i = 0; i < arr->dense.size(); ++i)
             AmfField<std::optional<X>>::read(out[i], arr->dense[i], ctx);
@@ -354,7 +366,7 @@ template <class K, class V> struct AmfField<std::vector<std::pair<K, V>>> {
         out.clear();
         if (v.isNullish()) return true;
         const AmfDictionary* d = v.asDictionary();
-        if (!d || !ctx.charge(d->entries.size() * sizeof(std::pair<K, V>))) return false;
+        if (!d || !ctx.chargeList(d->entries.size(), sizeof(std::pair<K, V>))) return false;
         for (const auto& [key, value] : d->entries) {
             std::pair<K, V> e{};
             if (!AmfField<K>::read(e.first, key, ctx)) continue;
@@ -370,6 +382,14 @@ template <class K, class V> struct AmfField<std::vector<std::pair<K, V>>> {
 };
 
 namespace amf_detail {
+template <class F> constexpr RecordMember::Scalar scalarOf() {
+    if constexpr (std::is_same_v<F, bool>) return RecordMember::Scalar::BOOLEAN;
+    if constexpr (std::is_same_v<F, int32_t>) return RecordMember::Scalar::INT;
+    if constexpr (std::is_same_v<F, uint32_t>) return RecordMember::Scalar::UINT;
+    if constexpr (std::is_same_v<F, double>) return RecordMember::Scalar::NUMBER;
+    return RecordMember::Scalar::NONE;
+}
+
 template <class T, class F> class FieldMember final : public RecordMember {
 public:
     FieldMember(std::string name, F T::*field, int flags)
@@ -409,7 +429,16 @@ private:
 template <class T> class AmfMembers {
 public:
     template <class F> AmfMembers& field(std::string name, F T::*field, int flags = 0) {
-        _members.push_back(std::make_unique<amf_detail::FieldMember<T, F>>(std::move(name), field, flags));
+        auto m = std::make_unique<amf_detail::FieldMember<T, F>>(std::move(name), field, flags);
+        constexpr RecordMember::Scalar kind = amf_detail::scalarOf<F>();
+        if constexpr (kind != RecordMember::Scalar::NONE) {
+            if (_probe) {
+                const auto* base = reinterpret_cast<const char*>(_probe.get());
+                const auto* at = reinterpret_cast<const char*>(&(_probe.get()->*field));
+                m->setScalar(kind, static_cast<std::size_t>(at - base));
+            }
+        }
+        _members.push_back(std::move(m));
         return *this;
     }
     // A member read and written through an accessor pair.
@@ -425,7 +454,16 @@ public:
     std::vector<std::unique_ptr<RecordMember>> take() { return std::move(_members); }
 
 private:
+    static std::unique_ptr<T> probe() {
+        if constexpr (std::is_default_constructible_v<T>)
+            return std::make_unique<T>();
+        else
+            return nullptr;
+    }
+
     std::vector<std::unique_ptr<RecordMember>> _members;
+    // One record to measure where the scalar fields lie.
+    std::unique_ptr<T> _probe = probe();
 };
 
 template <class T> const RecordClass& ClassAliases::registerRecord(const std::string& alias) {
@@ -460,6 +498,12 @@ std::shared_ptr<T> amfDecodeRecord(const uint8_t* data, std::size_t size, std::s
 template <class T>
 std::shared_ptr<T> amfDecodeRecord(const std::vector<uint8_t>& data, std::string* error = nullptr) {
     return amfDecodeRecord<T>(data.data(), data.size(), error);
+}
+// The same within an explicit memory budget (see AmfReader::compressedBudget for inflated files).
+template <class T>
+std::shared_ptr<T> amfDecodeRecordWithin(const uint8_t* data, std::size_t size, std::size_t budget,
+                                         std::string* error = nullptr) {
+    return recordFrom<T>(amfDecodeWithin(data, size, budget, error), error);
 }
 // One record from the array's position, which moves past the value.
 template <class T> std::shared_ptr<T> readRecord(ByteArray& bytes, std::string* error = nullptr) {

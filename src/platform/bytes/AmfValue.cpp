@@ -23,33 +23,38 @@ const std::string& emptyText() {
 }
 } // namespace
 
-AmfValue::AmfValue(AmfVector* v) : _type(v ? v->kind : Type::NULL_VALUE), _v(static_cast<void*>(v)) {}
+AmfValue::AmfValue(AmfVector* v) : _type(v ? v->kind : Type::NULL_VALUE) {
+    _u.p = v;
+}
 
-AmfValue::AmfValue(std::shared_ptr<ByteArray> b)
-    : _type(b ? Type::BYTE_ARRAY : Type::NULL_VALUE), _v(std::move(b)) {}
+AmfValue::AmfValue(std::shared_ptr<ByteArray> b) : _type(b ? Type::BYTE_ARRAY : Type::NULL_VALUE) {
+    if (b)
+        new (&_u.bytes) std::shared_ptr<ByteArray>(std::move(b));
+    else
+        _u.p = nullptr;
+}
 
 double AmfValue::asNumber() const {
-    if (_type == Type::INTEGER) return std::get<int32_t>(_v);
-    if (_type == Type::DOUBLE) return std::get<double>(_v);
+    if (_type == Type::INTEGER) return _u.i;
+    if (_type == Type::DOUBLE) return _u.d;
     return std::numeric_limits<double>::quiet_NaN();
 }
 
 int32_t AmfValue::toInt32() const {
-    if (_type == Type::INTEGER) return std::get<int32_t>(_v);
-    if (_type == Type::DOUBLE) return static_cast<int32_t>(wrapToUint32(std::get<double>(_v)));
+    if (_type == Type::INTEGER) return _u.i;
+    if (_type == Type::DOUBLE) return static_cast<int32_t>(wrapToUint32(_u.d));
     return 0;
 }
 
 uint32_t AmfValue::toUint32() const {
-    if (_type == Type::INTEGER) return static_cast<uint32_t>(std::get<int32_t>(_v));
-    if (_type == Type::DOUBLE) return wrapToUint32(std::get<double>(_v));
+    if (_type == Type::INTEGER) return static_cast<uint32_t>(_u.i);
+    if (_type == Type::DOUBLE) return wrapToUint32(_u.d);
     return 0;
 }
 
 const AmfString& AmfValue::sharedString() const {
     static const AmfString none;
-    if (auto* s = std::get_if<AmfString>(&_v)) return *s;
-    return none;
+    return holdsText() ? _u.s : none;
 }
 
 const std::string& AmfValue::asString() const {
@@ -64,8 +69,7 @@ AmfVector* AmfValue::asVector() const {
 
 const std::shared_ptr<ByteArray>& AmfValue::asByteArray() const {
     static const std::shared_ptr<ByteArray> none;
-    if (auto* b = std::get_if<std::shared_ptr<ByteArray>>(&_v)) return *b;
-    return none;
+    return _type == Type::BYTE_ARRAY ? _u.bytes : none;
 }
 
 bool AmfValue::isRecordOf(std::type_index t) const {
@@ -154,6 +158,54 @@ const AmfValue* AmfDictionary::find(const AmfValue& key) const {
     for (const auto& [k, v] : entries)
         if (k.sameAs(key)) return &v;
     return nullptr;
+}
+
+namespace {
+// Blocks start small (most graphs are small) and double up to this size; anything larger than a quarter of a
+// block gets a block of its own.
+constexpr std::size_t FIRST_BLOCK = 1024;
+constexpr std::size_t LARGEST_BLOCK = std::size_t{256} << 10;
+} // namespace
+
+AmfHeap::~AmfHeap() {
+    for (auto it = _destructors.rbegin(); it != _destructors.rend(); ++it)
+        it->destroy(it->object);
+}
+
+void AmfHeap::adopt(std::shared_ptr<void> p) {
+    std::size_t before = _adopted.capacity();
+    _adopted.push_back(std::move(p));
+    _bytes += (_adopted.capacity() - before) * sizeof(std::shared_ptr<void>);
+    ++_count;
+}
+
+void* AmfHeap::newBlock(std::size_t size) {
+    _blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+    _bytes += size;
+    return _blocks.back().get();
+}
+
+void* AmfHeap::allocate(std::size_t size, std::size_t align) {
+    std::size_t pad = static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(_next)) & (align - 1);
+    if (_next && static_cast<std::size_t>(_end - _next) >= size + pad) {
+        void* at = _next + pad;
+        _next += pad + size;
+        return at;
+    }
+    if (size > LARGEST_BLOCK / 4) return newBlock(size); // the current block stays open
+    _blockSize = _blockSize ? std::min(_blockSize * 2, LARGEST_BLOCK) : FIRST_BLOCK;
+    _next = static_cast<std::byte*>(newBlock(_blockSize));
+    _end = _next + _blockSize;
+    void* at = _next;
+    _next += size;
+    return at;
+}
+
+void AmfHeap::reserveDestructor() {
+    if (_destructors.size() < _destructors.capacity()) return;
+    std::size_t before = _destructors.capacity();
+    _destructors.reserve(before ? before * 2 : 16);
+    _bytes += (_destructors.capacity() - before) * sizeof(Destructor);
 }
 
 } // namespace gw

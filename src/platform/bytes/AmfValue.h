@@ -2,13 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace gw {
@@ -52,12 +54,37 @@ public:
         RECORD, // a typed object decoded into its registered record class
     };
 
-    AmfValue() = default;
+    AmfValue() { _u.p = nullptr; }
+    AmfValue(const AmfValue& o) : _type(o._type), _class(o._class) { copyFrom(o); }
+    AmfValue(AmfValue&& o) noexcept : _type(o._type), _class(o._class) { moveFrom(o); }
+    AmfValue& operator=(const AmfValue& o) {
+        if (this == &o) return *this;
+        if (!owns() && !o.owns()) {
+            _type = o._type;
+            _class = o._class;
+            std::memcpy(static_cast<void*>(&_u), &o._u, sizeof _u);
+        } else {
+            AmfValue copy(o);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    AmfValue& operator=(AmfValue&& o) noexcept {
+        if (this != &o) {
+            release();
+            _type = o._type;
+            _class = o._class;
+            moveFrom(o);
+        }
+        return *this;
+    }
+    ~AmfValue() { release(); }
+
     static AmfValue null() { return AmfValue(Type::NULL_VALUE); }
-    AmfValue(bool b) : _type(Type::BOOLEAN), _v(b) {}
-    AmfValue(int32_t i) : _type(Type::INTEGER), _v(i) {}
-    AmfValue(double d) : _type(Type::DOUBLE), _v(d) {}
-    AmfValue(AmfString s) : _type(Type::STRING), _v(std::move(s)) {}
+    AmfValue(bool b) : _type(Type::BOOLEAN) { _u.b = b; }
+    AmfValue(int32_t i) : _type(Type::INTEGER) { _u.i = i; }
+    AmfValue(double d) : _type(Type::DOUBLE) { _u.d = d; }
+    AmfValue(AmfString s) : _type(Type::STRING) { new (&_u.s) AmfString(std::move(s)); }
     AmfValue(std::string s) : AmfValue(amfString(std::move(s))) {}
     AmfValue(const char* s) : AmfValue(amfString(s)) {}
     static AmfValue xmlDocument(AmfString s) { return AmfValue(Type::XML_DOCUMENT, std::move(s)); }
@@ -83,8 +110,8 @@ public:
     // Arrays, objects, byte arrays, vectors, dictionaries and records: the kinds with an identity.
     bool isReference() const { return _type >= Type::ARRAY; }
 
-    bool asBoolean() const { return _type == Type::BOOLEAN && std::get<bool>(_v); }
-    int32_t asInteger() const { return _type == Type::INTEGER ? std::get<int32_t>(_v) : 0; }
+    bool asBoolean() const { return _type == Type::BOOLEAN && _u.b; }
+    int32_t asInteger() const { return _type == Type::INTEGER ? _u.i : 0; }
     // Either number encoding as a real; NaN for anything else.
     double asNumber() const;
     // Either number encoding as a 32-bit integer, wrapping like a script's int conversion (NaN gives 0).
@@ -93,7 +120,7 @@ public:
     // The text of a string, XML or XML document; empty otherwise.
     const std::string& asString() const;
     const AmfString& sharedString() const;
-    double asDate() const { return _type == Type::DATE ? std::get<double>(_v) : 0; }
+    double asDate() const { return _type == Type::DATE ? _u.d : 0; }
     AmfArray* asArray() const { return _type == Type::ARRAY ? static_cast<AmfArray*>(ptr()) : nullptr; }
     AmfObject* asObject() const { return _type == Type::OBJECT ? static_cast<AmfObject*>(ptr()) : nullptr; }
     AmfVector* asVector() const;
@@ -114,14 +141,53 @@ public:
     bool sameAs(const AmfValue& o) const;
 
 private:
-    explicit AmfValue(Type t) : _type(t) {}
-    AmfValue(Type t, AmfString s) : _type(t), _v(std::move(s)) {}
-    AmfValue(Type t, double d) : _type(t), _v(d) {}
-    AmfValue(Type t, void* p) : _type(p ? t : Type::NULL_VALUE), _v(p) {}
-    void* ptr() const { return std::get<void*>(_v); }
+    explicit AmfValue(Type t) : _type(t) { _u.p = nullptr; }
+    AmfValue(Type t, AmfString s) : _type(t) { new (&_u.s) AmfString(std::move(s)); }
+    AmfValue(Type t, double d) : _type(t) { _u.d = d; }
+    AmfValue(Type t, void* p) : _type(p ? t : Type::NULL_VALUE) { _u.p = p; }
+    void* ptr() const { return _u.p; }
+    // Texts and byte arrays are the only kinds that own anything; every other value is copied as bits.
+    static constexpr uint32_t TEXT_KINDS =
+        1u << int(Type::STRING) | 1u << int(Type::XML) | 1u << int(Type::XML_DOCUMENT);
+    static constexpr uint32_t OWNING_KINDS = TEXT_KINDS | 1u << int(Type::BYTE_ARRAY);
+    bool holdsText() const { return (1u << int(_type)) & TEXT_KINDS; }
+    bool owns() const { return (1u << int(_type)) & OWNING_KINDS; }
+    void copyFrom(const AmfValue& o) {
+        if (holdsText())
+            new (&_u.s) AmfString(o._u.s);
+        else if (_type == Type::BYTE_ARRAY)
+            new (&_u.bytes) std::shared_ptr<ByteArray>(o._u.bytes);
+        else
+            std::memcpy(static_cast<void*>(&_u), &o._u, sizeof _u);
+    }
+    void moveFrom(AmfValue& o) noexcept {
+        if (holdsText())
+            new (&_u.s) AmfString(std::move(o._u.s));
+        else if (_type == Type::BYTE_ARRAY)
+            new (&_u.bytes) std::shared_ptr<ByteArray>(std::move(o._u.bytes));
+        else
+            std::memcpy(static_cast<void*>(&_u), &o._u, sizeof _u);
+    }
+    void release() noexcept {
+        if (!owns()) return;
+        if (holdsText())
+            _u.s.~AmfString();
+        else if (_type == Type::BYTE_ARRAY)
+            _u.bytes.~shared_ptr<ByteArray>();
+    }
 
+    union Payload {
+        Payload() {}
+        ~Payload() {}
+        bool b;
+        int32_t i;
+        double d;
+        void* p;
+        AmfString s;
+        std::shared_ptr<ByteArray> bytes;
+    };
     Type _type = Type::UNDEFINED;
-    std::variant<std::monostate, bool, int32_t, double, AmfString, void*, std::shared_ptr<ByteArray>> _v;
+    Payload _u;
     const RecordClass* _class = nullptr;
 };
 
@@ -178,20 +244,60 @@ struct AmfDictionary {
 };
 
 // Owns every object of one decoded graph, or of a graph that a caller builds to write. Nothing is freed
-// before the heap.
+// before the heap. Objects are placed one after another in large blocks (a decode makes many small ones) and
+// destroyed in the reverse order of their making.
 class AmfHeap {
 public:
+    AmfHeap() = default;
+    AmfHeap(const AmfHeap&) = delete;
+    AmfHeap& operator=(const AmfHeap&) = delete;
+    ~AmfHeap();
+
     template <class T, class... Args> T* make(Args&&... args) {
-        auto p = std::make_shared<T>(std::forward<Args>(args)...);
-        T* raw = p.get();
-        _objects.push_back(std::move(p));
-        return raw;
+        if constexpr (alignof(T) > alignof(std::max_align_t)) {
+            auto p = std::make_shared<T>(std::forward<Args>(args)...);
+            T* raw = p.get();
+            _bytes += sizeof(T) + alignof(T);
+            adopt(std::move(p));
+            return raw;
+        } else {
+            void* at = allocate(sizeof(T), alignof(T));
+            if constexpr (std::is_trivially_destructible_v<T>) {
+                T* t = new (at) T(std::forward<Args>(args)...);
+                ++_count;
+                return t;
+            } else {
+                reserveDestructor();
+                T* t = new (at) T(std::forward<Args>(args)...);
+                _destructors.push_back({t, [](void* p) { static_cast<T*>(p)->~T(); }});
+                ++_count;
+                return t;
+            }
+        }
     }
-    void adopt(std::shared_ptr<void> p) { _objects.push_back(std::move(p)); }
-    std::size_t size() const { return _objects.size(); }
+    void adopt(std::shared_ptr<void> p);
+    // The number of objects made or adopted.
+    std::size_t size() const { return _count; }
+    // The memory the heap has taken for its objects and its own lists, whether filled yet or not.
+    std::size_t bytes() const { return _bytes; }
 
 private:
-    std::vector<std::shared_ptr<void>> _objects;
+    struct Destructor {
+        void* object;
+        void (*destroy)(void*);
+    };
+    void* allocate(std::size_t size, std::size_t align);
+    void* newBlock(std::size_t size);
+    void reserveDestructor();
+
+    std::vector<std::unique_ptr<std::byte[]>> _blocks;
+    std::byte* _next = nullptr;
+    std::byte* _end = nullptr;
+    std::size_t _blockSize = 0;
+    std::vector<Destructor> _destructors;
+    std::vector<std::shared_ptr<void>> _adopted;
+    std::size_t _count = 0;
+    std::size_t _bytes = 0;
 };
 
 // A decoded value together with the heap that owns what it refers to.

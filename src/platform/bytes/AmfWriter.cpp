@@ -334,10 +334,13 @@ bool AmfWriter::write(const AmfValue& v) {
         writeDictionary(*v.asDictionary());
         break;
     case T::RECORD:
-        if (v.recordClass() && v.recordPointer())
-            writeRecord(*v.recordClass(), v.recordPointer());
-        else
+        // A record of a type never registered would read back as something else: refuse it.
+        if (!v.recordClass()) {
+            fail("a record has no class alias");
             writeNull();
+        } else {
+            writeRecord(*v.recordClass(), v.recordPointer());
+        }
         break;
     }
     return ok();

@@ -3,6 +3,7 @@
 #include "platform/bytes/AmfValue.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,29 +15,40 @@ namespace gw {
 
 class AmfWriter;
 
-// What one decode may copy out of the stream: into typed records (texts, lists, sparse slots), and the names
-// of traits and object vectors. A stream can refer to one long text or list many times for a few bytes each;
-// copies past the budget fail the decode instead of exhausting memory.
+// What one decode may take: everything the reader makes (objects, lists, texts, its own tables) and every
+// copy into typed records. A stream can refer to one long text, list or class many times for a few bytes
+// each; a decode that would take more than its budget fails instead of exhausting memory.
 struct AmfReadContext {
     std::size_t budget = 0;
     bool failed = false;
     std::string error;
 
+    // The allocator's own share of each block it hands out, and what a map adds to each entry.
+    static constexpr std::size_t ALLOCATION = 16;
+    static constexpr std::size_t MAP_NODE = 32 + ALLOCATION;
+
     bool charge(std::size_t bytes) {
         if (failed) return false;
         if (bytes > budget) {
             failed = true;
-            error = "decoded records exceed the copy limit";
+            error = "the decoded values exceed the memory limit of this input";
             return false;
         }
         budget -= bytes;
         return true;
     }
+    // A list of `n` entries of `each` bytes in one block of its own.
+    bool chargeList(std::size_t n, std::size_t each) { return n == 0 || charge(n * each + ALLOCATION); }
+    // A text copied into a string of its own (short ones live inside the string).
+    bool chargeText(std::size_t n) { return n <= 15 || charge(n + 1 + ALLOCATION); }
 };
 
 // One member of a record class: reads its field from a decoded value and writes it.
 class RecordMember {
 public:
+    // A plain number or Boolean field, which the reader may set in place from the stream.
+    enum class Scalar : uint8_t { NONE, BOOLEAN, INT, UINT, NUMBER };
+
     explicit RecordMember(std::string name) : _name(std::move(name)) {}
     virtual ~RecordMember() = default;
     const std::string& name() const { return _name; }
@@ -44,8 +56,18 @@ public:
     virtual void read(void* record, const AmfValue& value, AmfReadContext& ctx) const = 0;
     virtual void write(const void* record, AmfWriter& out) const = 0;
 
+    Scalar scalar() const { return _scalar; }
+    // Where a scalar field lies in its record.
+    std::size_t offset() const { return _offset; }
+    void setScalar(Scalar kind, std::size_t offset) {
+        _scalar = kind;
+        _offset = offset;
+    }
+
 private:
     std::string _name;
+    Scalar _scalar = Scalar::NONE;
+    std::size_t _offset = 0;
 };
 
 // A C++ record type under its class alias: how to make one with its defaults, and its members in declaration

@@ -140,6 +140,16 @@ TEST_F(Files, ReadsAndWritesOneAmfValue) {
     gw::ClassAliases::reset();
 }
 
+TEST_F(Files, ARecordWithoutAClassAliasIsNotWrittenAndKeepsTheOldFile) {
+    gw::ClassAliases::reset();
+    put(storage / "s.amf", "old");
+    gw::LogCapture log;
+    EXPECT_FALSE(FileManager::saveAMFFile(storage / "s.amf", Score{12, "me"}));
+    EXPECT_EQ(FileManager::loadTextFile(storage / "s.amf"), "old");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("[FileManager.saveAMFFile]"), std::string::npos);
+}
+
 TEST_F(Files, ClearsFoldersInsideTheStorageFolderOnly) {
     for (const char* name : {"i0.png", "i1.png", "notes.xml", "keep.txt"})
         put(storage / "lib" / name, "x");

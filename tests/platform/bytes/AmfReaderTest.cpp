@@ -321,20 +321,8 @@ TEST_F(Records, CopiesIntoRecordsStopAtTheBudget) {
 
     AmfReader tight(bytes.data(), bytes.size(), heap, 1000);
     EXPECT_FALSE(tight.read(v));
-    EXPECT_NE(tight.error().find("copy limit"), std::string::npos);
+    EXPECT_NE(tight.error().find("memory limit"), std::string::npos);
 }
-
-namespace {
-B u29(uint32_t v) {
-    if (v < 0x80) return {static_cast<uint8_t>(v)};
-    if (v < 0x4000) return {static_cast<uint8_t>(v >> 7 | 0x80), static_cast<uint8_t>(v & 0x7F)};
-    return {static_cast<uint8_t>(v >> 14 | 0x80), static_cast<uint8_t>((v >> 7 & 0x7F) | 0x80),
-            static_cast<uint8_t>(v & 0x7F)};
-}
-B longStr(std::size_t n, char c) {
-    return cat({u29(static_cast<uint32_t>(n << 1 | 1)), B(n, static_cast<uint8_t>(c))});
-}
-} // namespace
 
 TEST_F(Records, RepeatedNamesAndFarSparseIndicesStopAtTheBudget) {
     // A few kilobytes whose names, each a one-byte reference to one long text, would copy megabytes.
@@ -363,7 +351,7 @@ TEST_F(Records, RepeatedNamesAndFarSparseIndicesStopAtTheBudget) {
     for (const auto& [what, bytes] : cases) {
         std::string error;
         EXPECT_FALSE(amfDecode(bytes, &error)) << what;
-        EXPECT_NE(error.find("copy limit"), std::string::npos) << what << ": " << error;
+        EXPECT_NE(error.find("memory limit"), std::string::npos) << what << ": " << error;
     }
     // A long name sent once is no copy past the budget.
     B once = cat({{0x10, 0x01, 0x00}, longStr(n, 't')});

@@ -208,9 +208,19 @@ TEST(AmfWriter, RefusesNestingPastWhatTheReaderAccepts) {
 
 TEST_F(Records, RefusesARecordTypeWithoutAnAlias) {
     ClassAliases::reset();
+    Point p;
     std::string error;
-    EXPECT_FALSE(amfEncodeRecord(Point{}, &error));
+    EXPECT_FALSE(amfEncodeRecord(p, &error));
     EXPECT_NE(error.find("no class alias"), std::string::npos);
+    // The same record as a value, alone or inside a list, would go out as a null.
+    AmfHeap heap;
+    auto* list = heap.make<AmfArray>();
+    list->dense.push_back(amfRecordValue(p));
+    for (const AmfValue& v : {amfRecordValue(p), AmfValue(list)}) {
+        error.clear();
+        EXPECT_FALSE(amfEncode(v, &error));
+        EXPECT_NE(error.find("no class alias"), std::string::npos) << error;
+    }
 }
 
 TEST_F(Records, RegisteringAgainKeepsTheClassAndAReplacementTakesOver) {

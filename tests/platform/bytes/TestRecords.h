@@ -27,6 +27,17 @@ inline B cat(std::initializer_list<B> parts) {
     return out;
 }
 
+// A U29 integer below 2^21, and an inline text of `n` copies of one character.
+inline B u29(uint32_t v) {
+    if (v < 0x80) return {static_cast<uint8_t>(v)};
+    if (v < 0x4000) return {static_cast<uint8_t>(v >> 7 | 0x80), static_cast<uint8_t>(v & 0x7F)};
+    return {static_cast<uint8_t>(v >> 14 | 0x80), static_cast<uint8_t>((v >> 7 & 0x7F) | 0x80),
+            static_cast<uint8_t>(v & 0x7F)};
+}
+inline B longStr(std::size_t n, char c) {
+    return cat({u29(static_cast<uint32_t>(n << 1 | 1)), B(n, static_cast<uint8_t>(c))});
+}
+
 struct Point {
     double x = 0;
     double y = 0;

@@ -438,7 +438,62 @@ std::shared_ptr<MovieClip> posesClip() {
     return poses;
 }
 
+// A person standing still in its calm pose, as one picture.
+std::shared_ptr<MovieClip> standingFigure(int look) {
+    auto fig = clip(1);
+    fig->add(armClip(0x5e3e30, 1, -6, 0), "armBack").at(-4, SHOULDER_Y + 4);
+    fig->add(legsClip(1, 0, 4), "legs");
+    fig->add(bodyShape(look), "body");
+    fig->add(headShape(look), "head");
+    auto face = clip(1);
+    face->add(eyesShape(0, true), "eyes");
+    auto nose = shape();
+    nose->path().moveTo(22, 1).quadTo(30, 6, 24, 10).stroke(INK, 2);
+    face->add(nose, "nose");
+    face->add(expression(1), "mouth");
+    fig->add(face, "face").at(HEAD_X - 5, HEAD_Y + 2);
+    fig->add(armClip(0x8a5a44, 1, 6, 0), "armFront").at(6, SHOULDER_Y + 4);
+    return fig;
+}
+
+// The ghost leaving the body: a pale wisp with two dark eyes.
+std::shared_ptr<Shape> risingGhost() {
+    auto s = shape();
+    s->path()
+        .moveTo(-22, 0)
+        .cubicTo(-24, -40, 24, -40, 22, 0)
+        .quadTo(12, 30, 0, 44)
+        .quadTo(-12, 30, -22, 0)
+        .close()
+        .fill(Paint::radial(-6, -14, 0, -6, 40, {{0, 0xffffff}, {0.5, pal::GHOST}, {1, pal::GHOST_SHADE}}))
+        .stroke(INK, 2);
+    s->ellipse(-8, -10, 4, 5.5).fill(pal::NIGHT);
+    s->ellipse(8, -10, 4, 5.5).fill(pal::NIGHT);
+    return s;
+}
+
 } // namespace
+
+std::shared_ptr<MovieClip> specialPersonClip(int look) {
+    auto alive = clip(1);
+    alive->add(standingFigure(look), "figure");
+    auto death = clip(SPECIAL_DEATH_FRAMES);
+    // Clutches, sways and falls backward; then the ghost rises out of the body and fades upward.
+    auto body = death->add(standingFigure(look), "figure");
+    body.keyAt(1);
+    body.tweenTo(10).rotate(6);
+    body.tweenTo(18).rotate(-10);
+    body.tweenTo(28, Ease::Linear).at(-20, 0).rotate(-88);
+    body.keyAt(SPECIAL_DEATH_FRAMES).at(-20, 0).rotate(-88);
+    auto ghost = death->add(risingGhost(), "ghost").frames(SPECIAL_GHOST_FROM);
+    ghost.keyAt(SPECIAL_GHOST_FROM).at(-60, -40).alpha(0.4);
+    ghost.tweenTo(SPECIAL_DEATH_FRAMES).at(-60, -150).alpha(1);
+    auto person = clip(2);
+    person->add(alive, "inner").frame(1);
+    person->add(death, "inner").frame(2);
+    person->addLabel(2, "death");
+    return person;
+}
 
 std::shared_ptr<MovieClip> peopleClip() {
     auto root = clip(2);

@@ -32,6 +32,20 @@ struct PeopleFiles {
 };
 PeopleFiles peopleFiles();
 
+// A special person of a building, to be placed as the child named by its ghost: frame 1 alive, frame
+// "death" falling while its ghost rises. Its "inner" plays each state; in the death, "inner.ghost" shows only
+// in the frames where the ghost leaves the body. `look` picks its head and clothes as a person's frames do.
+std::shared_ptr<vector::MovieClip> specialPersonClip(int look);
+constexpr int SPECIAL_DEATH_FRAMES = 48;
+constexpr int SPECIAL_GHOST_FROM = 30;
+
+// The special persons' lines, "mp3/voices/ghosts specials/<Name> Death.mp3", "... speak 1.mp3" and
+// "... speak 2.mp3", and the same under "mp3-and/".
+std::vector<AssetFile> specialVoiceFiles();
+
+// The animals' sounds, "mp3/sfx/animals/<Name>.mp3" (cats, dogs, rats, bats, fish), and under "mp3-and/".
+std::vector<AssetFile> animalSoundFiles();
+
 // The voice names of the main town's buildings per group: "Human Man <name>" and the others.
 struct PeopleVoice {
     std::string group; // "Man", "Woman", "Boy", "Girl"

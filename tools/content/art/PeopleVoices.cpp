@@ -1,7 +1,9 @@
 #include "content/art/People.h"
 
+#include "content/sound/Filters.h"
 #include "content/sound/Mp3.h"
 #include "content/sound/Speech.h"
+#include "content/sound/Synth.h"
 
 #include <stdexcept>
 
@@ -81,7 +83,100 @@ const std::vector<Kind>& kinds() {
     return all;
 }
 
+// Both folders of one sound.
+void addMp3(std::vector<AssetFile>& files, const std::string& id, const snd::Pcm& pcm) {
+    std::vector<uint8_t> mp3 = snd::encodeMp3(pcm.stereo(), {96, 2});
+    if (mp3.empty()) throw std::runtime_error("could not encode " + id);
+    files.push_back({"mp3-and/" + id, mp3});
+    files.push_back({"mp3/" + id, std::move(mp3)});
+}
+
+snd::Pcm spoken(const std::string& text, const snd::SpeechVoice& voice, double gain = 0.9) {
+    std::optional<snd::Pcm> pcm = snd::speak(text, voice);
+    if (!pcm || pcm->empty()) throw std::runtime_error("espeak-ng could not speak " + text);
+    pcm->normalise(gain).fadeOut(0.02);
+    return *pcm;
+}
+
+// The special persons while they live: what each says now and then, and its last cry.
+struct SpecialLines {
+    const char* name;
+    const char* espeak;
+    int pitch, wpm;
+    const char *speak1, *speak2, *death;
+};
+
+const SpecialLines SPECIALS[] = {
+    {"Thief", "en+m2", 45, 170, "Nobody saw nothing.", "That jewel will look lovely on me.",
+     "Aaargh! Caught at last!"},
+    {"Actor", "en-GB-x-rp+m1", 50, 140, "To be, or not to be!", "Where is my dressing room?",
+     "Alas! I die! Aaaah!"},
+    {"Phantom", "en+m7", 30, 120, "Sing for me.", "The music of the night.", "Nooo! My opera!"},
+    {"Captain", "en+m1", 25, 130, "Steady as she goes.", "All hands on deck!",
+     "I'm going down with the ship!"},
+    {"Nurse", "en+f2", 70, 160, "Time for your medicine.", "Please keep the noise down.", "Oh! Oh my heart!"},
+    {"Clown", "en+m3", 85, 190, "Honk honk!", "Who wants a balloon?", "Waaah! Not funny!"},
+    {"Diver", "en+m4", 40, 150, "The water's lovely today.", "Has anyone seen my flippers?",
+     "Blub! Help! Blub blub!"},
+    {"Chef", "it+m3", 50, 170, "More garlic!", "Who touched my soup?", "Ahh! Mamma mia!"},
+    {"Pharaoh", "en+m6", 30, 110, "Bow before me.", "My treasure is mine forever.", "Curses! Aaaargh!"},
+};
+
 } // namespace
+
+std::vector<AssetFile> specialVoiceFiles() {
+    std::vector<AssetFile> files;
+    for (const SpecialLines& s : SPECIALS) {
+        snd::SpeechVoice v{s.espeak, s.wpm, s.pitch, 60};
+        std::string base = std::string("voices/ghosts specials/") + s.name;
+        addMp3(files, base + " speak 1.mp3", spoken(s.speak1, v));
+        addMp3(files, base + " speak 2.mp3", spoken(s.speak2, v));
+        snd::SpeechVoice cry{s.espeak, s.wpm + 30, std::min(99, s.pitch + 30), 95};
+        addMp3(files, base + " Death.mp3", spoken(s.death, cry, 1));
+    }
+    return files;
+}
+
+std::vector<AssetFile> animalSoundFiles() {
+    std::vector<AssetFile> files;
+    // Cats, dogs and rats are voiced; a small animal is a voice pitched high and spoken fast.
+    const std::pair<const char*, std::vector<std::pair<const char*, snd::SpeechVoice>>> voiced[] = {
+        {"CatMiaow",
+         {{"Meeeeoow", {"en+f5", 120, 99, 90}},
+          {"Mrrow?", {"en+f4", 160, 95, 80}},
+          {"Miaaaow!", {"en+f3", 140, 99, 99}}}},
+        {"DogBark",
+         {{"Woof!", {"en+m1", 200, 15, 70}},
+          {"Rruff! Rruff!", {"en+m2", 240, 20, 80}},
+          {"Wowf!", {"en+m7", 220, 10, 60}}}},
+        {"RatSqueak",
+         {{"Eek!", {"en+f5", 300, 99, 99}},
+          {"Eek eek!", {"en+f4", 320, 99, 99}},
+          {"Squeak!", {"en+f5", 340, 99, 99}}}},
+    };
+    for (const auto& [kind, lines] : voiced)
+        for (size_t n = 0; n < lines.size(); ++n)
+            addMp3(files, "sfx/animals/" + std::string(kind) + std::to_string(n + 1) + ".mp3",
+                   spoken(lines[n].first, lines[n].second, 0.8));
+    // Bats flap: quick soft bursts of low noise. Fish swim: a bubbling swish.
+    for (int n = 1; n <= 2; ++n) {
+        snd::Pcm flaps = snd::Pcm::silence(0.5);
+        for (int k = 0; k < 4; ++k) {
+            snd::Pcm burst = snd::noise(0.06, 0.8, uint64_t(n * 10 + k), snd::NoiseColour::Pink);
+            snd::lowPass(burst, 900 + 300 * n).fadeIn(0.01).fadeOut(0.04);
+            flaps.mix(burst, 0.02 + k * (0.09 + 0.02 * n));
+        }
+        addMp3(files, "sfx/animals/BatFlap" + std::to_string(n) + ".mp3", flaps.normalise(0.6));
+        snd::Pcm swish = snd::noise(0.6, 0.7, uint64_t(100 + n), snd::NoiseColour::Brown);
+        snd::bandPass(swish, 300 * n, 900 * n, 2).fadeIn(0.1).fadeOut(0.3);
+        for (int k = 0; k < 5; ++k)
+            swish.mix(
+                snd::tone({snd::Wave::Sine, 600.0 + 150 * k * n, 1100.0 + 200 * k, 0.05, 0.3}).fadeOut(0.03),
+                0.05 + 0.1 * k);
+        addMp3(files, "sfx/animals/FishSwim" + std::to_string(n) + ".mp3", swish.normalise(0.6));
+    }
+    return files;
+}
 
 const std::vector<PeopleVoice>& peopleVoices() {
     static const std::vector<PeopleVoice> all = [] {
@@ -108,16 +203,9 @@ std::vector<AssetFile> peopleVoiceFiles(const PeopleVoice& voice) {
             const char* text = k.lines[(rotation + size_t(n)) % k.lines.size()];
             snd::SpeechVoice sv{speaker->espeak, std::min(300, speaker->wpm + k.wpmAdd),
                                 std::min(99, speaker->pitch + k.pitchAdd), k.pitchAdd > 20 ? 90 : 60};
-            std::optional<snd::Pcm> pcm = snd::speak(text, sv);
-            if (!pcm || pcm->empty())
-                throw std::runtime_error(std::string("espeak-ng could not speak ") + text);
-            pcm->normalise(0.9 * k.gain).fadeOut(0.02);
-            std::vector<uint8_t> mp3 = snd::encodeMp3(pcm->stereo(), {96, 2});
-            if (mp3.empty()) throw std::runtime_error(std::string("could not encode ") + text);
             std::string id =
                 "voices/people/" + std::string(k.kind) + " " + std::to_string(n) + suffix + ".mp3";
-            files.push_back({"mp3-and/" + id, mp3});
-            files.push_back({"mp3/" + id, std::move(mp3)});
+            addMp3(files, id, spoken(text, sv, 0.9 * k.gain));
         }
     }
     return files;

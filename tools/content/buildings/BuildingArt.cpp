@@ -1,6 +1,7 @@
 #include "content/buildings/BuildingArt.h"
 
 #include "content/art/Palette.h"
+#include "content/art/People.h"
 #include "game/town/graph/GraphVert.h"
 #include "platform/vector/Builders.h"
 
@@ -225,24 +226,6 @@ void furnish(MovieClip& c, const std::string& style, double x, double floorY, do
     c.add(s, name).at(x, floorY);
 }
 
-// The person who turns into a ghost, in warm colours.
-std::shared_ptr<Shape> person(uint32_t coat, uint32_t hat) {
-    auto s = shape();
-    s->path()
-        .moveTo(-18, 0)
-        .lineTo(-14, -70)
-        .quadTo(0, -80, 14, -70)
-        .lineTo(18, 0)
-        .close()
-        .fill(coat)
-        .stroke(pal::OUTLINE, 2.5);
-    s->circle(0, -92, 16).fill(0xf0c090).stroke(pal::OUTLINE, 2.5);
-    s->rect(-16, -116, 32, 12).fill(hat).stroke(pal::OUTLINE, 2);
-    s->circle(-5, -94, 2).fill(pal::OUTLINE);
-    s->circle(6, -94, 2).fill(pal::OUTLINE);
-    return s;
-}
-
 } // namespace
 
 BuildingArt drawBuilding(const BuildingLayout& layout) {
@@ -312,6 +295,10 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
     int seed = 0;
     for (const auto& r : layout.rooms) {
         std::string id = std::to_string(r.id);
+        // A room that holds hauntables is furnished by them: drawn furniture and hangings would stand in
+        // their way or pass for objects the ghost cannot enter.
+        bool furnished = std::any_of(layout.hauntables.begin(), layout.hauntables.end(),
+                                     [&](const BuildingLayout::Placement& p) { return p.room == r.id; });
         auto back = shape();
         back->rect(0, 0, r.box.width, r.box.height)
             .fill(Paint::linear(0, 0, 0, r.box.height, {{0, t.wall}, {1, t.wallPattern}}));
@@ -339,7 +326,7 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
                 art.roomsBG->add(nightWindow(ww, wh, t, arched), "window" + id)
                     .at(r.box.x + r.box.width * 0.5 - ww * 0.5, r.box.y + r.box.height * 0.18);
             }
-            if (layout.theme == "museum" && r.box.width > 500)
+            if (layout.theme == "museum" && r.box.width > 500 && !furnished)
                 for (int k : {0, 1})
                     art.roomsBG
                         ->add(frame(110, 80, k ? 0x6a4a7a : 0x3a5a6a, t),
@@ -382,7 +369,7 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         for (double x = 40; x < r.box.width; x += 80)
             floor->path().moveTo(x, 2).lineTo(x, FLOOR_DEPTH - 2).stroke(t.floorEdge, 2);
         art.rooms->add(floor, "floor" + id).at(r.box.x, r.box.bottom() - FLOOR_DEPTH);
-        if (r.box.width > 200)
+        if (r.box.width > 200 && !furnished)
             furnish(*art.rooms, r.style, r.box.x, r.box.bottom() - FLOOR_DEPTH, r.box.width, t, seed++,
                     "furniture" + id);
     }
@@ -501,10 +488,9 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
     // The living specials, by the ghost each becomes.
     if (!layout.specials.empty()) {
         art.specials = clip(1);
-        static const uint32_t COATS[] = {0xc0602a, 0xd08a3a, 0xa84a3a, 0xe0a050, 0xb86a40};
         int i = 0;
         for (const auto& s : layout.specials)
-            art.specials->add(person(COATS[i % 5], COATS[(i + 2) % 5]), s.ghost).at(s.x, s.y), ++i;
+            art.specials->add(specialPersonClip(21 + (i * 7) % 20), s.ghost).at(s.x, s.y), ++i;
     }
     // A building made as one layer is registered with the rooms' and walls' images only: everything behind
     // the people is drawn as part of the rooms.

@@ -141,6 +141,16 @@ CompiledBuilding compileBuilding(const BuildingLayout& layout, const BuildingCli
         if (p.kind < 1 || p.kind > 499) refuse(file, where, "kinds run from 1 to 499");
         if (!roomIDs.count(p.room))
             refuse(file, where, "stands in room " + std::to_string(p.room) + ", which the layout lacks");
+        // Its origin (the foot of a standing object, the top of a hanging one) lies in its room, edges
+        // included; anywhere else it would start in a wall or out in the street.
+        auto holds = [&](const BuildingLayout::Room& r) {
+            return p.x >= r.box.left() && p.x <= r.box.right() && p.y >= r.box.top() && p.y <= r.box.bottom();
+        };
+        if (std::none_of(layout.rooms.begin(), layout.rooms.end(), holds))
+            refuse(file, where, "stands outside every room");
+        auto own = std::find_if(layout.rooms.begin(), layout.rooms.end(),
+                                [&](const BuildingLayout::Room& r) { return r.id == p.room; });
+        if (!holds(*own)) refuse(file, where, "stands outside its room " + std::to_string(p.room));
         if (!finiteBox({p.x, p.y, p.w, p.h})) refuse(file, where, "degenerate box");
         PhysicsGroup* g = heap.make<PhysicsGroup>();
         g->id = p.kind;

@@ -1,5 +1,7 @@
 #include "content/buildings/BuildingJobs.h"
 
+#include "content/art/Animals.h"
+#include "content/art/HauntableRecords.h"
 #include "content/art/Palette.h"
 #include "content/buildings/BuildingArt.h"
 #include "content/buildings/BuildingCompiler.h"
@@ -176,7 +178,8 @@ std::vector<AssetFile> doorSounds() {
 
 } // namespace
 
-std::vector<AssetFile> buildingFiles(const BuildingLayout& layout, int threads) {
+std::vector<AssetFile> buildingFiles(const BuildingLayout& layout,
+                                     const std::vector<HauntableKindSpec>& catalogue, int threads) {
     BuildingData::registerClasses();
     BuildingArt art = drawBuilding(layout);
     KavuExporter::ImageLibrary library;
@@ -202,8 +205,23 @@ std::vector<AssetFile> buildingFiles(const BuildingLayout& layout, int threads) 
         clips.doors = exportClip(art.doors, library, "doors");
         fore.add(library, "d");
     }
+    // The animals, drawn from the rooms: the back ones behind the far people, the front ones before the
+    // hauntables.
+    std::vector<Rectangle> roomBoxes;
+    for (const auto& r : layout.rooms)
+        roomBoxes.push_back(r.box);
+    AnimalArt animals = drawAnimals(roomBoxes, layout.theme);
+    clips.animalsBack = exportClip(animals.back, library, "back animals");
+    fore.add(library, "ab");
+    clips.animalsFront = exportClip(animals.front, library, "front animals");
+    fore.add(library, "af");
 
     CompiledBuilding compiled = compileBuilding(layout, clips);
+    // Each placed kind's boxes and record, and its still image beside the specials (in the one atlas of a
+    // single layer).
+    addHauntableRecords(compiled.data, *compiled.heap, compiled.clips, catalogue, layout.file);
+    for (AtlasImage& img : hauntableAtlasImages(compiled.data, catalogue))
+        middAtlas.images.push_back(std::move(img));
     std::vector<uint8_t> bytes = buildingFile(compiled);
     if (bytes.empty()) throw std::runtime_error(layout.file + ": the building data could not be encoded");
 
@@ -222,14 +240,24 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
     std::vector<ContentJob> jobs;
     std::vector<std::string> art = {"tools/content/buildings", "src/game/town/buildings",
                                     "src/game/town/graph", "src/game/town/physics"};
+    // The special persons are drawn as the townspeople are.
+    art.insert(art.end(), {"tools/content/art/People.cpp", "tools/content/art/People.h",
+                           "tools/content/art/Animals.cpp", "tools/content/art/Animals.h"});
     art.insert(art.end(), clipTooling.begin(), clipTooling.end());
+    // A building carries its placed kinds' records and still images.
+    std::vector<std::string> hauntables = {
+        "src/game/town/hauntables/HauntableData.h", HAUNTABLE_CATALOGUE_DIR,
+        "tools/content/art/HauntableCatalogue.cpp", "tools/content/art/HauntableRecords.cpp",
+        "tools/content/art/HauntableArt.cpp",       "tools/content/art/HauntableDrawing.h",
+        "tools/content/art/HauntableFamilies.cpp"};
     for (const char* name : BUILDING_NAMES) {
         std::vector<std::string> sources = art;
+        sources.insert(sources.end(), hauntables.begin(), hauntables.end());
         std::string layout = "content/buildings/" + std::string(name) + ".json";
         sources.push_back(layout);
         jobs.push_back({"town/buildings/" + std::string(name), sources, [layout](const JobContext& ctx) {
                             return buildingFiles(BuildingLayout::load(ctx.sourceDir + "/" + layout),
-                                                 ctx.threads);
+                                                 loadHauntableCatalogue(ctx.sourceDir), ctx.threads);
                         }});
     }
     jobs.push_back(

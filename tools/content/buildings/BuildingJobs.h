@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/art/HauntableCatalogue.h"
 #include "content/builder/ContentJob.h"
 #include "content/buildings/BuildingLayout.h"
 
@@ -15,7 +16,9 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
 // The buildings whose layouts ship, as content/buildings/<name>.json.
 inline const char* const BUILDING_NAMES[] = {"museum", "hospital", "clock", "theatre", "ship", "tutorial"};
 
-// Every file of one building from its layout.
-std::vector<AssetFile> buildingFiles(const BuildingLayout& layout, int threads = 1);
+// Every file of one building from its layout, its placed hauntables taking their records, boxes and still
+// images from `catalogue`.
+std::vector<AssetFile> buildingFiles(const BuildingLayout& layout,
+                                     const std::vector<HauntableKindSpec>& catalogue, int threads = 1);
 
 } // namespace gw::content

@@ -33,16 +33,18 @@ std::shared_ptr<KavuClip> KavuFormatter::decode(const uint8_t* data, size_t size
     ensureRegistered();
     std::string why;
     std::optional<std::vector<uint8_t>> inflated;
+    std::size_t budget = gw::AmfReader::defaultBudget(size);
     if (compressed) {
         inflated = gw::zlibUncompress(data, size, gw::DEFAULT_INFLATE_CAP, &why);
         if (!inflated) {
             if (error) *error = "not a zlib stream (" + why + ")";
             return nullptr;
         }
+        budget = gw::AmfReader::compressedBudget(size, inflated->size());
         data = inflated->data();
         size = inflated->size();
     }
-    std::shared_ptr<KavuClip> clip = gw::amfDecodeRecord<KavuClip>(data, size, &why);
+    std::shared_ptr<KavuClip> clip = gw::amfDecodeRecordWithin<KavuClip>(data, size, budget, &why);
     if (!clip) {
         if (error) *error = why;
         return nullptr;

@@ -413,7 +413,11 @@ void Person::pickNewRoom() {
     if (isExiting || convo || !building || !building->graph) return;
     const std::vector<GraphVert*>& exits = building->graph->exitVerts;
     if (isLeaving && Random::next() < rationality / 3) {
-        if (exits.empty()) return;
+        if (exits.empty()) {
+            // A building without exits gives nowhere to run: no target rather than a crash.
+            clearTarget();
+            return;
+        }
         gw::logLine("[Person.pickNewRoom] GET OUT!");
         GraphVert* exit = exits[Random::below(int(exits.size()))];
         setTargetGraphPos(GraphPos(exit, exit->length / 2));

@@ -2,6 +2,7 @@
 #include "framework/kavu/KavuTestClips.h"
 #include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/data/KavuClipValidator.h"
+#include "platform/bytes/AmfReader.h"
 #include "platform/bytes/ClassAliases.h"
 #include "platform/bytes/Zlib.h"
 
@@ -298,6 +299,33 @@ TEST(KavuFormatterTest, DamagedBytesAreRefused) {
         EXPECT_EQ(KavuFormatter::decode(row.bytes.data(), row.bytes.size(), row.compressed, &error), nullptr);
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(KavuFormatterTest, AFewKilobytesThatInflateIntoMillionsOfImagesAreRefusedWithinABudget) {
+    // An object vector of 4 million clip images, every one after the first by a two-byte traits reference:
+    // 8 MB inflated from a few kilobytes, and far more memory than that once decoded.
+    const uint32_t images = 4u << 20;
+    Amf3 a;
+    a.objectVector("", images, false).object(KavuClip::ALIAS_IMAGE, {});
+    std::vector<uint8_t> plain = a.bytes;
+    plain.reserve(plain.size() + 2 * images);
+    for (uint32_t i = 1; i < images; ++i)
+        plain.insert(plain.end(), {0x0A, 0x01});
+    std::vector<uint8_t> packed = gw::zlibCompress(plain.data(), plain.size());
+    ASSERT_LT(packed.size(), 64u << 10);
+
+    std::string error;
+    EXPECT_EQ(KavuFormatter::decode(packed.data(), packed.size(), true, &error), nullptr);
+    EXPECT_NE(error.find("memory limit"), std::string::npos) << error;
+
+    // The budget follows the compressed size, not the thousandfold larger inflated one.
+    std::size_t budget = gw::AmfReader::compressedBudget(packed.size(), plain.size());
+    EXPECT_LE(budget, gw::AmfReader::BASE_BUDGET + 1024 * packed.size());
+    gw::AmfHeap heap;
+    gw::AmfReader reader(plain.data(), plain.size(), heap, budget);
+    gw::AmfValue v;
+    EXPECT_FALSE(reader.read(v));
+    EXPECT_LE(reader.charged(), budget);
 }
 
 TEST(KavuFormatterTest, SharingThatWouldExplodeTheTreeIsRefused) {

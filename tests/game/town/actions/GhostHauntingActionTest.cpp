@@ -215,3 +215,18 @@ TEST_F(GhostHauntingActionTest, MovingPushesTheObjectScaresAndCountsOnce) {
     EXPECT_FALSE(chair.action.moving());
     EXPECT_EQ(p.fear(), fear);
 }
+
+TEST_F(GhostHauntingActionTest, OnlyAStrongScareOfMuchFearPlaysTheVignette) {
+    possess();
+    int vignettes = 0;
+    GhostHauntingAction::playVignette = [&] { ++vignettes; };
+    // Each of these people adds s × 7 / 10 of fear, s being held to the strength: three take the total
+    // past 90.
+    for (int i = 0; i < 3; ++i)
+        people->add(1, std::make_unique<FakePerson>(0, 0, true, 0, 0));
+    chair.action.scare(60, 20);
+    EXPECT_EQ(vignettes, 0) << "strength 60 is not enough";
+    chair.action.scare(61, 20);
+    EXPECT_EQ(vignettes, 1);
+    GhostHauntingAction::playVignette = nullptr;
+}

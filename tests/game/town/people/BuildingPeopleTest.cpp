@@ -1,4 +1,5 @@
 #include "../../../fakes/FakeSoundBackend.h"
+#include "../HauntFakes.h"
 #include "PeopleFixture.h"
 #include "game/town/people/PersonConvo.h"
 #include "game/town/people/PersonVoice.h"
@@ -114,6 +115,8 @@ TEST_F(BuildingPeopleTest, RoomChoicesEndWhenEveryOtherRoomIsIsolatedOrHasNoExit
     p->rationality = 5;
     building->graph->exitVerts.clear();
     p->pickNewRoom();
+    // Told to get out of a building without exits: no target, nothing else.
+    EXPECT_FALSE(p->hasTarget());
     // Every room isolated: the choice still ends, with the last draw standing.
     for (auto& r : rooms)
         r->isolated = true;
@@ -149,6 +152,41 @@ TEST_F(BuildingPeopleTest, InfluenceDrawsFearTowardOthersOnTheEdge) {
     for (int i = 0; i < 30; ++i)
         all.update();
     EXPECT_GT(b->fear(), before);
+}
+
+TEST_F(BuildingPeopleTest, OnlyAFrightenedPersonInTheHauntsRoomFleesAwayFromIt) {
+    struct Case {
+        const char* name;
+        double fear;
+        bool scared;
+        int hauntRoom;
+        bool herds;
+    };
+    const Case cases[] = {{"frightened in the room", 50, true, 1, true},
+                          {"too calm", 30, true, 1, false},
+                          {"never scared", 50, false, 1, false},
+                          {"haunt in another room", 50, true, 2, false}};
+    FakeHauntable haunt(40, 350, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Person* p = people(1).personList[0];
+        p->setFear(c.fear);
+        stats.setAtmosphere(100);
+        haunt.roomID = c.hauntRoom;
+        int left = 0;
+        for (int i = 0; i < 300; ++i) {
+            place(*p, room1, 200);
+            p->lastScaredBy = c.scared ? &haunt : nullptr;
+            p->pickNewPos();
+            ASSERT_TRUE(p->hasTarget());
+            left += p->targetGraphPos().dist < 200;
+        }
+        // Herding holds in 100/180 of the picks and then always lands on the side away from the haunt.
+        if (c.herds)
+            EXPECT_GT(left, 300 * 0.65);
+        else
+            EXPECT_NEAR(left, 150, 40);
+    }
 }
 
 // A voice whose last line has ended leaves a later play on that channel alone.

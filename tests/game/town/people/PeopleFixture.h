@@ -15,7 +15,7 @@
 // A building of two rooms joined by a door, with an exit left of room 1 and a window at the far end of room
 // 2:
 //   exit(-300) -- 1(0) ==room 1== 2(400) -door- 3(600) ==room 2== 4(1000, window)
-struct PeopleFixture : ::testing::Test {
+struct PeopleBuilding {
     GraphFixture g;
     std::vector<std::unique_ptr<BuildingRoom>> rooms;
     BuildingStats stats{0, 0};
@@ -23,10 +23,7 @@ struct PeopleFixture : ::testing::Test {
     GraphVert *room1 = nullptr, *door = nullptr, *room2 = nullptr, *exit = nullptr;
     GraphNode* window = nullptr;
 
-    void SetUp() override {
-        Random::seed(7);
-        OruGameStats::registerClasses();
-        OruGameStats::currentFreaked = 0;
+    void makeBuilding() {
         GraphNode* out = g.node(5, -300, 0, 0);
         GraphNode* a = g.node(1, 0, 0, 1);
         GraphNode* b = g.node(2, 400, 0, 1);
@@ -49,7 +46,7 @@ struct PeopleFixture : ::testing::Test {
         }
         building->graph = std::make_unique<Graph>(g.data, building->roomLookup, building.get());
     }
-    void TearDown() override { building.reset(); }
+    void dropBuilding() { building.reset(); }
 
     // A people part of n people, given to the building.
     BuildingPeople& people(int n) {
@@ -64,4 +61,14 @@ struct PeopleFixture : ::testing::Test {
         p.position.y = pt->y;
         pt->returnToPool();
     }
+};
+
+struct PeopleFixture : ::testing::Test, PeopleBuilding {
+    void SetUp() override {
+        Random::seed(7);
+        OruGameStats::registerClasses();
+        OruGameStats::currentFreaked = 0;
+        makeBuilding();
+    }
+    void TearDown() override { dropBuilding(); }
 };

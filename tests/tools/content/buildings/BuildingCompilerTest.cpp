@@ -120,6 +120,10 @@ TEST(BuildingCompilerTest, RefusesWhatWouldBreakPlay) {
          "door sound door_3_4: names no door edge"},
         {"unknown edge type", replace(R"([2, 3, "door"])", R"([2, 3, "chute"])"), "unknown edge type"},
         {"hauntable in no room", replace(R"("room": 1})", R"("room": 3})"), "hauntable #1 (kind 12)"},
+        {"hauntable out in the street", replace(R"("x": -150, "y": 0)", R"("x": -450, "y": 0)"),
+         "hauntable #1 (kind 12): stands outside every room"},
+        {"hauntable in the next room", replace(R"("x": -150, "y": 0)", R"("x": 150, "y": 0)"),
+         "hauntable #1 (kind 12): stands outside its room 1"},
         {"not JSON", replace(R"("name")", R"(name)"), "the file: not JSON"},
     };
     for (const Case& c : cases) {
