@@ -300,7 +300,7 @@ std::shared_ptr<MovieClip> bottomClip(const std::vector<HauntableKindSpec>& kind
     }
     action->add(item, "item").frames(2, 3);
     auto faces = clip(HUD_GHOST_FACE_FRAMES);
-    auto allFaces = hauntedFacesClip();
+    auto allFaces = ghostFacesClip();
     for (int g = 1; g <= GHOST_FACE_FRAMES; ++g) {
         allFaces->gotoAndStop(g);
         for (bool near : {false, true}) {
