@@ -25,9 +25,16 @@
 #include "game/data/OruGameStats.h"
 #include "game/screens/AbstractPauseOverlay.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/town/animals/BuildingAnimals.h"
+#include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
+#include "game/town/ghosts/BuildingHaunts.h"
+#include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/music/OruAmbient.h"
 #include "game/town/music/OruMusic.h"
+#include "game/town/people/BuildingPeople.h"
+#include "game/town/people/BuildingSpecials.h"
+#include "game/town/physics/BuildingPhysics.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
 
@@ -111,6 +118,13 @@ void OruGame::init() {
     AssetManager::registerClasses();
     addDebugLine("[OruGame.init] 2");
     Vector2D::fillPool(10000);
+    // Every building of the game is made with all of the town's parts.
+    Building::makePhysics = BuildingPhysics::make;
+    Building::makeHauntables = BuildingHauntables::make;
+    BuildingHaunts::install();
+    BuildingPeople::install();
+    BuildingSpecials::install();
+    BuildingAnimals::install();
     ControlManager::init(_stage, true, true, true);
     addDebugLine("[OruGame.init] 3");
     SaveManager::setSaveMethod(std::make_unique<FileSaveMethod>());

@@ -10,6 +10,8 @@
 #include "game/data/OruGameStats.h"
 #include "game/screens/AbstractPauseOverlay.h"
 #include "game/screens/PausableScreen.h"
+#include "game/town/buildings/Building.h"
+#include "game/town/ghosts/HauntableTarget.h"
 #include "game/town/hud/Iris.h"
 
 void resetGameState() {
@@ -22,6 +24,10 @@ void resetGameState() {
     WindowResize::reset();
     PausableScreen::reset();
     Iris::instance.reset();
+    // The part makers the application installs.
+    Building::makePhysics = Building::makeHauntables = Building::makePeople = nullptr;
+    Building::makeSpecials = Building::makeAnimals = nullptr;
+    HauntableTargets::of = nullptr;
     AbstractPauseOverlay::windowedOptionEnabed = false;
     AbstractPauseOverlay::controlsOptionEnabed = false;
     AbstractPauseOverlay::quitGameEnabled = false;
