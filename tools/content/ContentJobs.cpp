@@ -7,6 +7,7 @@
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/KeyIcons.h"
+#include "content/art/LevelJobs.h"
 #include "content/art/People.h"
 #include "content/buildings/BuildingJobs.h"
 #include "content/sound/HauntableSounds.h"
@@ -111,6 +112,9 @@ std::vector<ContentJob> contentJobs() {
          [](const JobContext& ctx) { return ghostVoiceFiles(ctx.threads); }});
     // The buildings of the town and the tutorial, with their sky, signs and door sounds.
     for (ContentJob& job : buildingJobs(CLIP_TOOLING))
+        jobs.push_back(std::move(job));
+    // The level: music, stings, iris, vignette and HUD.
+    for (ContentJob& job : levelJobs(CLIP_TOOLING))
         jobs.push_back(std::move(job));
     return jobs;
 }
