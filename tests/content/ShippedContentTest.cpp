@@ -28,6 +28,23 @@ std::map<std::string, Addressed> addressedNames() {
     return out;
 }
 
+// The image prefix of a clip's atlas: "i" unless its screen names another.
+std::string imagePrefix(const std::string& stem) {
+    static const std::map<std::string, std::string> PREFIXES = {
+        {"screens/title/title", "ti"},
+        {"screens/options/options", "opt"},
+        {"screens/final/final", "fin"},
+        {"screens/holidaysFinal/holidaysFinal", "fin"},
+        {"screens/retroFinal/retroFinal", "fin"},
+        {"screens/trainFinal/trainFinal", "fin"},
+        {"screens/finalOverlay/finalOverlay", "fov"},
+        {"screens/credits/credits", "crd"},
+        {"screens/ending/ending", "end"},
+        {"screens/tutorial/tutorial", "tut"}};
+    auto it = PREFIXES.find(stem);
+    return it == PREFIXES.end() ? "i" : it->second;
+}
+
 std::vector<std::string> filesBelow(const fs::path& dir, const std::string& ext) {
     std::vector<std::string> ids;
     if (!fs::is_directory(dir)) return ids;
@@ -80,15 +97,24 @@ TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVari
                 EXPECT_TRUE(fs::exists(assetsDir() / "png-and" / (part + v + ".png"))) << part << v;
             }
         }
-        // The images are numbered from 0 without gaps, and every image layer names one of them.
-        for (size_t i = 0; i < names.size(); ++i)
-            EXPECT_TRUE(names.count("i" + std::to_string(i))) << i;
+        // The images are numbered from 0 without gaps, and every image layer names one of them; pictures of
+        // their own names may stand beside them.
+        std::string prefix = imagePrefix(stem);
+        size_t numbered = 0;
+        while (names.count(prefix + std::to_string(numbered)))
+            ++numbered;
+        for (const std::string& n : names) {
+            bool isNumbered = n.size() > prefix.size() && n.compare(0, prefix.size(), prefix) == 0 &&
+                              n.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+            EXPECT_TRUE(!isNumbered || std::stoul(n.substr(prefix.size())) < numbered)
+                << n << ": a gap before it";
+        }
         for (const KavuTimeline* tl : clip->timelineLibrary) {
             for (const KavuFrame* f : tl->frames) {
                 if (!f) continue;
                 for (const KavuLayer* l : f->layers) {
                     if (l->type == KavuLayer::IMAGE) {
-                        EXPECT_LT(l->libraryID, static_cast<int>(names.size()));
+                        EXPECT_LT(l->libraryID, static_cast<int>(numbered));
                     }
                 }
             }

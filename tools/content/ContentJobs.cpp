@@ -3,6 +3,7 @@
 #include "content/art/Art.h"
 #include "content/art/ClipFiles.h"
 #include "content/art/KeyIcons.h"
+#include "content/art/ShellJobs.h"
 #include "platform/vector/Builders.h"
 
 #include <functional>
@@ -47,6 +48,9 @@ std::vector<ContentJob> contentJobs() {
         root->add(keyIconClip(), "key");
         return root;
     }));
+    // The menu films, pictures and sounds of the title, options, credits, tutorial, ending and final screens.
+    for (ContentJob& job : shellJobs(CLIP_TOOLING))
+        jobs.push_back(std::move(job));
     return jobs;
 }
 
