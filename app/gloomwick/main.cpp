@@ -1,4 +1,4 @@
-#include "BareGame.h"
+#include "game/OruGame.h"
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -12,7 +12,7 @@ int main() {
 
     if (!gw::Runtime::init()) return 1;
     {
-        BareGame game;
+        OruGame game;
         game.start(gw::Runtime::stage());
         if (frames > 0) {
             for (long i = 0; i < frames; ++i)

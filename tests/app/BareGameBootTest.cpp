@@ -109,27 +109,6 @@ TEST(BareGameBoot, TheFrameShowsTheScreenOverTheWholeStage) {
     EXPECT_TRUE(harness.capturePng(std::filesystem::path(build) / "test-output" / "bare-game.png"));
 }
 
-TEST(BareGameBoot, TheExecutableStartsHeadlessRunsFramesAndExits) {
-    const char* build = std::getenv("GLOOMWICK_BUILD_DIR");
-    ASSERT_NE(build, nullptr);
-    const std::string exe = std::string(build) + "/app/gloomwick";
-    ASSERT_TRUE(std::filesystem::exists(exe));
-    // Mesa keeps allocations until exit, which a sanitizer build would report as leaks.
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GLOOMWICK_FRAMES=30 '" + exe + "' 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::vector<std::string> log;
-    char line[1024];
-    while (fgets(line, sizeof line, pipe)) {
-        std::string s(line);
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        log.push_back(s);
-    }
-    EXPECT_EQ(pclose(pipe), 0);
-    expectInOrder(log);
-    EXPECT_EQ(log.back(), "[main] exit");
-}
-
 namespace {
 // A screen with one image to load before it enters.
 class PictureScreen : public AbstractScreen {

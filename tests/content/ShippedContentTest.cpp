@@ -41,6 +41,8 @@ std::string imagePrefix(const std::string& stem) {
         {"screens/credits/credits", "crd"},
         {"screens/ending/ending", "end"},
         {"screens/tutorial/tutorial", "tut"}};
+    // The possessed hauntables' atlases name theirs "h".
+    if (stem.rfind("town/hauntables/", 0) == 0) return "h";
     auto it = PREFIXES.find(stem);
     return it == PREFIXES.end() ? "i" : it->second;
 }
@@ -73,6 +75,8 @@ TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVari
             << stem << " was not built";
 
     for (const std::string& id : clips) {
+        // Building data and the town's signs draw from atlases of other names: the building test checks them.
+        if (id.starts_with("town/buildings/") || id.starts_with("town/signs/")) continue;
         SCOPED_TRACE(id);
         std::shared_ptr<KavuClip> clip = KavuFormatter::getFromAmfFile(id);
         ASSERT_TRUE(clip && clip->root);

@@ -18,8 +18,22 @@ else()
     add_library(gloomwick_content_art INTERFACE)
 endif()
 
+# The building compiler and the art of the buildings, drawn from their layouts.
+file(GLOB building_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/buildings/*.cpp)
+add_library(gloomwick_content_buildings STATIC ${building_sources})
+target_include_directories(gloomwick_content_buildings PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(gloomwick_content_buildings PUBLIC gloomwick_game gloomwick_content_art nlohmann_json::nlohmann_json)
+if(TARGET gloomwick_content_sound)
+    target_link_libraries(gloomwick_content_buildings PUBLIC gloomwick_content_sound)
+endif()
+add_library(test_game_town_buildings_deps INTERFACE)
+target_link_libraries(test_game_town_buildings_deps INTERFACE gloomwick_content_buildings)
+add_library(test_tools_content_buildings_deps INTERFACE)
+target_link_libraries(test_tools_content_buildings_deps INTERFACE gloomwick_content_buildings)
+
 add_executable(gloomwick-content ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/ContentJobs.cpp)
-target_link_libraries(gloomwick-content PRIVATE gloomwick_content_builder gloomwick_content_art)
+target_link_libraries(gloomwick-content PRIVATE gloomwick_content_builder gloomwick_content_art
+                      gloomwick_content_buildings)
 if(TARGET gloomwick_content_sound)
     target_link_libraries(gloomwick-content PRIVATE gloomwick_content_sound)
 endif()
@@ -54,7 +68,10 @@ endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL gloomwick_content_dependents)
 
 add_library(test_content_deps INTERFACE)
-target_link_libraries(test_content_deps INTERFACE gloomwick_content_art)
+target_link_libraries(test_content_deps INTERFACE gloomwick_content_art gloomwick_content_buildings)
+if(TARGET gloomwick_content_sound)
+    target_link_libraries(test_content_deps INTERFACE gloomwick_content_sound)
+endif()
 
 # The converter's picture test packs its clip with the atlas packer.
 add_library(test_framework_kavu_export_render_deps INTERFACE)

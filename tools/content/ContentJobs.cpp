@@ -2,8 +2,14 @@
 
 #include "content/art/Art.h"
 #include "content/art/ClipFiles.h"
+#include "content/art/HauntableArt.h"
+#include "content/art/HauntableCatalogue.h"
 #include "content/art/KeyIcons.h"
+#include "content/art/LevelJobs.h"
 #include "content/art/ShellJobs.h"
+#include "content/buildings/BuildingJobs.h"
+#include "content/sound/HauntableSounds.h"
+#include "content/sound/Mp3.h"
 #include "platform/vector/Builders.h"
 
 #include <functional>
@@ -48,6 +54,37 @@ std::vector<ContentJob> contentJobs() {
         root->add(keyIconClip(), "key");
         return root;
     }));
+    // The hauntable kinds: each one's possessed clip in its own atlas, and the sounds they make.
+    std::vector<std::string> hauntableArt = {
+        HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
+        "tools/content/art/HauntableArt.cpp", "tools/content/art/HauntableDrawing.h",
+        "tools/content/art/HauntableFamilies.cpp"};
+    hauntableArt.insert(hauntableArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
+    for (int id = 1; id <= HAUNTABLE_KINDS; ++id)
+        jobs.push_back({hauntedAtlasStem(id), hauntableArt, [id](const JobContext& ctx) {
+                            auto kind = findHauntableKind(loadHauntableCatalogue(ctx.sourceDir), id);
+                            if (!kind)
+                                throw std::runtime_error("content/hauntables has no kind " +
+                                                         std::to_string(id));
+                            return clipFiles(hauntedClip(*kind), hauntedAtlasStem(id), KavuExportOptions(),
+                                             ctx.threads, HAUNTED_IMAGE_PREFIX);
+                        }});
+    jobs.push_back({"sfx/hauntables",
+                    {"tools/content/sound/HauntableSounds.cpp", "tools/content/sound"},
+                    [](const JobContext&) {
+                        std::vector<AssetFile> files;
+                        for (const std::string& name : ::content::sound::hauntableSoundNames())
+                            files.push_back(
+                                {"mp3/sfx/hauntables/" + name + ".mp3",
+                                 ::content::sound::encodeMp3(::content::sound::hauntableSound(name))});
+                        return files;
+                    }});
+    // The buildings of the town and the tutorial, with their sky, signs and door sounds.
+    for (ContentJob& job : buildingJobs(CLIP_TOOLING))
+        jobs.push_back(std::move(job));
+    // The level: music, stings, iris, vignette and HUD.
+    for (ContentJob& job : levelJobs(CLIP_TOOLING))
+        jobs.push_back(std::move(job));
     // The menu films, pictures and sounds of the title, options, credits, tutorial, ending and final screens.
     for (ContentJob& job : shellJobs(CLIP_TOOLING))
         jobs.push_back(std::move(job));

@@ -9,8 +9,9 @@
 namespace gw::content {
 
 std::vector<AssetFile> clipFiles(const std::shared_ptr<vector::MovieClip>& clip, const std::string& stem,
-                                 const KavuExportOptions& options, int threads) {
+                                 const KavuExportOptions& options, int threads, const std::string& prefix) {
     ClipAtlas atlas;
+    atlas.prefix = prefix;
     atlas.options = options;
     return clipFiles(clip, stem, std::move(atlas), threads);
 }

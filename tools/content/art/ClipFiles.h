@@ -11,10 +11,11 @@
 namespace gw::content {
 
 // Converts a vector clip into its clip file "amf/<stem>.amf" and its atlas (images "i0", "i1", ... in library
-// order) under the same stem. Throws when the clip cannot be converted or its images packed. The clip
-// records' class aliases must be registered.
+// order, or under another prefix) under the same stem. Throws when the clip cannot be converted or its images
+// packed. The clip records' class aliases must be registered.
 std::vector<AssetFile> clipFiles(const std::shared_ptr<vector::MovieClip>& clip, const std::string& stem,
-                                 const KavuExportOptions& options = KavuExportOptions(), int threads = 1);
+                                 const KavuExportOptions& options = KavuExportOptions(), int threads = 1,
+                                 const std::string& prefix = "i");
 
 // How a clip's atlas is filled: its library's images under `prefix`, the first ones taken from `leading` (so
 // a screen can name a picture by its place in the list), and pictures of their own names besides.

@@ -1,0 +1,145 @@
+#include "game/screens/PausableScreen.h"
+
+#include "framework/apis/API.h"
+#include "framework/apis/AbstractAchievements.h"
+#include "framework/audio/Audio.h"
+#include "framework/kavu/clips/LoadingScreenClip.h"
+#include "framework/resize/ResizableStage.h"
+#include "framework/texture/TextureManager.h"
+#include "game/data/OruConfig.h"
+#include "game/data/OruGameStats.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/runtime/Runtime.h"
+
+PausableScreen::PausableScreen() {
+    shouldLoad = true;
+    loadGraphicClass = [] { return std::make_unique<LoadingScreenClip>(); };
+}
+
+PausableScreen::~PausableScreen() {
+    // A screen destroyed while its overlay page is up takes the overlay's graphic off its own graphic first.
+    if (_pauseOverlay && _pauseOverlay->graphic().parent() == &graphic)
+        _pauseOverlay->graphic().removeFromParent();
+}
+
+void PausableScreen::reset() {
+    _pauseOverlay.reset();
+}
+
+void PausableScreen::load() {
+    if (!TextureManager::hasLoadedAtlas(OPTIONS_ATLAS))
+        addAtlasToAdd(OPTIONS_ATLAS, OPTIONS_FILE, {OPTIONS_PREFIX}, 1, false);
+    if (Audio::music)
+        for (int id : _musicToPrepare)
+            Audio::music->prepareLongAudioID(id);
+    GpuScreen::load();
+}
+
+void PausableScreen::enterStart(AbstractScreen* oldScreen) {
+    GpuScreen::enterStart(oldScreen);
+    if (!_pauseOverlay && AbstractPauseOverlay::factory) _pauseOverlay = AbstractPauseOverlay::factory();
+    _deactivateSlot = ResizableStage::deactivate().add([this] { onDeactivate(); });
+    _reactivateSlot = ResizableStage::reactivate().add([this] { onReactivate(); });
+    onUIScale();
+    _uiScaleSlot = OruGameStats::onUIScale.add([this] { onUIScale(); });
+}
+
+void PausableScreen::exitStart(AbstractScreen* newScreen) {
+    GpuScreen::exitStart(newScreen);
+    _uiScaleSlot.disconnect();
+}
+
+void PausableScreen::exitFinish(AbstractScreen* newScreen) {
+    GpuScreen::exitFinish(newScreen);
+    _deactivateSlot.disconnect();
+    _reactivateSlot.disconnect();
+    _overlayExitSlot.disconnect();
+}
+
+void PausableScreen::onDeactivate() {
+    if (Audio::sfx) Audio::sfx->stopLongAudio();
+    if (Audio::music) Audio::music->pauseLongAudio();
+    if (Audio::ambient) Audio::ambient->pauseLongAudio();
+    Audio::setMasterVolume(0);
+}
+
+void PausableScreen::onReactivate() {
+    Audio::setMasterVolume(OruConfig::MASTER_VOLUME);
+    if (Audio::music) Audio::music->resumeLongAudio();
+    if (Audio::ambient) Audio::ambient->resumeLongAudio();
+}
+
+void PausableScreen::quitGame() {
+    gw::Runtime::quit();
+}
+
+void PausableScreen::updatePause() {
+    if (_pauseOverlay && isPaused) _pauseOverlay->update();
+}
+
+namespace {
+void playConfirm() {
+    if (Audio::sfx) Audio::sfx->playShortAudioFile(PausableScreen::SOUND_CONFIRM);
+}
+} // namespace
+
+void PausableScreen::showPause() {
+    playConfirm();
+    showScreen(AbstractPauseOverlay::PAGE_PAUSE, true);
+}
+
+void PausableScreen::showOptions() {
+    playConfirm();
+    showScreen(AbstractPauseOverlay::PAGE_OPTIONS, false);
+}
+
+void PausableScreen::showQuit() {
+    playConfirm();
+    showScreen(AbstractPauseOverlay::PAGE_QUIT_GAME, false);
+}
+
+void PausableScreen::showAchievements() {
+    AbstractAchievements* service = API::achievements.get();
+    if (!service) return;
+    playConfirm();
+    if (service->useAPICollection) {
+        service->showAchievements();
+        return;
+    }
+    int page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_MURKHOLM;
+    switch (OruGameStats::gameType) {
+    case OruGameStats::TYPE_HOLIDAYS:
+        page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_HOLIDAYS;
+        break;
+    case OruGameStats::TYPE_RETRO:
+        page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_RETRO;
+        break;
+    case OruGameStats::TYPE_TRAIN:
+        page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_TRAIN;
+        break;
+    default:
+        break;
+    }
+    showScreen(page, false);
+}
+
+void PausableScreen::showScreen(int page, bool pause) {
+    if (!_pauseOverlay) return;
+    _pauseOverlay->pauseMode = pause;
+    // One subscription however many pages are shown while the overlay is up, so one exit runs once.
+    if (!_overlayExitSlot.connected())
+        _overlayExitSlot = _pauseOverlay->onExit.addOnce([this](int action) { onOverlayExit(action); });
+    _pauseOverlay->showPage(page);
+    graphic.addChild(&_pauseOverlay->graphic());
+    isPaused = true;
+}
+
+void PausableScreen::onOverlayExit(int action) {
+    _overlayExitSlot.disconnect();
+    if (_pauseOverlay) _pauseOverlay->graphic().removeFromParent();
+    isPaused = false;
+    if (action == AbstractPauseOverlay::ACTION_QUIT_GAME)
+        quitGame();
+    else if (action == AbstractPauseOverlay::ACTION_QUIT_TITLE)
+        quitToTitle();
+}

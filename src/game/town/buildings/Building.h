@@ -1,0 +1,140 @@
+#pragma once
+
+#include "framework/texture/TextureManager.h"
+#include "game/town/buildings/BuildingBackground.h"
+#include "game/town/buildings/BuildingCamera.h"
+#include "game/town/buildings/BuildingDoors.h"
+#include "game/town/buildings/BuildingPart.h"
+#include "game/town/buildings/BuildingRoom.h"
+#include "game/town/graph/Graph.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/geom/Geometry.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class BuildingData;
+class BuildingStats;
+class KavuClip;
+class KavuPlayer;
+
+// Where the ghost may fly in the loaded building: a side without a neighbour locks it in, 100 inside the
+// camera bounds.
+struct GhostLocks {
+    bool leftLock = true, rightLock = true, verticalLock = true;
+    double lockEdgeLeft = 0, lockEdgeRight = 0, lockEdgeTop = 0, lockEdgeBottom = 0;
+};
+
+// One level: a building seen from the side with its rooms and parts. It is a display container placed at the
+// negative of its camera's position, so moving the camera scrolls everything in it.
+class Building : public gw::Sprite {
+public:
+    static constexpr int BUILDING_MUSEUM = 1;
+    static constexpr int BUILDING_HOSPITAL = 2;
+    static constexpr int BUILDING_CLOCK = 3;
+    static constexpr int BUILDING_THEATRE = 4;
+    static constexpr int BUILDING_SHIP = 5;
+    static constexpr int BUILDING_STORE = 6;
+    static constexpr int BUILDING_MANSION = 7;
+    static constexpr int BUILDING_TRAIN = 8;
+    static constexpr int BUILDING_TUTORIAL = 9;
+
+    // Shared by the buildings of a mode; owned by the mode's screen.
+    static inline gw::DisplayObject* sky = nullptr;
+    static inline gw::DisplayObject* ground = nullptr;
+    static inline std::shared_ptr<KavuClip> signsClip;
+    static inline KavuPlayer* signLeft = nullptr;
+    static inline KavuPlayer* signRight = nullptr;
+    // The current ghost's position, given by the ghost roster; without one the camera stays where it is and
+    // sounds are placed from the camera.
+    static inline std::function<std::optional<gw::Point>()> currentGhostPosition;
+
+    // Makers of the parts that their own packages build; a part without a maker is absent.
+    using PartMaker =
+        std::function<std::unique_ptr<BuildingPart>(const std::shared_ptr<BuildingData>&, Building&)>;
+    static inline PartMaker makePhysics, makeHauntables, makePeople, makeSpecials, makeAnimals;
+
+    Building(int buildingID, std::string buildingName, BuildingStats* stats, bool singleLayer = false,
+             bool hasGround = true, bool hasSky = true, bool camCanMove = true);
+    ~Building() override;
+
+    const int buildingID;
+    const std::string buildingName;
+    BuildingStats* const stats;
+    const bool singleLayer, hasGround, hasSky, camCanMove;
+
+    // Settings the mode screens fill before init.
+    gw::Rectangle camBounds;
+    int signLeftFrame = 0, signRightFrame = 0;
+    double signLeftOffset = 260, signRightOffset = 260;
+    double hudLeft = 0, hudWidth = 0;
+    bool lockVertical = true;
+    Building* buildingLeft = nullptr;
+    Building* buildingRight = nullptr;
+    bool leftOfHome = false;
+    int music = 0;
+    double arrowLimit = 500;
+    std::optional<gw::Rectangle> animalBounds;
+    double groundY = 0, groundOffsetX = 100, groundMove = 1;
+    double skyMove = 0.9, skyWidth = 1800, skyHeight = 1200;
+    double scareMultiplier = 0.85, scareMultiplierMove = 1;
+    double scareMultiplierLevel1 = 1, scareMultiplierLevel2 = 1, scareMultiplierLevel3 = 1;
+    std::vector<int> specialsList;
+    std::vector<std::string> manVoices, womVoices, boyVoices, girVoices;
+
+    std::string atlasNameRooms, atlasNameUnhaunted, atlasNameSpecials, atlasNameRoomsBG2, atlasNameRoomsBG,
+        atlasNameForeground, atlasNameWalls, atlasNameAnimals, atlasNameDoors;
+
+    // Parts.
+    std::unique_ptr<BuildingCamera> camera;
+    std::unique_ptr<BuildingBackground> background;
+    std::unique_ptr<Graph> graph;
+    std::unique_ptr<BuildingPart> physics, hauntables, people, specials;
+    std::unique_ptr<BuildingDoors> doors;
+    std::unique_ptr<BuildingPart> animals;
+    std::unique_ptr<gw::Sprite> ghostLayer;
+    std::vector<BuildingRoom*> roomLookup; // index = room id; 0 is empty
+    std::vector<BuildingRoom*> roomList;
+    std::shared_ptr<BuildingData> data;
+    GhostLocks ghostLocks;
+
+    void tightenCamera();
+    void loosenCamera();
+
+    // Reads the data file and makes the rooms and parts. False, after one log line, when the file is missing
+    // or damaged: the building then has no parts and cannot load.
+    bool init();
+    // Loads the atlases, builds the drawings and stacks them; calls back once, with false (after one log
+    // line) when the building has no data or an atlas would not load.
+    void loadBuilding(std::function<void(bool)> onLoadCallback);
+    void unloadBuilding();
+    void destroy();
+    void update();
+    void snapCameraToGhost();
+    // Writes a tiled picture of the building as name + ".png" in the storage folder; the file, or none.
+    std::optional<std::string> takeSnapshot(int nx = 3, int ny = 3, double scale = 1, double offX = 0,
+                                            double offY = 0, const std::string& name = "screenshot");
+
+    bool isLoaded() const { return _loaded; }
+    // The parts' layers that exist, from back to front, as the building stacks them.
+    std::vector<gw::DisplayObject*> layerStack() const;
+    // Every edge that a walker of any part stands on.
+    void occupiedEdges(std::vector<const GraphVert*>& out) const;
+    // Where sounds are heard from: the current ghost, else the camera.
+    gw::Point listenerPosition() const;
+
+private:
+    std::vector<BuildingPart*> parts() const;
+    std::vector<std::string> atlasNames() const;
+    void onAtlasesLoaded(bool ok);
+    void stackLayers();
+    void placeGroundAndSky(bool withSky = true);
+
+    std::vector<std::unique_ptr<BuildingRoom>> _rooms;
+    std::function<void(bool)> _onLoadCallback;
+    TextureBatchHandle _batch;
+    bool _loaded = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+class GraphNode;
+class GraphVert;
+
+// One element of a found path. Elements are owned by the path's `Graph::Path` holder, not by each other.
+class GraphPath {
+public:
+    explicit GraphPath(GraphNode* node) : node(node) {}
+    GraphPath(GraphPath* previous, const GraphVert& vert);
+
+    GraphNode* node = nullptr;
+    GraphPath* prev = nullptr;
+    GraphPath* next = nullptr;
+    double cost = 0;
+    int verts = 0;
+};

@@ -1,0 +1,155 @@
+#include "ContentFixture.h"
+
+#include "game/data/BuildingStats.h"
+#include "game/town/buildings/Building.h"
+#include "game/town/buildings/BuildingData.h"
+#include "game/town/hauntables/BuildingHauntables.h"
+#include "game/town/hauntables/HauntPower.h"
+#include "game/town/hauntables/Hauntable.h"
+#include "game/town/hauntables/HauntableData.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+#include <deque>
+
+namespace {
+
+// Hauntables of the shipped kinds in a building of records made here, their possessed atlases loading as in
+// play: asynchronously, answered between frames.
+class HauntableBehaviourTest : public ContentTest {
+protected:
+    BuildingStats stats;
+    std::unique_ptr<Building> building;
+    std::deque<HauntableData> kinds;
+    std::deque<HauntPower> powers;
+    std::vector<std::shared_ptr<KavuClip>> clips;
+
+    void SetUp() override {
+        ContentTest::SetUp();
+        Hauntable::reset();
+        Hauntable::reportUsage = [this](int id) { reported.push_back(id); };
+        building = std::make_unique<Building>(1, "museum", &stats);
+        building->data = std::make_shared<BuildingData>();
+    }
+    void TearDown() override {
+        building.reset();
+        Hauntable::reportUsage = nullptr;
+        Hauntable::reset();
+        ContentTest::TearDown();
+    }
+
+    HauntableData* kind(int id, int instances, int powerCount = 2, int moveType = 1) {
+        HauntableData& k = kinds.emplace_back();
+        k.hauntableID = id;
+        k.instances = instances;
+        k.moveType = moveType;
+        for (int p = 1; p <= powerCount; ++p) {
+            HauntPower& power = powers.emplace_back();
+            power.powerID = p;
+            k.powers.push_back(&power);
+        }
+        std::string stem = "town/hauntables/haunt" + std::to_string(id);
+        clips.push_back(KavuFormatter::getFromAmfFile(stem + ".amf"));
+        k.kavuClip = clips.back().get();
+        TextureManager::addAtlas("hauntable" + std::to_string(id), stem, {"h"});
+        building->data->hauntables.push_back(&k);
+        return &k;
+    }
+    // Frames until the hauntable's atlas has answered; a bounded drain of the runtime's queue.
+    static void pumpUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 5000 && !done(); ++i)
+            gw::Runtime::step();
+    }
+
+    std::vector<int> reported;
+};
+
+} // namespace
+
+TEST_F(HauntableBehaviourTest, KindsAreCountedOnceAndSortedStablyByKind) {
+    HauntableData* sevenA = kind(7, 2, 2, 1);
+    kind(3, 1, 0, 0);
+    building->data->hauntables.push_back(nullptr);
+    kind(5, 0, 3);
+    HauntableData* sevenB = kind(7, 1, 3, 1);
+    BuildingHauntables h(building->data, *building);
+    ASSERT_EQ(h.hauntableList.size(), 4u);
+    EXPECT_EQ(h.hauntableList[0]->hauntableID(), 3);
+    // Equal kinds keep their creation order: both of the first record, then the later one.
+    EXPECT_EQ(h.hauntableList[1]->data, sevenA);
+    EXPECT_EQ(h.hauntableList[2]->data, sevenA);
+    EXPECT_EQ(h.hauntableList[3]->data, sevenB);
+    EXPECT_LT(h.hauntableList[1], h.hauntableList[2]);
+    // Kind 7 once: two powers and its move; kind 3: no powers, no move; kind 5 has no instance.
+    EXPECT_EQ(stats.hauntsTotal, 3);
+    EXPECT_EQ(stats.hauntablesTotal, 2);
+    h.destroy();
+}
+
+TEST_F(HauntableBehaviourTest, TheAtlasOfAKindStaysWhileAnotherInstanceIsPossessed) {
+    kind(1, 2);
+    BuildingHauntables part(building->data, *building);
+    part.load();
+    Hauntable& a = *part.hauntableList[0];
+    Hauntable& b = *part.hauntableList[1];
+    a.haunt();
+    b.haunt();
+    EXPECT_TRUE(a.isLoading);
+    pumpUntil([&] { return !a.isLoading && !b.isLoading; });
+    ASSERT_FALSE(a.isLoading);
+    EXPECT_EQ(a.hauntedPlayer->graphic->parent(), part.activeLayer.get());
+    EXPECT_FALSE(a.unhauntedGraphic->visible());
+    EXPECT_EQ(Hauntable::hauntedInstances(1), 2);
+
+    a.force = {3, 4};
+    a.unhaunt();
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("hauntable1"));
+    EXPECT_TRUE(a.unhauntedGraphic->visible());
+    EXPECT_EQ(a.force, (gw::Point{0, 0}));
+    EXPECT_EQ(a.hauntedPlayer->graphic->parent(), nullptr);
+    // The other one still draws from it.
+    b.updateGraphics();
+    b.unhaunt();
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("hauntable1"));
+    EXPECT_EQ(Hauntable::hauntedInstances(1), 0);
+    part.destroy();
+}
+
+TEST_F(HauntableBehaviourTest, ALoadThatAnswersAfterTheHauntableIsGoneDoesNothing) {
+    kind(2, 1);
+    {
+        BuildingHauntables part(building->data, *building);
+        part.load();
+        part.hauntableList[0]->haunt();
+        part.destroy();
+    }
+    // The answer comes now, to nobody.
+    for (int i = 0; i < 30; ++i)
+        gw::Runtime::step();
+    EXPECT_EQ(Hauntable::hauntedInstances(2), 0);
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("hauntable2"));
+}
+
+TEST_F(HauntableBehaviourTest, PossessedObjectsReportUseEveryTwelfthUpdateAndShowTheirStates) {
+    kind(4, 1, 2, 2);
+    BuildingHauntables part(building->data, *building);
+    part.load();
+    Hauntable& h = *part.hauntableList[0];
+    for (int i = 0; i < 30; ++i)
+        h.updateGraphics();
+    EXPECT_TRUE(reported.empty());
+    part.testHaunt(Hauntable::DISPLAY_HAUNTING_FIRST);
+    pumpUntil([&] { return !h.isLoading; });
+    reported.clear();
+    for (int i = 0; i < 24; ++i)
+        h.updateGraphics();
+    EXPECT_EQ(reported, (std::vector<int>{4, 4}));
+    EXPECT_TRUE(h.hasDisplayState(Hauntable::DISPLAY_MOVING));
+    EXPECT_TRUE(h.hasDisplayState(Hauntable::DISPLAY_HAUNTING_SECOND));
+    EXPECT_FALSE(h.hasDisplayState(7));
+    h.setDisplayState(Hauntable::DISPLAY_HAUNTING_SECOND);
+    EXPECT_EQ(h.hauntedPlayer->getCurrentFrameLabel(), "haunt2");
+    part.testHaunt(0);
+    EXPECT_FALSE(h.isHaunted);
+    EXPECT_EQ(h.displayState(), 0);
+    part.destroy();
+}

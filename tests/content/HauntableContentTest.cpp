@@ -1,0 +1,243 @@
+#include "ContentFixture.h"
+
+#include "content/art/HauntableArt.h"
+#include "content/art/HauntableCatalogue.h"
+#include "content/art/HauntableRecords.h"
+#include "content/sound/HauntableSounds.h"
+#include "framework/maths/Vector2D.h"
+#include "game/town/buildings/BuildingData.h"
+#include "game/town/hauntables/HauntPower.h"
+#include "game/town/hauntables/HauntableData.h"
+#include "game/town/physics/PhysicsBox.h"
+#include "game/town/physics/PhysicsGroup.h"
+#include "platform/bytes/AmfValue.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Quad.h"
+#include "platform/display/RgbaImage.h"
+#include "platform/display/Texture.h"
+#include "platform/runtime/Files.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace gw::content;
+
+namespace {
+
+std::string sourceDir() {
+    return std::getenv("GLOOMWICK_SOURCE_DIR");
+}
+
+const std::vector<HauntableKindSpec>& catalogue() {
+    static std::vector<HauntableKindSpec> kinds = loadHauntableCatalogue(sourceDir());
+    return kinds;
+}
+
+std::string kindText(int id, const std::string& powers, int moveType = 1,
+                     const std::string& boxes = "[[0,0,10,10,0]]") {
+    return R"({"family": "seat", "kinds": [{"id": )" + std::to_string(id) +
+           R"(, "name": "x", "style": "chair", "size": [10, 10], "colours": ["#102030", "#405060"], "moveType": )" +
+           std::to_string(moveType) + R"(, "stillCentre": [5, 10], "boxes": )" + boxes + R"(, "powers": [)" +
+           powers + "]}]}";
+}
+
+std::string power(int id, int length = 30, int level = 0) {
+    return R"({"id": )" + std::to_string(id) + R"(, "name": "p", "anim": "shake", "level": )" +
+           std::to_string(level) + R"(, "strength": 1, "volume": 1, "length": )" + std::to_string(length) +
+           "}";
+}
+
+} // namespace
+
+TEST(HauntableCatalogueTest, HoldsEveryKindOfTheTownWithWhatThePartsRelyOn) {
+    const auto& kinds = catalogue();
+    ASSERT_EQ(kinds.size(), static_cast<size_t>(HAUNTABLE_KINDS));
+    std::set<std::string> names;
+    const auto& sounds = content::sound::hauntableSoundNames();
+    for (int i = 0; i < HAUNTABLE_KINDS; ++i) {
+        const HauntableKindSpec& k = kinds[i];
+        SCOPED_TRACE(k.id);
+        EXPECT_EQ(k.id, i + 1);
+        EXPECT_TRUE(names.insert(k.name).second) << "two kinds are called " << k.name;
+        for (const HauntablePowerSpec& p : k.powers) {
+            EXPECT_NE(std::find(sounds.begin(), sounds.end(), p.sound), sounds.end()) << p.sound;
+        }
+        if (!k.moveSound.empty()) {
+            EXPECT_NE(std::find(sounds.begin(), sounds.end(), k.moveSound), sounds.end()) << k.moveSound;
+        }
+        if (k.moveType == 4) {
+            EXPECT_TRUE(k.anchoredAtTop());
+        }
+    }
+    auto hasPower = [&](int id, int power) {
+        auto k = findHauntableKind(kinds, id);
+        return k && std::any_of(k->powers.begin(), k->powers.end(), [&](auto& p) { return p.id == power; });
+    };
+    EXPECT_TRUE(hasPower(15, 3));
+    EXPECT_TRUE(hasPower(35, 2));
+    // The special persons die at their object's last power and worry at the one before it.
+    for (int trigger : {127, 36, 30, 136, 139, 59, 96, 81, 9})
+        EXPECT_GE(findHauntableKind(kinds, trigger)->powers.size(), 2u) << trigger;
+    EXPECT_TRUE(findHauntableKind(kinds, 65));
+    EXPECT_FALSE(findHauntableKind(kinds, 143));
+}
+
+TEST(HauntableCatalogueTest, RefusesUnsoundEntriesNamingFileAndKind) {
+    struct Case {
+        std::string text, message;
+    } cases[] = {
+        {kindText(7, power(1) + "," + power(1)), "power id 1 is given twice"},
+        {kindText(7, power(4)), "power id 4"},
+        {kindText(7, power(1) + "," + power(2) + "," + power(3) + "," + power(2)), "given twice"},
+        {kindText(7, power(1, 1)), "too short"},
+        {kindText(7, power(1, 30, 101)), "level"},
+        {kindText(7, "", 5), "move type 5"},
+        {kindText(7, "", 1, "[]"), "no physics box"},
+        {kindText(7, "", 1, "[[0,0,0.2,10,0]]"), "thinner"},
+        {kindText(0, ""), "1 to 499"},
+        {kindText(7, "").replace(kindText(7, "").find("#102030"), 7, "red"), "#rrggbb"},
+        {"{\"family\": 1}", "x.json"},
+    };
+    for (const Case& c : cases) {
+        try {
+            parseHauntableFile(c.text, "x.json");
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const std::runtime_error& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+            EXPECT_EQ(what.rfind("x.json", 0), 0u) << what;
+        }
+    }
+    EXPECT_EQ(parseHauntableFile(kindText(7, power(2) + "," + power(1)), "x.json").at(0).powers.size(), 2u);
+}
+
+TEST(HauntableRecordsTest, PlacementsTakeTheirKindsBoxesAndEachKindOneRecord) {
+    BuildingData data;
+    gw::AmfHeap heap;
+    std::vector<std::shared_ptr<KavuClip>> clips;
+    for (int id : {13, 13, 1}) {
+        PhysicsGroup* g = heap.make<PhysicsGroup>();
+        g->id = id;
+        g->boxes.push_back(heap.make<PhysicsBox>());
+        data.physicsHauntableList.push_back(g);
+    }
+    addHauntableRecords(data, heap, clips, catalogue(), "museum.json");
+    ASSERT_EQ(data.hauntables.size(), 2u);
+    const HauntableKindSpec chandelier = *findHauntableKind(catalogue(), 13);
+    HauntableData* r = data.hauntables[0];
+    EXPECT_EQ(r->hauntableID, 13);
+    EXPECT_EQ(r->instances, 2);
+    EXPECT_EQ(data.hauntables[1]->instances, 1);
+    EXPECT_EQ(r->unhauntedImageID, 13);
+    EXPECT_EQ(r->unhauntedCenter->x, chandelier.stillCentreX);
+    EXPECT_EQ(r->moveType, 4);
+    ASSERT_TRUE(r->kavuClip);
+    EXPECT_EQ(r->powers.size(), chandelier.powers.size());
+    EXPECT_EQ(r->powers[0]->powerName, chandelier.powers[0].name);
+    EXPECT_EQ(*r->powers[0]->sound, chandelier.powers[0].sound);
+    ASSERT_EQ(data.physicsHauntableList[1]->boxes.size(), chandelier.boxes.size());
+    EXPECT_EQ(data.physicsHauntableList[1]->boxes[0]->w, chandelier.boxes[0].w);
+
+    std::set<std::string> names;
+    for (const AtlasImage& img : hauntableAtlasImages(data, catalogue()))
+        names.insert(img.name);
+    EXPECT_EQ(names,
+              (std::set<std::string>{"u1", "u13", "rope" + ropeSuffix(chandelier.ropeColour),
+                                     "base" + ropeSuffix(chandelier.ropeColour), "ropeghost", "baseghost"}));
+    EXPECT_EQ(ropeSuffix(0xab), "0000ab");
+
+    data.physicsHauntableList[0]->id = 143;
+    try {
+        addHauntableRecords(data, heap, clips, catalogue(), "museum.json");
+        ADD_FAILURE() << "a kind outside the catalogue was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("museum.json: hauntable #1 is of kind 143"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(ContentTest, EveryKindsPossessedClipHasItsLabelsFacesAndSounds) {
+    for (const HauntableKindSpec& k : catalogue()) {
+        SCOPED_TRACE(k.id);
+        std::string stem = hauntedAtlasStem(k.id), atlas = "hauntable" + std::to_string(k.id);
+        TextureManager::addAtlas(atlas, stem, {HAUNTED_IMAGE_PREFIX});
+        bool loaded = false;
+        TextureManager::loadAtlas(atlas, [&](bool ok) { loaded = ok; });
+        ASSERT_TRUE(loaded);
+        KavuPlayer player(stem + ".amf", atlas, HAUNTED_IMAGE_PREFIX);
+        std::vector<std::pair<std::string, int>> labels = {{"still", 1}};
+        if (k.moveType != 0) labels.push_back({"move", HAUNT_MOVE_FRAMES});
+        EXPECT_EQ(player.hasFrameLabel("move"), k.moveType != 0);
+        for (const HauntablePowerSpec& p : k.powers)
+            labels.push_back({"haunt" + std::to_string(p.id), p.length});
+        for (const auto& [label, frames] : labels) {
+            ASSERT_TRUE(player.gotoAndStopLabel(label)) << label;
+            ASSERT_TRUE(player.gotoAndStop(frames, "inner", true)) << label;
+            EXPECT_EQ(player.getCurrentFrame("inner"), frames) << label;
+            ASSERT_TRUE(player.gotoAndStop(GHOST_FACE_FRAMES, "inner.$face", true)) << label;
+            EXPECT_EQ(player.getCurrentFrame("inner.$face"), GHOST_FACE_FRAMES) << label;
+        }
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_EQ(player.hasFrameLabel("haunt" + std::to_string(p)),
+                      std::any_of(k.powers.begin(), k.powers.end(), [&](auto& x) { return x.id == p; }));
+        player.destroy();
+        TextureManager::destroyAtlas(atlas);
+        for (const HauntablePowerSpec& p : k.powers)
+            EXPECT_TRUE(AssetManager::hasAsset("sfx/hauntables/" + p.sound + ".mp3")) << p.sound;
+    }
+}
+
+// Every kind, its still image beside a frame of its first haunt, as the game's renderer draws them, 36 to a
+// page: <build>/test-output/hauntables<page>.png.
+TEST_F(ContentTest, ContactSheetOfEveryKind) {
+    constexpr int COLUMNS = 6, ROWS = 6, CELL_W = 330, CELL_H = 220;
+    constexpr double SCALE = 0.7;
+    const auto& kinds = catalogue();
+    std::filesystem::create_directories(buildDir() / "test-output");
+    for (size_t first = 0, page = 1; first < kinds.size(); first += COLUMNS * ROWS, ++page) {
+        gw::RgbaImage sheet(COLUMNS * CELL_W, ROWS * CELL_H);
+        for (int y = 0; y < sheet.height; ++y)
+            for (int x = 0; x < sheet.width; ++x)
+                sheet.setPixel(x, y, 0x1c2158FF);
+        for (size_t index = 0; index < COLUMNS * ROWS && first + index < kinds.size(); ++index) {
+            const HauntableKindSpec& k = kinds[first + index];
+            SCOPED_TRACE(k.id);
+            std::string stem = hauntedAtlasStem(k.id), atlas = "hauntable" + std::to_string(k.id);
+            TextureManager::addAtlas(atlas, stem, {HAUNTED_IMAGE_PREFIX});
+            TextureManager::loadAtlas(atlas);
+            ASSERT_TRUE(TextureManager::hasLoadedAtlas(atlas));
+            KavuPlayer player(stem + ".amf", atlas, HAUNTED_IMAGE_PREFIX);
+            std::string label = k.powers.empty() ? "still" : "haunt" + std::to_string(k.powers.front().id);
+            player.gotoAndStopLabel(label);
+            player.gotoAndStop(k.powers.empty() ? 1 : k.powers.front().length / 3, "inner");
+            player.gotoAndStop(1 + k.id % GHOST_FACE_FRAMES, "inner.$face");
+            player.render();
+
+            // The still as a building draws it, at two thirds of its drawn size.
+            AtlasImage still = hauntableStillImage(k);
+            gw::Image image(gw::ConcreteTexture::fromImage(still.image));
+            image.setScale(1 / 1.5);
+            double originY = k.anchoredAtTop() ? -125 : 125;
+            image.setPosition(-120 - k.stillCentreX, originY - k.stillCentreY);
+            player.graphic->setPosition(120, originY);
+            gw::DisplayObjectContainer cell;
+            cell.addChild(&image);
+            cell.addChild(player.graphic);
+            gw::Rectangle area{-CELL_W / SCALE / 2, -CELL_H / SCALE / 2, CELL_W / SCALE, CELL_H / SCALE};
+            auto pixels = renderer->drawToImage(cell, area, SCALE, 0x1c2158FF);
+            cell.removeChildren();
+            ASSERT_TRUE(pixels);
+            int ox = static_cast<int>(index % COLUMNS) * CELL_W,
+                oy = static_cast<int>(index / COLUMNS) * CELL_H;
+            for (int y = 0; y < pixels->height && y < CELL_H; ++y)
+                for (int x = 0; x < pixels->width && x < CELL_W; ++x)
+                    sheet.setPixel(ox + x, oy + y, pixels->pixel(x, y));
+            player.destroy();
+            TextureManager::destroyAtlas(atlas);
+        }
+        auto png = gw::encodePng(sheet);
+        ASSERT_TRUE(png);
+        EXPECT_TRUE(gw::Files::writeAtomic(
+            buildDir() / "test-output" / ("hauntables" + std::to_string(page) + ".png"), *png));
+    }
+}

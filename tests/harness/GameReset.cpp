@@ -1,0 +1,28 @@
+#include "harness/GameReset.h"
+
+#include "framework/control/ControlManager.h"
+#include "framework/control/display/IControlDisplay.h"
+#include "framework/maths/Vector2D.h"
+#include "framework/resize/WindowResize.h"
+#include "framework/save/SaveManager.h"
+#include "game/controls/OruController.h"
+#include "game/data/OruConfig.h"
+#include "game/data/OruGameStats.h"
+#include "game/screens/AbstractPauseOverlay.h"
+#include "game/screens/PausableScreen.h"
+#include "game/town/hud/Iris.h"
+
+void resetGameState() {
+    OruConfig::resetDefaults();
+    OruGameStats::resetRun();
+    ControlManager::reset();
+    ControlManager::kavuControlDisplay.reset();
+    OruController::controller().reset(0, 0);
+    SaveManager::reset();
+    WindowResize::reset();
+    PausableScreen::reset();
+    Iris::instance.reset();
+    AbstractPauseOverlay::windowedOptionEnabed = false;
+    AbstractPauseOverlay::controlsOptionEnabed = false;
+    AbstractPauseOverlay::quitGameEnabled = false;
+}

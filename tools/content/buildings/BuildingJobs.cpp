@@ -1,0 +1,239 @@
+#include "content/buildings/BuildingJobs.h"
+
+#include "content/art/Palette.h"
+#include "content/buildings/BuildingArt.h"
+#include "content/buildings/BuildingCompiler.h"
+#include "content/sound/Filters.h"
+#include "content/sound/Mp3.h"
+#include "content/sound/Synth.h"
+#include "framework/kavu/data/KavuClip.h"
+#include "framework/kavu/data/KavuFormatter.h"
+#include "framework/kavu/export/KavuExporter.h"
+#include "game/town/buildings/BuildingData.h"
+#include "platform/vector/Builders.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace gw::content {
+
+using namespace vector;
+namespace pal = palette;
+namespace snd = ::content::sound;
+
+namespace {
+
+// One atlas being filled from several clips, each under its image prefix.
+struct AtlasBuild {
+    std::vector<AtlasImage> images;
+    void add(KavuExporter::ImageLibrary& library, const std::string& prefix) {
+        std::vector<RgbaImage> raw;
+        for (KavuImage& img : library)
+            raw.push_back(std::move(img.image));
+        for (AtlasImage& img : libraryImages(raw, prefix))
+            images.push_back(std::move(img));
+        library.clear();
+    }
+};
+
+std::shared_ptr<KavuClip> exportClip(const std::shared_ptr<MovieClip>& clip,
+                                     KavuExporter::ImageLibrary& library, const std::string& what) {
+    if (!clip) return nullptr;
+    KavuExportOptions options;
+    std::shared_ptr<KavuClip> out = KavuExporter::exportMovieClip(clip, library, &options);
+    if (!out) throw std::runtime_error("the " + what + " clip could not be converted");
+    return out;
+}
+
+void packInto(std::vector<AssetFile>& files, const AtlasBuild& atlas, const std::string& stem, int threads) {
+    std::string error;
+    size_t slash = stem.rfind('/');
+    auto parts = packAtlas(atlas.images, stem.substr(slash + 1), {}, &error);
+    if (!parts) throw std::runtime_error("the atlas " + stem + ": " + error);
+    for (AssetFile& f : atlasFiles(*parts, stem, TextureFormats::Both, threads))
+        files.push_back(std::move(f));
+}
+
+// The sky, the ground, the vignette and the town's street signs.
+std::vector<AssetFile> skyGroundSigns(int threads) {
+    auto sky = shape();
+    sky->rect(0, 0, 1800, 1200)
+        .fill(Paint::linear(0, 0, 0, 1200, {{0, pal::NIGHT}, {0.6, pal::DUSK}, {1, pal::VIOLET}}));
+    sky->circle(1300, 260, 220)
+        .fill(Paint::radial(1300, 260, 220, {{0, pal::MOON_GLOW, 0.35}, {1, pal::MOON_GLOW, 0}}));
+    sky->circle(1300, 260, 90).fill(pal::MOON).stroke(pal::OUTLINE, 3);
+    sky->circle(1270, 240, 16).fill(0xdcd6b8);
+    sky->circle(1330, 300, 10).fill(0xdcd6b8);
+    for (int i = 0; i < 70; ++i) {
+        double x = (i * 733) % 1800, y = (i * 389) % 800;
+        sky->circle(x, y, 1.5 + (i % 3)).fill(pal::MOON, 0.5 + (i % 4) * 0.1);
+    }
+    auto ground = shape();
+    ground->rect(0, 0, 2000, 420).fill(Paint::linear(0, 0, 0, 420, {{0, 0x1a2a30}, {1, pal::NIGHT}}));
+    ground->path()
+        .moveTo(0, 20)
+        .quadTo(500, -10, 1000, 18)
+        .quadTo(1500, 40, 2000, 16)
+        .lineTo(2000, 0)
+        .lineTo(0, 0)
+        .close()
+        .fill(0x243a38);
+    ground->rect(0, 60, 2000, 30).fill(0x3a3a48).stroke(pal::OUTLINE, 2.5);
+    for (double x = 20; x < 2000; x += 80)
+        ground->rect(x, 64, 60, 22).fill(0x4a4a5a, 0.7);
+    auto vignette = shape();
+    vignette->rect(0, 0, 640, 360)
+        .fill(
+            Paint::radial(320, 180, 360, {{0, pal::NIGHT, 0}, {0.7, pal::NIGHT, 0.1}, {1, pal::NIGHT, 0.8}}));
+
+    // One still picture: the converter's drawing of a clip that holds only the shape.
+    auto draw = [](const std::shared_ptr<Shape>& s) {
+        auto c = clip(1);
+        c->add(s, "picture");
+        KavuExporter::ImageLibrary library;
+        if (!KavuExporter::exportMovieClip(c, library) || library.empty())
+            throw std::runtime_error("the sky and ground could not be drawn");
+        return std::move(library.front().image);
+    };
+    AtlasBuild atlas;
+    atlas.images.push_back({"sky", draw(sky)});
+    atlas.images.push_back({"ground", draw(ground)});
+    atlas.images.push_back({"vig0", draw(vignette)});
+
+    // The signs between the buildings, one frame per place.
+    static const char* const PLACES[] = {"Murkholm",
+                                         "Museum | Hospital",
+                                         "Hospital | Clock Tower",
+                                         "Clock Tower | Theatre",
+                                         "Theatre | Harbour",
+                                         "Harbour | Theatre",
+                                         "Open Sea"};
+    auto signs = clip(7);
+    for (int i = 0; i < 7; ++i) {
+        auto post = sprite();
+        auto board = shape();
+        board->rect(-6, -20, 12, 200).fill(0x4e4438).stroke(pal::OUTLINE, 2.5);
+        board->roundRect(-120, -60, 240, 56, 8).fill(0x6a5a48).stroke(pal::OUTLINE, 3);
+        post->addChild(board);
+        auto label = text(PLACES[i], 20, Font::SansBold);
+        label->fill(pal::TEXT).outline(pal::OUTLINE, 2.5);
+        Rect b = label->bounds();
+        label->setMatrix(vector::Matrix::translation(-(b.x + b.width / 2), -32 - (b.y + b.height / 2)));
+        post->addChild(label);
+        signs->add(post, "sign" + std::to_string(i + 1)).frame(i + 1);
+    }
+    KavuExporter::ImageLibrary library;
+    std::shared_ptr<KavuClip> signsClip = exportClip(signs, library, "signs");
+    atlas.add(library, "sig");
+
+    std::vector<AssetFile> files;
+    files.push_back({"amf/town/signs/signs.amf", KavuFormatter::getAmfFile(*signsClip)});
+    packInto(files, atlas, "town/skygroundsigns/skygroundsigns", threads);
+    return files;
+}
+
+// A door's swing: a creak gliding with the door and a thud or clank at its end, by kind.
+std::vector<AssetFile> doorSounds() {
+    std::vector<AssetFile> files;
+    struct Kind {
+        const char* name;
+        double creak, thud;
+        snd::Wave wave;
+    };
+    for (const Kind& k :
+         {Kind{"MetalDoor", 380, 160, snd::Wave::Square}, Kind{"WoodDoor", 240, 90, snd::Wave::Saw},
+          Kind{"Hatch", 180, 70, snd::Wave::Triangle}}) {
+        for (int opening : {1, 0}) {
+            for (int n = 1; n <= 3; ++n) {
+                snd::Tone creak;
+                creak.wave = k.wave;
+                creak.frequency = k.creak * (1 + 0.08 * n);
+                creak.endFrequency = creak.frequency * (opening ? 1.35 : 0.7);
+                creak.seconds = 0.35 + 0.05 * n;
+                creak.amplitude = 0.22;
+                creak.vibratoRate = 23 + n * 4;
+                creak.vibratoDepth = 0.6;
+                snd::Pcm pcm = snd::tone(creak);
+                snd::bandPass(pcm, k.creak * 2.5, k.creak * 3.5, 2);
+                snd::Tone thud;
+                thud.frequency = k.thud;
+                thud.endFrequency = k.thud * 0.6;
+                thud.seconds = 0.25;
+                thud.amplitude = opening ? 0.25 : 0.6;
+                snd::Pcm hit = snd::tone(thud);
+                hit.mix(snd::noise(0.12, opening ? 0.1 : 0.3, 11 + n, snd::NoiseColour::Brown));
+                hit.fadeOut(0.2);
+                pcm.mix(hit, opening ? 0.0 : creak.seconds - 0.05);
+                pcm.fadeIn(0.01).fadeOut(0.08).normalise(0.8);
+                files.push_back({"mp3/sfx/doors/" + std::string(k.name) + (opening ? "Open" : "Close") +
+                                     std::to_string(n) + ".mp3",
+                                 snd::encodeMp3(pcm)});
+            }
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+std::vector<AssetFile> buildingFiles(const BuildingLayout& layout, int threads) {
+    BuildingData::registerClasses();
+    BuildingArt art = drawBuilding(layout);
+    KavuExporter::ImageLibrary library;
+    AtlasBuild back, midd, fore;
+    BuildingClips clips;
+    AtlasBuild& roomsAtlas = layout.singleLayer ? fore : back;
+    AtlasBuild& middAtlas = layout.singleLayer ? fore : midd;
+    clips.rooms = exportClip(art.rooms, library, "rooms");
+    roomsAtlas.add(library, "r");
+    clips.specials = exportClip(art.specials, library, "specials");
+    middAtlas.add(library, "s");
+    // Both background layers draw from one image list.
+    clips.roomsBG2 = exportClip(art.roomsBG2, library, "rear background");
+    clips.roomsBG = exportClip(art.roomsBG, library, "background");
+    fore.add(library, "b");
+    clips.foreground = exportClip(art.foreground, library, "foreground");
+    fore.add(library, "f");
+    clips.walls = exportClip(art.walls, library, "walls");
+    fore.add(library, "w");
+    clips.doors = exportClip(art.doors, library, "doors");
+    fore.add(library, "d");
+
+    CompiledBuilding compiled = compileBuilding(layout, clips);
+    std::vector<uint8_t> bytes = buildingFile(compiled);
+    if (bytes.empty()) throw std::runtime_error(layout.file + ": the building data could not be encoded");
+
+    std::string dir = "town/buildings/" + layout.name + "/";
+    std::vector<AssetFile> files;
+    files.push_back({"amf/" + dir + "buildingData.amf", std::move(bytes)});
+    if (!layout.singleLayer) {
+        packInto(files, back, dir + layout.name + "Back", threads);
+        if (!midd.images.empty()) packInto(files, midd, dir + layout.name + "Midd", threads);
+    }
+    packInto(files, fore, dir + layout.name + "Fore", threads);
+    return files;
+}
+
+std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling) {
+    std::vector<ContentJob> jobs;
+    std::vector<std::string> art = {"tools/content/buildings", "src/game/town/buildings",
+                                    "src/game/town/graph", "src/game/town/physics"};
+    art.insert(art.end(), clipTooling.begin(), clipTooling.end());
+    for (const char* name : BUILDING_NAMES) {
+        std::vector<std::string> sources = art;
+        std::string layout = "content/buildings/" + std::string(name) + ".json";
+        sources.push_back(layout);
+        jobs.push_back({"town/buildings/" + std::string(name), sources, [layout](const JobContext& ctx) {
+                            return buildingFiles(BuildingLayout::load(ctx.sourceDir + "/" + layout),
+                                                 ctx.threads);
+                        }});
+    }
+    jobs.push_back(
+        {"town/skygroundsigns", art, [](const JobContext& ctx) { return skyGroundSigns(ctx.threads); }});
+    jobs.push_back({"sfx/doors",
+                    {"tools/content/buildings/BuildingJobs.cpp", "tools/content/sound"},
+                    [](const JobContext&) { return doorSounds(); }});
+    return jobs;
+}
+
+} // namespace gw::content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/builder/ContentJob.h"
+#include "content/buildings/BuildingLayout.h"
+
+#include <string>
+#include <vector>
+
+namespace gw::content {
+
+// The jobs of the buildings: one per layout in content/buildings (its data file and its atlases), the sky,
+// ground and street signs, and the door sounds.
+std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling);
+
+// The buildings whose layouts ship, as content/buildings/<name>.json.
+inline const char* const BUILDING_NAMES[] = {"museum", "hospital", "clock", "theatre", "ship", "tutorial"};
+
+// Every file of one building from its layout.
+std::vector<AssetFile> buildingFiles(const BuildingLayout& layout, int threads = 1);
+
+} // namespace gw::content
