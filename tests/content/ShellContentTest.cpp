@@ -31,7 +31,8 @@ void addRange(std::vector<Addressed>& out, int root, const std::string& base, in
         out.push_back({root, base + std::to_string(i) + suffix, frames});
 }
 
-void addDigits(std::vector<Addressed>& out, int root, std::initializer_list<std::pair<const char*, int>> fields) {
+void addDigits(std::vector<Addressed>& out, int root,
+               std::initializer_list<std::pair<const char*, int>> fields) {
     for (auto [base, n] : fields)
         addRange(out, root, base, 1, n, DIGIT_FRAMES);
 }
@@ -45,11 +46,12 @@ Film titleFilmWants() {
     }
     c.push_back({1, "qorButtonNone", 1});
     for (int root = 1; root <= 6; ++root) {
-        for (const char* p : {"gamecenter", "blackout", "continueDialogue", "newDialogue", "continueDialogue.infoBack",
-                              "newDialogue.infoBack", "loggingIn.infoBack", "continueDialogue.backBtn.key",
-                              "continueDialogue.okBtn.key", "newDialogue.backBtn.key", "newDialogue.okBtn.key",
-                              "loggingIn.backBtn.key", "continueDialogue.backBtn", "continueDialogue.okBtn",
-                              "newDialogue.backBtn", "newDialogue.okBtn", "loggingIn.backBtn"})
+        for (const char* p :
+             {"gamecenter", "blackout", "continueDialogue", "newDialogue", "continueDialogue.infoBack",
+              "newDialogue.infoBack", "loggingIn.infoBack", "continueDialogue.backBtn.key",
+              "continueDialogue.okBtn.key", "newDialogue.backBtn.key", "newDialogue.okBtn.key",
+              "loggingIn.backBtn.key", "continueDialogue.backBtn", "continueDialogue.okBtn",
+              "newDialogue.backBtn", "newDialogue.okBtn", "loggingIn.backBtn"})
             c.push_back({root, p, 1});
         c.push_back({root, "loggingIn", 2});
         c.push_back({root, "newDialogue.location", 4});
@@ -79,7 +81,8 @@ Film optionsFilmWants() {
     for (int root = 1; root <= 9; ++root)
         for (const char* p : {"infoBack", "backBtn", "okBtn", "backBtn.key", "okBtn.key"})
             c.push_back({root, p, 1});
-    for (const char* p : {"continueBtn", "optionBtn", "achievementsBtn", "hiscoresBtn", "quitTitleBtn", "quitGameBtn"})
+    for (const char* p :
+         {"continueBtn", "optionBtn", "achievementsBtn", "hiscoresBtn", "quitTitleBtn", "quitGameBtn"})
         c.push_back({1, p, 2});
     for (int root : {2, 3}) {
         c.push_back({root, "yesBtn", 2});
@@ -99,8 +102,15 @@ Film optionsFilmWants() {
 Film finalFilmWants(const std::string& name) {
     Film f{"screens/" + name + "/" + name, "fin", {}, {}};
     auto& c = f.children;
-    addDigits(c, 1, {{"scared", 2}, {"killed", 2}, {"jumped", 2}, {"mins", 3}, {"secs", 2}, {"ms", 3}, {"spook", 3},
-                     {"outof", 3}});
+    addDigits(c, 1,
+              {{"scared", 2},
+               {"killed", 2},
+               {"jumped", 2},
+               {"mins", 3},
+               {"secs", 2},
+               {"ms", 3},
+               {"spook", 3},
+               {"outof", 3}});
     c.push_back({1, "ghostFace", GHOST_FACE_FRAMES});
     c.push_back({1, "haunt", HAUNT_FRAMES});
     for (const char* p : {"back.sky", "back.sign.sign", "rank"})
@@ -125,16 +135,27 @@ std::vector<Film> films() {
         overlay.children.push_back({1, p, 1});
     out.push_back(overlay);
 
-    Film credits{"screens/credits/credits", "crd", {{1, "", CREDITS_FRAMES}, {1, "skip", 1}, {1, "skipBtn", 1},
-                                                   {1, "skipBtn.key", 1}}, {"crd2", "flicker"}};
+    Film credits{"screens/credits/credits",
+                 "crd",
+                 {{1, "", CREDITS_FRAMES}, {1, "skip", 1}, {1, "skipBtn", 1}, {1, "skipBtn.key", 1}},
+                 {"crd2", "flicker"}};
     for (int n = 1; n <= 6; ++n)
         credits.pictures.push_back("flickerBar" + std::to_string(n));
     out.push_back(credits);
 
-    Film ending{"screens/ending/ending", "end", {{1, "building", 4}, {1, "bar", 1}, {1, "rank", 5}},
+    Film ending{"screens/ending/ending",
+                "end",
+                {{1, "building", 4}, {1, "bar", 1}, {1, "rank", 5}},
                 {"museum", "hospital", "theatre", "ship", "wipe", "blackbar"}};
-    addDigits(ending.children, 1, {{"scared", 2}, {"killed", 2}, {"jumped", 2}, {"mins", 3}, {"secs", 2}, {"ms", 3},
-                                   {"spook", 3}, {"outof", 3}});
+    addDigits(ending.children, 1,
+              {{"scared", 2},
+               {"killed", 2},
+               {"jumped", 2},
+               {"mins", 3},
+               {"secs", 2},
+               {"ms", 3},
+               {"spook", 3},
+               {"outof", 3}});
     out.push_back(ending);
 
     Film tutorial{"screens/tutorial/tutorial", "tut", {{1, "", 15}}, {}};
@@ -163,7 +184,8 @@ void savePicture(const gw::RgbaImage& img, const std::string& name) {
     fs::create_directories(dir);
     auto png = gw::encodePng(img);
     ASSERT_TRUE(png);
-    std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), png->size());
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), png->size());
 }
 
 } // namespace
@@ -180,7 +202,8 @@ TEST_F(ContentTest, EveryChildFrameAndPictureTheShellScreensAddressExists) {
                 continue;
             }
             player.gotoAndStop(a.rootFrame);
-            ASSERT_TRUE(player.gotoAndStop(a.frames, a.path, true)) << "no \"" << a.path << "\" on " << a.rootFrame;
+            ASSERT_TRUE(player.gotoAndStop(a.frames, a.path, true))
+                << "no \"" << a.path << "\" on " << a.rootFrame;
             EXPECT_EQ(player.getCurrentFrame(a.path), a.frames) << "\"" << a.path << "\" has fewer frames";
         }
         for (const std::string& name : film.pictures)
@@ -208,22 +231,52 @@ TEST_F(ContentTest, PicturesOfTheShellFilms) {
     };
     const std::vector<std::string> DIALOGUES = {"blackout", "continueDialogue", "newDialogue", "loggingIn"};
     std::vector<Page> pages = {
-        {"screens/title/title", "ti", "title1.png", 1, {{"sign", 24}, {"ghost", 30}, {"playBtn", 2}}, DIALOGUES},
-        {"screens/title/title", "ti", "title2.png", 2, {{"sign", 24}, {"ghost", 30}, {"rankMurkholm", 2},
-                                                        {"rankTrain", 6}}, DIALOGUES},
-        {"screens/title/title", "ti", "title4.png", 4, {{"sign", 24}, {"ghost", 30}, {"ach2", 2}, {"mins3", 2},
-                                                        {"secs1", 3}}, DIALOGUES},
-        {"screens/title/title", "ti", "title4dialogue.png", 4, {{"newDialogue.location", 2}},
+        {"screens/title/title",
+         "ti",
+         "title1.png",
+         1,
+         {{"sign", 24}, {"ghost", 30}, {"playBtn", 2}},
+         DIALOGUES},
+        {"screens/title/title",
+         "ti",
+         "title2.png",
+         2,
+         {{"sign", 24}, {"ghost", 30}, {"rankMurkholm", 2}, {"rankTrain", 6}},
+         DIALOGUES},
+        {"screens/title/title",
+         "ti",
+         "title4.png",
+         4,
+         {{"sign", 24}, {"ghost", 30}, {"ach2", 2}, {"mins3", 2}, {"secs1", 3}},
+         DIALOGUES},
+        {"screens/title/title",
+         "ti",
+         "title4dialogue.png",
+         4,
+         {{"newDialogue.location", 2}},
          {"continueDialogue", "loggingIn"}},
         {"screens/options/options", "opt", "options1.png", 1, {{"optionBtn", 2}}, {}},
-        {"screens/options/options", "opt", "options4.png", 4, {{"music", 7 + 3}, {"sfx", 1 + 5}, {"voice", 1 + 2}},
+        {"screens/options/options",
+         "opt",
+         "options4.png",
+         4,
+         {{"music", 7 + 3}, {"sfx", 1 + 5}, {"voice", 1 + 2}},
          {"uiScale"}},
         {"screens/options/options", "opt", "options6.png", 6, {{"achiev2", 2}, {"achiev5", 2}}, {}},
         {"screens/options/options", "opt", "options9.png", 9, {{"achiev21", 2}}, {}},
-        {"screens/final/final", "fin", "final.png", 1, {{"back.sky", 2}, {"rank", 2}, {"back.sign", 20},
-                                                         {"back.sign.sign", 2}, {"mins2", 3}}, {}},
+        {"screens/final/final",
+         "fin",
+         "final.png",
+         1,
+         {{"back.sky", 2}, {"rank", 2}, {"back.sign", 20}, {"back.sign.sign", 2}, {"mins2", 3}},
+         {}},
         {"screens/trainFinal/trainFinal", "fin", "trainFinal.png", 1, {{"rank", 1}}, {}},
-        {"screens/finalOverlay/finalOverlay", "fov", "finalOverlay.png", 1, {{"murkholm", 1}, {"train", 6}}, {}},
+        {"screens/finalOverlay/finalOverlay",
+         "fov",
+         "finalOverlay.png",
+         1,
+         {{"murkholm", 1}, {"train", 6}},
+         {}},
         {"screens/credits/credits", "crd", "credits200.png", 200, {}, {}},
         {"screens/credits/credits", "crd", "credits500.png", 500, {}, {}},
         {"screens/ending/ending", "end", "ending.png", 1, {{"building", 4}, {"rank", 3}}, {}},

@@ -51,7 +51,14 @@ std::shared_ptr<MovieClip> piggy() {
     coin->circle(0, 0, 8).fill(pal::GOLD).stroke(pal::OUTLINE, 2);
     auto c = clip(24);
     c->add(body, "body");
-    c->add(coin, "coin").at(0, -70).alpha(1).tweenTo(18, Ease::QuadIn).at(0, -28).tweenTo(19).alpha(0).at(0, -28);
+    c->add(coin, "coin")
+        .at(0, -70)
+        .alpha(1)
+        .tweenTo(18, Ease::QuadIn)
+        .at(0, -28)
+        .tweenTo(19)
+        .alpha(0)
+        .at(0, -28);
     return c;
 }
 

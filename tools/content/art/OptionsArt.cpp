@@ -81,15 +81,16 @@ std::shared_ptr<MovieClip> optionsFilm() {
     dim->rect(-760, -420, 1520, 840).fill(pal::OUTLINE, 0.6);
     film->add(dim, "dim");
     film->add(panel(560, 450, pal::DUSK, pal::NIGHT), "panel").at(0, 15);
-    const char* const TITLES[] = {"Paused",       "Quit to title?", "Quit the game?",    "Options",
-                                  "Controls",     "Murkholm awards", "Holidays awards", "Retro awards",
-                                  "Train awards"};
+    const char* const TITLES[] = {"Paused",          "Quit to title?", "Quit the game?",
+                                  "Options",         "Controls",       "Murkholm awards",
+                                  "Holidays awards", "Retro awards",   "Train awards"};
     for (int p = 1; p <= 9; ++p)
         film->add(label(TITLES[p - 1], 30, pal::GHOST), "title" + std::to_string(p)).at(0, -178).frame(p);
 
-    const char* const PAUSE[] = {"continueBtn", "optionBtn", "achievementsBtn", "hiscoresBtn", "quitTitleBtn",
-                                 "quitGameBtn"};
-    const char* const PAUSE_TEXT[] = {"Continue", "Options", "Awards", "High scores", "Quit to title", "Quit game"};
+    const char* const PAUSE[] = {"continueBtn", "optionBtn",    "achievementsBtn",
+                                 "hiscoresBtn", "quitTitleBtn", "quitGameBtn"};
+    const char* const PAUSE_TEXT[] = {"Continue",    "Options",       "Awards",
+                                      "High scores", "Quit to title", "Quit game"};
     const double PAUSE_Y[] = {-128, -80, -33, 16, 63, 111};
     for (int i = 0; i < 6; ++i)
         film->add(pageButton(PAUSE_TEXT[i]), PAUSE[i]).at(0, PAUSE_Y[i] + 22.5).frame(1);

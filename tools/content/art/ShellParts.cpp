@@ -73,7 +73,8 @@ std::shared_ptr<MovieClip> rank(double r) {
         auto medal = sprite();
         auto disc = shape();
         uint32_t colour = f <= 5 ? COLOURS[f - 1] : 0x2a2850;
-        disc->circle(0, 0, r).fill(Paint::radial(-r / 3, -r / 3, 0, 0, r, {{0, pal::MOON}, {1, colour}}))
+        disc->circle(0, 0, r)
+            .fill(Paint::radial(-r / 3, -r / 3, 0, 0, r, {{0, pal::MOON}, {1, colour}}))
             .stroke(pal::OUTLINE, 3);
         disc->circle(0, 0, r - 5).stroke(pal::OUTLINE, 1.5, 0.5);
         medal->addChild(disc);

@@ -19,7 +19,8 @@ std::shared_ptr<Shape> nightTown() {
     auto s = shape();
     s->rect(-760, -420, 1520, 840)
         .fill(Paint::linear(0, -420, 0, 420, {{0, pal::NIGHT}, {0.55, pal::DUSK}, {1, pal::VIOLET}}));
-    s->circle(-250, -170, 140).fill(Paint::radial(-250, -170, 140, {{0, pal::MOON_GLOW, 0.4}, {1, pal::MOON_GLOW, 0}}));
+    s->circle(-250, -170, 140)
+        .fill(Paint::radial(-250, -170, 140, {{0, pal::MOON_GLOW, 0.4}, {1, pal::MOON_GLOW, 0}}));
     s->circle(-250, -170, 48).fill(pal::MOON).stroke(pal::OUTLINE, 3);
     for (int i = 0; i < 60; ++i) {
         double x = -740 + (i * 467) % 1480, y = -400 + (i * 211) % 420;
@@ -125,16 +126,31 @@ std::shared_ptr<MovieClip> sign() {
     shift(*word, 0, 4);
     board->addChild(word);
     auto c = clip(24);
-    c->add(board, "board").rotate(-14).tweenTo(8, Ease::QuadOut).rotate(6).tweenTo(16, Ease::QuadInOut).rotate(-2)
-        .tweenTo(24, Ease::QuadInOut).rotate(0);
+    c->add(board, "board")
+        .rotate(-14)
+        .tweenTo(8, Ease::QuadOut)
+        .rotate(6)
+        .tweenTo(16, Ease::QuadInOut)
+        .rotate(-2)
+        .tweenTo(24, Ease::QuadInOut)
+        .rotate(0);
     return c;
 }
 
 std::shared_ptr<MovieClip> swoopingGhost() {
     auto c = clip(30);
-    c->add(ghostFigure(), "figure").at(-140, 40).scale(0.5).alpha(0)
-        .tweenTo(14, Ease::QuadOut).at(-20, -10).scale(1).alpha(1)
-        .tweenTo(30, Ease::QuadInOut).at(0, 0).scale(1).alpha(1);
+    c->add(ghostFigure(), "figure")
+        .at(-140, 40)
+        .scale(0.5)
+        .alpha(0)
+        .tweenTo(14, Ease::QuadOut)
+        .at(-20, -10)
+        .scale(1)
+        .alpha(1)
+        .tweenTo(30, Ease::QuadInOut)
+        .at(0, 0)
+        .scale(1)
+        .alpha(1);
     return c;
 }
 
@@ -158,7 +174,8 @@ std::shared_ptr<MovieClip> titleFilm() {
     {
         auto play = clip(2);
         auto disc = shape();
-        disc->circle(0, 0, 58).fill(Paint::radial(-16, -16, 0, 0, 58, {{0, 0x6a58c8}, {1, pal::VIOLET}}))
+        disc->circle(0, 0, 58)
+            .fill(Paint::radial(-16, -16, 0, 0, 58, {{0, 0x6a58c8}, {1, pal::VIOLET}}))
             .stroke(pal::OUTLINE, 3);
         disc->polygon({{-14, -24}, {26, 0}, {-14, 24}}).fill(pal::GHOST).stroke(pal::OUTLINE, 3);
         play->add(disc, "disc");
@@ -214,7 +231,9 @@ std::shared_ptr<MovieClip> titleFilm() {
         auto d = dialogue("Start a new game of");
         auto where = clip(4);
         for (int f = 1; f <= 4; ++f)
-            where->add(label(std::string(MODE_NAMES[(f + 2) % 4]) + "?", 26, pal::GOLD), "name" + std::to_string(f))
+            where
+                ->add(label(std::string(MODE_NAMES[(f + 2) % 4]) + "?", 26, pal::GOLD),
+                      "name" + std::to_string(f))
                 .frame(f);
         d->add(where, "location").at(0, -14);
         film->add(d, "newDialogue");

@@ -70,14 +70,13 @@ std::shared_ptr<MovieClip> tutorialFilm() {
         film->add(panel(560, 110, pal::DUSK, pal::NIGHT), "panel" + std::to_string(step))
             .at(-5, -200)
             .frame(step);
-        film->add(label(wrap(TUTORIAL_LINES[step - 1], 40), 20, pal::TEXT, false), "line" + std::to_string(step))
+        film->add(label(wrap(TUTORIAL_LINES[step - 1], 40), 20, pal::TEXT, false),
+                  "line" + std::to_string(step))
             .at(-5, -200)
             .frame(step);
     }
     // The buttons sit in row 1 on steps 1 to 4, row 2 on 5 to 9 and row 3 from 10.
-    auto placeRow = [](Placement p, double x) {
-        p.at(x, 235).keyAt(5).at(x, 115).keyAt(10).at(x, 175);
-    };
+    auto placeRow = [](Placement p, double x) { p.at(x, 235).keyAt(5).at(x, 115).keyAt(10).at(x, 175); };
     placeRow(film->add(stepButton("Back"), "backBtn"), -155);
     placeRow(film->add(stepButton("Next"), "nextBtn"), 135);
     film->add(keyGlyph(), "infoBack").at(-230, 235).frames(1, 4).scale(0.5);

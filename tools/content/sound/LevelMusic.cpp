@@ -29,12 +29,12 @@ struct Theme {
     std::vector<int> scale;
     double bpm;
     int beatsPerBar;
-    std::vector<int> chords;       // scale degree of each bar of a phrase
-    std::vector<double> rhythm;    // the tune's note lengths within one bar
-    std::vector<double> bRhythm;   // the middle section's
+    std::vector<int> chords;     // scale degree of each bar of a phrase
+    std::vector<double> rhythm;  // the tune's note lengths within one bar
+    std::vector<double> bRhythm; // the middle section's
     Patch lead, pad, bass;
-    double leadVibrato;            // semitones
-    bool arpeggio;                 // the harmony also walks the chord in eighths
+    double leadVibrato; // semitones
+    bool arpeggio;      // the harmony also walks the chord in eighths
     Drums drums;
     uint64_t seed;
 };
@@ -183,8 +183,8 @@ void addDrums(Song& song, const Theme& t, int bars) {
 
 // A phrase of tune over one chord walk: a seeded walk on the scale that lands on chord notes on the strong
 // beats and ends on the key note.
-std::vector<Note> phrase(const Theme& t, Random& rng, double startBeat, const std::vector<double>& rhythm, int low,
-                         int high, double velocity) {
+std::vector<Note> phrase(const Theme& t, Random& rng, double startBeat, const std::vector<double>& rhythm,
+                         int low, int high, double velocity) {
     std::vector<Note> notes;
     int degree = (low + high) / 2;
     const int bars = static_cast<int>(t.chords.size());
@@ -211,8 +211,8 @@ std::vector<Note> phrase(const Theme& t, Random& rng, double startBeat, const st
             if (bar == bars - 1 && i == rhythm.size() - 1) degree = low + ((7 - low % 7) % 7);
             const bool rest = !strong && rng.unit() < 0.12;
             if (!rest)
-                notes.push_back({beat, len * 0.92, midiFrequency(degreeMidi(t, degree)),
-                                 velocity * (strong ? 1 : 0.8)});
+                notes.push_back(
+                    {beat, len * 0.92, midiFrequency(degreeMidi(t, degree)), velocity * (strong ? 1 : 0.8)});
             beat += len;
         }
     }
@@ -272,9 +272,8 @@ Pcm compose(const Theme& t) {
         if (t.beatsPerBar >= 4) {
             bass.push_back({b0 + t.beatsPerBar / 2.0, t.beatsPerBar * 0.3,
                             midiFrequency(degreeMidi(t, chord + 4) - 24), 0.7});
-            bass.push_back(
-                {b0 + t.beatsPerBar - 0.5, 0.45, midiFrequency(degreeMidi(t, next + (next > chord ? -1 : 1)) - 24),
-                 0.6});
+            bass.push_back({b0 + t.beatsPerBar - 0.5, 0.45,
+                            midiFrequency(degreeMidi(t, next + (next > chord ? -1 : 1)) - 24), 0.6});
         } else {
             bass.push_back({b0 + 1, 0.8, midiFrequency(degreeMidi(t, chord + 4) - 24), 0.55});
             bass.push_back({b0 + 2, 0.8, midiFrequency(degreeMidi(t, chord + 4) - 24), 0.5});
@@ -314,23 +313,101 @@ std::vector<Theme> themes() {
 
     return {
         // The title: a slow theremin waltzing over a choir, harmonic minor for its gothic turn.
-        {"menu", 59, HARMONIC_MINOR, 84, 3, {0, 5, 3, 4, 0, 5, 1, 4}, {1.5, 0.5, 1}, {1, 1, 1}, theremin, choir,
-         bassPluck, 0.35, false, Drums::Creep, 11},
+        {"menu",
+         59,
+         HARMONIC_MINOR,
+         84,
+         3,
+         {0, 5, 3, 4, 0, 5, 1, 4},
+         {1.5, 0.5, 1},
+         {1, 1, 1},
+         theremin,
+         choir,
+         bassPluck,
+         0.35,
+         false,
+         Drums::Creep,
+         11},
         // The clock tower: clockwork in three, a celesta over ticking and tolling.
-        {"clock", 62, MINOR, 104, 3, {0, 3, 6, 4, 0, 5, 3, 4}, {1, 1, 0.5, 0.5}, {2, 1}, celesta, organ, bassPluck,
-         0.1, true, Drums::ClockTicks, 23},
+        {"clock",
+         62,
+         MINOR,
+         104,
+         3,
+         {0, 3, 6, 4, 0, 5, 3, 4},
+         {1, 1, 0.5, 0.5},
+         {2, 1},
+         celesta,
+         organ,
+         bassPluck,
+         0.1,
+         true,
+         Drums::ClockTicks,
+         23},
         // The museum: a stately harpsichord procession through dusty halls.
-        {"museum", 57, HARMONIC_MINOR, 92, 4, {0, 3, 4, 0, 5, 3, 1, 4}, {1, 0.5, 0.5, 1, 1}, {2, 1, 1}, harpsichord,
-         organ, tuba, 0.05, true, Drums::Processional, 37},
+        {"museum",
+         57,
+         HARMONIC_MINOR,
+         92,
+         4,
+         {0, 3, 4, 0, 5, 3, 1, 4},
+         {1, 0.5, 0.5, 1, 1},
+         {2, 1, 1},
+         harpsichord,
+         organ,
+         tuba,
+         0.05,
+         true,
+         Drums::Processional,
+         37},
         // The hospital: a broken music box in the Phrygian mode over a heartbeat.
-        {"hospital", 64, PHRYGIAN, 76, 4, {0, 1, 0, 6, 3, 1, 4, 0}, {1.5, 0.5, 1, 1}, {0.5, 0.5, 1, 2}, musicBox,
-         choir, bassPluck, 0.2, true, Drums::Heartbeat, 41},
+        {"hospital",
+         64,
+         PHRYGIAN,
+         76,
+         4,
+         {0, 1, 0, 6, 3, 1, 4, 0},
+         {1.5, 0.5, 1, 1},
+         {0.5, 0.5, 1, 2},
+         musicBox,
+         choir,
+         bassPluck,
+         0.2,
+         true,
+         Drums::Heartbeat,
+         41},
         // The theatre: a limping cabaret tango on an accordion.
-        {"theatre", 55, HARMONIC_MINOR, 112, 4, {0, 0, 3, 4, 5, 3, 4, 4}, {0.75, 0.25, 1, 0.5, 0.5, 1},
-         {1, 0.5, 0.5, 2}, accordion, organ, tuba, 0.15, false, Drums::Cabaret, 53},
+        {"theatre",
+         55,
+         HARMONIC_MINOR,
+         112,
+         4,
+         {0, 0, 3, 4, 5, 3, 4, 4},
+         {0.75, 0.25, 1, 0.5, 0.5, 1},
+         {1, 0.5, 0.5, 2},
+         accordion,
+         organ,
+         tuba,
+         0.15,
+         false,
+         Drums::Cabaret,
+         53},
         // The ship: a drowned sea shanty in six-eight, a fiddle over a foghorn drone.
-        {"ship", 60, DORIAN, 126, 6, {0, 6, 5, 4, 0, 3, 6, 0}, {1, 0.5, 0.5, 1, 1, 1, 1}, {2, 1, 3}, fiddle, fog,
-         tuba, 0.12, false, Drums::Shanty, 67},
+        {"ship",
+         60,
+         DORIAN,
+         126,
+         6,
+         {0, 6, 5, 4, 0, 3, 6, 0},
+         {1, 0.5, 0.5, 1, 1, 1, 1},
+         {2, 1, 3},
+         fiddle,
+         fog,
+         tuba,
+         0.12,
+         false,
+         Drums::Shanty,
+         67},
     };
 }
 

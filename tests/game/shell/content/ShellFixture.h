@@ -1,0 +1,79 @@
+#pragma once
+
+#include "framework/audio/Audio.h"
+#include "framework/control/MouseControlManager.h"
+#include "framework/screens/FrameTime.h"
+#include "game/controls/OruController.h"
+#include "game/data/OruGameStats.h"
+#include "game/screens/PausableScreen.h"
+#include "game/town/pause/PauseOverlay.h"
+#include "harness/AppHarness.h"
+#include "harness/GameReset.h"
+#include "harness/ScreenGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+// A bare pausable screen that runs the overlay and ends its frames as every screen does.
+class HostScreen : public PausableScreen {
+public:
+    void update() override {
+        updatePause();
+        OruController::controller().reset(FrameTime::timeDiffNum(), FrameTime::timeNum());
+    }
+    using PausableScreen::showAchievements;
+    using PausableScreen::showOptions;
+    using PausableScreen::showQuit;
+    std::vector<int> exits;
+
+protected:
+    void onOverlayExit(int action) override {
+        exits.push_back(action);
+        PausableScreen::onOverlayExit(action);
+    }
+    void quitGame() override {}
+};
+
+// The game's application class on the content the build made, with the real shared overlay.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetGameState(); }
+    void TearDown() override {
+        harness.reset();
+        AbstractPauseOverlay::factory = nullptr;
+        PauseOverlay::uiScaleOptionEnabed = false;
+        PauseOverlay::quitTitleEnabled = true;
+        resetGameState();
+    }
+
+    template <class Screen> Screen& boot() {
+        AppHarness::Options options;
+        options.appDir = std::filesystem::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+        harness = std::make_unique<AppHarness>(options);
+        Screen* made = nullptr;
+        harness->boot<ScreenGame>([&made] {
+            PauseOverlay::install();
+            auto s = std::make_unique<Screen>();
+            made = s.get();
+            return s;
+        });
+        harness->runUntil([&] { return made && made->isRunning; }, 300);
+        EXPECT_TRUE(made && made->isRunning);
+        // The menu controls' guard time passes before the first key.
+        harness->frames(30);
+        return *made;
+    }
+
+    // A press and release of one control over two frames, as from the keyboard.
+    void press(ControllerFeature& f) {
+        MouseControlManager::onUseKeyboard();
+        f.setValue(1);
+        harness->frame();
+        f.setValue(0);
+        harness->frame();
+    }
+
+    std::unique_ptr<AppHarness> harness;
+};
