@@ -23,39 +23,141 @@
 
 #include <cmath>
 
-const std::array<const char*, 102> PauseOverlay::SOUNDS = {
-    "8 BIT BLEEPS", "BARK", "BAT ATTACK", "BELL RING", "BIG BIRD", "BIRD FLAP", "BONE SNAP FALL", "BONGO",
-    "BOTTLE SMASH", "BUBBLES", "BUG SCUTTLE", "BULB FLICKER", "BULB SMASH", "BUZZ SAW", "CARTOON SPIN",
-    "CAT MIAOW", "CHALK WRITING", "CLANKY METAL RATTLE", "CLICKY ALIEN BEAM", "CLICKY BOUNCE", "CLUNKY HANDLE",
-    "CLUNKY ROTATE", "CLUNKY TURN", "COINS BOUNCE", "CORK POP", "CUTE BONES RATTLE", "CUTE WOODEN SCUTTLE",
-    "DARK DOOR OPEN", "DARK GHOST BREATH", "DINO BITE", "DISCO", "DRAWERS OPEN SLAM", "EGG CRACK",
-    "ELECTRIC FIZZLE", "ELECTRIC JOLT", "ELECTRIC PUMP", "EVIL BUZZ HUM", "EVIL BUZZ MOMENT", "EVIL MUSIC",
-    "FABRIC FLAP", "FIRE BOIL", "FOGHORN BLAST", "GIRL SCREAM", "GLASS CLINK", "GLASS CRACK", "GLASS FALL SMASH",
-    "GLASS RATTLE", "GOOPY DROOP", "HEARTBEAT", "HEAVY DRILL", "HINGE SQUEAK", "HORSE NEIGH", "LAMP CLANK",
-    "LAMP SNEEZE", "LID SLAM", "LITTLE BIRD", "MAGIC HARP TWINKLE", "MERMAID SPLASH", "METAL RATTLE 1",
-    "METAL RATTLE 2", "METAL RATTLE 3", "METAL SNAP CRACK", "ORGAN BLAST", "PAGE FLICK", "PAPER FLAP",
-    "PEN SCRATCH", "PHONE RING", "PHONE SCREAM", "PIANO ECHO", "PIANO SCALE", "PLOP WOBBLE", "PLUCK BOING",
-    "QUICK BONE CHOMP", "RADIO STATIC", "ROPE CREAK", "SANDBAG HIT", "SHORT GHOST REACH", "SMASH CRACK", "SNEEZE",
-    "SQUEAKY STRETCH", "SQUISHY TENTACLE", "STAB", "STEAM HISS PUFF", "STRETCH SNAP", "STRING MUSIC", "SWORD CUT",
-    "THUNDER STRIKE", "TUBA BLAST", "TWANG", "UFO FLYING", "WATER DRIP", "WATER SHOOT", "WHEEL SQUEAK RUMBLE 1",
-    "WHEEL SQUEAK RUMBLE 2", "WHEEL SQUEAK RUMBLE 3", "WHISTLE DIP", "WHISTLE HOP", "WOOD CREAK",
-    "WOODEN CLACK RATTLE", "WOODEN CREAKY OPEN", "XYLOPHONE", "ZIP FLIP"};
+const std::array<const char*, 102> PauseOverlay::SOUNDS = {"8 BIT BLEEPS",
+                                                           "BARK",
+                                                           "BAT ATTACK",
+                                                           "BELL RING",
+                                                           "BIG BIRD",
+                                                           "BIRD FLAP",
+                                                           "BONE SNAP FALL",
+                                                           "BONGO",
+                                                           "BOTTLE SMASH",
+                                                           "BUBBLES",
+                                                           "BUG SCUTTLE",
+                                                           "BULB FLICKER",
+                                                           "BULB SMASH",
+                                                           "BUZZ SAW",
+                                                           "CARTOON SPIN",
+                                                           "CAT MIAOW",
+                                                           "CHALK WRITING",
+                                                           "CLANKY METAL RATTLE",
+                                                           "CLICKY ALIEN BEAM",
+                                                           "CLICKY BOUNCE",
+                                                           "CLUNKY HANDLE",
+                                                           "CLUNKY ROTATE",
+                                                           "CLUNKY TURN",
+                                                           "COINS BOUNCE",
+                                                           "CORK POP",
+                                                           "CUTE BONES RATTLE",
+                                                           "CUTE WOODEN SCUTTLE",
+                                                           "DARK DOOR OPEN",
+                                                           "DARK GHOST BREATH",
+                                                           "DINO BITE",
+                                                           "DISCO",
+                                                           "DRAWERS OPEN SLAM",
+                                                           "EGG CRACK",
+                                                           "ELECTRIC FIZZLE",
+                                                           "ELECTRIC JOLT",
+                                                           "ELECTRIC PUMP",
+                                                           "EVIL BUZZ HUM",
+                                                           "EVIL BUZZ MOMENT",
+                                                           "EVIL MUSIC",
+                                                           "FABRIC FLAP",
+                                                           "FIRE BOIL",
+                                                           "FOGHORN BLAST",
+                                                           "GIRL SCREAM",
+                                                           "GLASS CLINK",
+                                                           "GLASS CRACK",
+                                                           "GLASS FALL SMASH",
+                                                           "GLASS RATTLE",
+                                                           "GOOPY DROOP",
+                                                           "HEARTBEAT",
+                                                           "HEAVY DRILL",
+                                                           "HINGE SQUEAK",
+                                                           "HORSE NEIGH",
+                                                           "LAMP CLANK",
+                                                           "LAMP SNEEZE",
+                                                           "LID SLAM",
+                                                           "LITTLE BIRD",
+                                                           "MAGIC HARP TWINKLE",
+                                                           "MERMAID SPLASH",
+                                                           "METAL RATTLE 1",
+                                                           "METAL RATTLE 2",
+                                                           "METAL RATTLE 3",
+                                                           "METAL SNAP CRACK",
+                                                           "ORGAN BLAST",
+                                                           "PAGE FLICK",
+                                                           "PAPER FLAP",
+                                                           "PEN SCRATCH",
+                                                           "PHONE RING",
+                                                           "PHONE SCREAM",
+                                                           "PIANO ECHO",
+                                                           "PIANO SCALE",
+                                                           "PLOP WOBBLE",
+                                                           "PLUCK BOING",
+                                                           "QUICK BONE CHOMP",
+                                                           "RADIO STATIC",
+                                                           "ROPE CREAK",
+                                                           "SANDBAG HIT",
+                                                           "SHORT GHOST REACH",
+                                                           "SMASH CRACK",
+                                                           "SNEEZE",
+                                                           "SQUEAKY STRETCH",
+                                                           "SQUISHY TENTACLE",
+                                                           "STAB",
+                                                           "STEAM HISS PUFF",
+                                                           "STRETCH SNAP",
+                                                           "STRING MUSIC",
+                                                           "SWORD CUT",
+                                                           "THUNDER STRIKE",
+                                                           "TUBA BLAST",
+                                                           "TWANG",
+                                                           "UFO FLYING",
+                                                           "WATER DRIP",
+                                                           "WATER SHOOT",
+                                                           "WHEEL SQUEAK RUMBLE 1",
+                                                           "WHEEL SQUEAK RUMBLE 2",
+                                                           "WHEEL SQUEAK RUMBLE 3",
+                                                           "WHISTLE DIP",
+                                                           "WHISTLE HOP",
+                                                           "WOOD CREAK",
+                                                           "WOODEN CLACK RATTLE",
+                                                           "WOODEN CREAKY OPEN",
+                                                           "XYLOPHONE",
+                                                           "ZIP FLIP"};
 
 namespace {
 
 constexpr double AREA_SCALE = 1.3333333333333333;
 
-const char* const PAUSE_BUTTONS[] = {"continueBtn", "optionBtn", "achievementsBtn", "hiscoresBtn", "quitTitleBtn",
-                                     "quitGameBtn"};
+const char* const PAUSE_BUTTONS[] = {"continueBtn", "optionBtn",    "achievementsBtn",
+                                     "hiscoresBtn", "quitTitleBtn", "quitGameBtn"};
 
-const char* const ACHIEVEMENT_ICONS[] = {
-    "zazovTheZombieZebra",   "theFriendlyGhost",     "ghostTown",           "grimDetective",
-    "nextOfKin",             "spiritLevel",          "theFinalCurtain",     "nineTenthsOfTheLaw",
-    "massHysteria",          "spiceOfLife",          "holidaysNorthPoleGoal", "holidaysColdBlooded",
-    "holidaysFrozenAssets",  "holidaysLeaveSnowStone", "holidaysLongLostZariv", "retroHouseHaunted",
-    "retroAtMostFear",       "retroFindersKeepers",  "retroSpookingGlass",  "retroFeelinBlue",
-    "trainFullSteamAhead",   "trainFrightTrain",     "trainStoppingAtAll",  "trainRailroadTycoon",
-    "trainScreaminSasquatch"};
+const char* const ACHIEVEMENT_ICONS[] = {"zazovTheZombieZebra",
+                                         "theFriendlyGhost",
+                                         "ghostTown",
+                                         "grimDetective",
+                                         "nextOfKin",
+                                         "spiritLevel",
+                                         "theFinalCurtain",
+                                         "nineTenthsOfTheLaw",
+                                         "massHysteria",
+                                         "spiceOfLife",
+                                         "holidaysNorthPoleGoal",
+                                         "holidaysColdBlooded",
+                                         "holidaysFrozenAssets",
+                                         "holidaysLeaveSnowStone",
+                                         "holidaysLongLostZariv",
+                                         "retroHouseHaunted",
+                                         "retroAtMostFear",
+                                         "retroFindersKeepers",
+                                         "retroSpookingGlass",
+                                         "retroFeelinBlue",
+                                         "trainFullSteamAhead",
+                                         "trainFrightTrain",
+                                         "trainStoppingAtAll",
+                                         "trainRailroadTycoon",
+                                         "trainScreaminSasquatch"};
 
 void playEffect(const char* file) {
     if (Audio::sfx) Audio::sfx->playShortAudioFile(file);
@@ -112,7 +214,8 @@ void PauseOverlay::install() {
 }
 
 PauseOverlay::PauseOverlay() {
-    _optionsPlayer = std::make_unique<KavuPlayer>(CLIP, PausableScreen::OPTIONS_ATLAS, PausableScreen::OPTIONS_PREFIX);
+    _optionsPlayer =
+        std::make_unique<KavuPlayer>(CLIP, PausableScreen::OPTIONS_ATLAS, PausableScreen::OPTIONS_PREFIX);
     _optionsPlayer->onlyRenderWhenDirty = false;
     _optionsClick = std::make_unique<KavuClick>(_optionsPlayer.get(), &gw::Runtime::stage());
     auto click = [this](const std::string& path) { onClickOption(path); };
@@ -302,7 +405,8 @@ void PauseOverlay::setOptionsSelect(int value, bool movement) {
     _optionsPlayer->gotoAndStop(base(3, 7) + volumeStep(trackVolume(Audio::sfx)), "sfx", true);
     _optionsPlayer->gotoAndStop(base(4, 7) + volumeStep(trackVolume(Audio::speech)), "voice", true);
     _optionsPlayer->setVisible(windowedOptionEnabed, "windowed");
-    if (windowedOptionEnabed) _optionsPlayer->gotoAndStop(base(1, 3) + (windowed() ? 1 : 0), "windowed", true);
+    if (windowedOptionEnabed)
+        _optionsPlayer->gotoAndStop(base(1, 3) + (windowed() ? 1 : 0), "windowed", true);
     _optionsPlayer->setVisible(uiScaleOptionEnabed, "uiScale");
     if (uiScaleOptionEnabed) _optionsPlayer->gotoAndStop(base(1, 7) + uiStep(), "uiScale", true);
     _optionsPlayer->setVisible(controlsOptionEnabed, "controls");

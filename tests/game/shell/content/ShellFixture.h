@@ -53,8 +53,9 @@ protected:
         options.appDir = std::filesystem::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
         harness = std::make_unique<AppHarness>(options);
         Screen* made = nullptr;
-        harness->boot<ScreenGame>([&made] {
+        harness->boot<ScreenGame>([&made, this] {
             PauseOverlay::install();
+            if (beforeFirstScreen) beforeFirstScreen();
             auto s = std::make_unique<Screen>();
             made = s.get();
             return s;
@@ -76,4 +77,6 @@ protected:
     }
 
     std::unique_ptr<AppHarness> harness;
+    // Runs once the game has started up, before its first screen is made (services, settings).
+    std::function<void()> beforeFirstScreen;
 };
