@@ -127,7 +127,8 @@ void FinalScreen::enterStart(AbstractScreen* oldScreen) {
     if (scores) add("hiscoresBtn", layout.hiscores);
     screenClick->update();
 
-    _overlayPlayer = std::make_unique<KavuPlayer>("screens/finalOverlay/finalOverlay.amf", "finalOverlay", "fov");
+    _overlayPlayer =
+        std::make_unique<KavuPlayer>("screens/finalOverlay/finalOverlay.amf", "finalOverlay", "fov");
     KavuPlayer& o = *_overlayPlayer;
     o.gotoAndStop(OruGameStats::bestRankMurkholm, "murkholm");
     o.gotoAndStop(OruGameStats::bestRankHolidays, "holidays");
@@ -141,8 +142,9 @@ void FinalScreen::enterStart(AbstractScreen* oldScreen) {
     o.render();
     graphic.addChild(o.graphic);
     _overlayClick = std::make_unique<KavuClick>(_overlayPlayer.get(), &gw::Runtime::stage());
-    _overlayClick->addArea("backBtn", [this](const std::string& path) { onClickOverlayBack(path); }, -120, 150, 85,
-                           35, 0, AREA_SCALE);
+    _overlayClick->addArea(
+        "backBtn", [this](const std::string& path) { onClickOverlayBack(path); }, -120, 150, 85, 35, 0,
+        AREA_SCALE);
     _overlayClick->update();
     showingOverlay = true;
     screenClick->setAllEnabled(false);

@@ -6,6 +6,7 @@
 #include "framework/apis/AbstractHighscores.h"
 #include "framework/apis/AchievementData.h"
 #include "framework/audio/Audio.h"
+#include "framework/base/GameBase.h"
 #include "framework/control/ControlManager.h"
 #include "framework/control/MouseControlManager.h"
 #include "framework/control/display/IControlDisplay.h"
@@ -15,7 +16,6 @@
 #include "framework/screens/FrameTime.h"
 #include "framework/texture/TextureManager.h"
 #include "framework/utils/Random.h"
-#include "framework/base/GameBase.h"
 #include "game/OruGame.h"
 #include "game/controls/OruController.h"
 #include "game/data/OruConfig.h"
@@ -78,20 +78,48 @@ std::array<TitleScreen::ScreenMaker, 5> TitleScreen::continueScreens = {
 
 const TitleScreen::Mode* TitleScreen::modeOf(int pageState) {
     static const Mode MODES[] = {
-        {STATE_TRAIN, OruGameStats::TYPE_TRAIN, STATE_RETRO, STATE_MURKHOLM, -198.9, 1,
-         "voices/ghosts specials/Puff Moan ", 5, &OruGameStats::bestTimeTrain,
+        {STATE_TRAIN,
+         OruGameStats::TYPE_TRAIN,
+         STATE_RETRO,
+         STATE_MURKHOLM,
+         -198.9,
+         1,
+         "voices/ghosts specials/Puff Moan ",
+         5,
+         &OruGameStats::bestTimeTrain,
          {"trainFullSteamAhead", "trainFrightTrain", "trainStoppingAtAll", "trainRailroadTycoon",
           "trainScreaminSasquatch"}},
-        {STATE_MURKHOLM, OruGameStats::TYPE_MURKHOLM, STATE_TRAIN, STATE_HOLIDAYS, -6.5, 2,
-         "voices/ghosts specials/Boy Moan ", 5, &OruGameStats::bestTimeMurkholm,
+        {STATE_MURKHOLM,
+         OruGameStats::TYPE_MURKHOLM,
+         STATE_TRAIN,
+         STATE_HOLIDAYS,
+         -6.5,
+         2,
+         "voices/ghosts specials/Boy Moan ",
+         5,
+         &OruGameStats::bestTimeMurkholm,
          {"zazovTheZombieZebra", "theFriendlyGhost", "ghostTown", "grimDetective", "nextOfKin", "spiritLevel",
           "theFinalCurtain", "nineTenthsOfTheLaw", "massHysteria", "spiceOfLife"}},
-        {STATE_HOLIDAYS, OruGameStats::TYPE_HOLIDAYS, STATE_MURKHOLM, STATE_RETRO, 185.9, 3,
-         "voices/ghosts specials/Girl Moan ", 6, &OruGameStats::bestTimeHolidays,
+        {STATE_HOLIDAYS,
+         OruGameStats::TYPE_HOLIDAYS,
+         STATE_MURKHOLM,
+         STATE_RETRO,
+         185.9,
+         3,
+         "voices/ghosts specials/Girl Moan ",
+         6,
+         &OruGameStats::bestTimeHolidays,
          {"holidaysNorthPoleGoal", "holidaysColdBlooded", "holidaysFrozenAssets", "holidaysLeaveSnowStone",
           "holidaysLongLostZariv"}},
-        {STATE_RETRO, OruGameStats::TYPE_RETRO, STATE_HOLIDAYS, STATE_TRAIN, 383.5, 4,
-         "voices/ghosts specials/Original Moan ", 3, &OruGameStats::bestTimeRetro,
+        {STATE_RETRO,
+         OruGameStats::TYPE_RETRO,
+         STATE_HOLIDAYS,
+         STATE_TRAIN,
+         383.5,
+         4,
+         "voices/ghosts specials/Original Moan ",
+         3,
+         &OruGameStats::bestTimeRetro,
          {"retroHouseHaunted", "retroAtMostFear", "retroFindersKeepers", "retroSpookingGlass",
           "retroFeelinBlue"}}};
     if (pageState < STATE_TRAIN || pageState > STATE_RETRO) return nullptr;
@@ -190,22 +218,21 @@ void TitleScreen::enterStart(AbstractScreen* oldScreen) {
 
     if (auto& display = ControlManager::kavuControlDisplay) {
         OruController& c = OruController::controller();
-        const std::pair<const char*, ControllerFeature*> KEYS[] = {
-            {"continueBtn.key", &c.options},
-            {"newGameBtn.key", &c.next},
-            {"playBtn.key", &c.next},
-            {"optionsBtn.key", &c.options},
-            {"achieveBtn.key", &c.achievs},
-            {"hiscoresBtn.key", &c.hiscores},
-            {"backBtn.key", &c.back},
-            {"continueDialogue.infoBack", &c.back},
-            {"continueDialogue.backBtn.key", &c.back},
-            {"continueDialogue.okBtn.key", &c.next},
-            {"newDialogue.infoBack", &c.back},
-            {"newDialogue.backBtn.key", &c.back},
-            {"newDialogue.okBtn.key", &c.next},
-            {"loggingIn.infoBack", &c.back},
-            {"loggingIn.backBtn.key", &c.back}};
+        const std::pair<const char*, ControllerFeature*> KEYS[] = {{"continueBtn.key", &c.options},
+                                                                   {"newGameBtn.key", &c.next},
+                                                                   {"playBtn.key", &c.next},
+                                                                   {"optionsBtn.key", &c.options},
+                                                                   {"achieveBtn.key", &c.achievs},
+                                                                   {"hiscoresBtn.key", &c.hiscores},
+                                                                   {"backBtn.key", &c.back},
+                                                                   {"continueDialogue.infoBack", &c.back},
+                                                                   {"continueDialogue.backBtn.key", &c.back},
+                                                                   {"continueDialogue.okBtn.key", &c.next},
+                                                                   {"newDialogue.infoBack", &c.back},
+                                                                   {"newDialogue.backBtn.key", &c.back},
+                                                                   {"newDialogue.okBtn.key", &c.next},
+                                                                   {"loggingIn.infoBack", &c.back},
+                                                                   {"loggingIn.backBtn.key", &c.back}};
         for (const auto& [path, feature] : KEYS)
             display->add(screenPlayer.get(), path, feature);
     }
@@ -347,8 +374,8 @@ void TitleScreen::setState(int newState, bool action) {
 
 void TitleScreen::playMoan() {
     if (_moans.empty() || !Audio::speech) return;
-    Audio::speech->playShortAudioFile(_moans[static_cast<size_t>(Random::below(static_cast<int>(_moans.size())))],
-                                      0.5);
+    Audio::speech->playShortAudioFile(
+        _moans[static_cast<size_t>(Random::below(static_cast<int>(_moans.size())))], 0.5);
 }
 
 void TitleScreen::setTime(int64_t ms) {
@@ -472,10 +499,12 @@ void TitleScreen::onClickScreen(const std::string& path) {
         else if (modeOf(state))
             setState(STATE_SELECT);
     } else if (path == "train" || path == "murkholm" || path == "holidays" || path == "retro") {
-        setState(path == "train" ? STATE_TRAIN : path == "murkholm" ? STATE_MURKHOLM
-                                              : path == "holidays" ? STATE_HOLIDAYS
-                                                                   : STATE_RETRO);
-    } else if (path == "continueDialogue.backBtn" || path == "newDialogue.backBtn" || path == "loggingIn.backBtn") {
+        setState(path == "train"      ? STATE_TRAIN
+                 : path == "murkholm" ? STATE_MURKHOLM
+                 : path == "holidays" ? STATE_HOLIDAYS
+                                      : STATE_RETRO);
+    } else if (path == "continueDialogue.backBtn" || path == "newDialogue.backBtn" ||
+               path == "loggingIn.backBtn") {
         hideOverlay();
     } else if (path == "continueDialogue.okBtn" || path == "newDialogue.okBtn") {
         confirmOverlay();

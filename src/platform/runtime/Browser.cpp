@@ -16,7 +16,9 @@ std::function<bool(const std::string&)>& opener() {
 } // namespace
 
 bool Browser::isWebAddress(const std::string& url) {
-    auto starts = [&](const char* scheme) { return url.rfind(scheme, 0) == 0 && url.size() > std::string(scheme).size(); };
+    auto starts = [&](const char* scheme) {
+        return url.rfind(scheme, 0) == 0 && url.size() > std::string(scheme).size();
+    };
     if (!starts("http://") && !starts("https://")) return false;
     for (char c : url)
         if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
