@@ -42,8 +42,8 @@ protected:
     }
 
     // Registers and loads the clip's atlas (the clip's own stem, prefix "i").
-    static bool loadAtlas(const std::string& stem) {
-        TextureManager::addAtlas(stem, stem, {"i"});
+    static bool loadAtlas(const std::string& stem, const std::vector<std::string>& prefixes = {"i"}) {
+        TextureManager::addAtlas(stem, stem, prefixes);
         bool done = false;
         TextureManager::loadAtlas(stem, [&](bool) { done = true; });
         return done && TextureManager::hasLoadedAtlas(stem);
@@ -54,3 +54,6 @@ protected:
 inline const char* const LOADING_SCREEN = "framework/loadingScreen/loadingScreen";
 inline const char* const ACHIEVEMENT_POPUP = "framework/achievementPopup/achievementPopup";
 inline const char* const KEY_ICONS = "framework/keyIcons/keyIcons";
+// The main town's ghost faces, drawn from the atlas that the ghosts share with the townspeople.
+inline const char* const GHOST_CLIP = "town/ghost/ghost";
+inline const char* const PEOPLE_GHOSTS = "town/peopleghosts/peopleghosts";

@@ -1,46 +1,9 @@
 #include "ContentFixture.h"
+#include "ContentSheet.h"
 
 #include "content/art/Art.h"
 #include "content/art/KeyIcons.h"
 #include "game/data/OruConfig.h"
-#include "platform/display/RgbaImage.h"
-
-#include <fstream>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// Frames of one clip side by side on a backdrop, as the game's renderer draws them.
-class Sheet {
-public:
-    Sheet(int columns, int rows, int cellW, int cellH, uint32_t backdrop)
-        : _img(columns * cellW, rows * cellH), _columns(columns), _w(cellW), _h(cellH), _backdrop(backdrop) {}
-
-    void put(int index, gw::Renderer& renderer, gw::MeshBatch& batch, const gw::Rectangle& area) {
-        auto cell = renderer.drawToImage(batch, area, _w / area.width, _backdrop);
-        ASSERT_TRUE(cell);
-        int ox = (index % _columns) * _w, oy = (index / _columns) * _h;
-        for (int y = 0; y < cell->height && y < _h; ++y)
-            for (int x = 0; x < cell->width && x < _w; ++x)
-                _img.setPixel(ox + x, oy + y, cell->pixel(x, y));
-    }
-    void save(const std::string& name) {
-        fs::path dir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "content-pictures";
-        fs::create_directories(dir);
-        auto png = gw::encodePng(_img);
-        ASSERT_TRUE(png);
-        std::ofstream(dir / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png->data()), png->size());
-    }
-
-private:
-    gw::RgbaImage _img;
-    int _columns, _w, _h;
-    uint32_t _backdrop;
-};
-
-} // namespace
 
 // Writes <build>/content-pictures/*.png, for looking at what ships.
 TEST_F(ContentTest, PicturesOfTheFrameworkClips) {

@@ -41,8 +41,6 @@ std::string imagePrefix(const std::string& stem) {
         {"screens/credits/credits", "crd"},
         {"screens/ending/ending", "end"},
         {"screens/tutorial/tutorial", "tut"}};
-    // The possessed hauntables' atlases name theirs "h".
-    if (stem.rfind("town/hauntables/", 0) == 0) return "h";
     auto it = PREFIXES.find(stem);
     return it == PREFIXES.end() ? "i" : it->second;
 }
@@ -66,10 +64,26 @@ std::vector<std::string> atlasParts(const std::string& stem) {
     return parts;
 }
 
+// Clips drawn from a shared atlas under their own prefix; every other clip has its atlas at its own stem with
+// the prefix "i" or the one its screen names.
+struct ClipAtlas {
+    std::string stem;
+    std::string prefix;
+};
+ClipAtlas atlasOf(const std::string& clipStem) {
+    if (clipStem == GHOST_CLIP) return {PEOPLE_GHOSTS, "g"};
+    if (clipStem == "town/people/people") return {PEOPLE_GHOSTS, "p"};
+    if (clipStem == "town/signs/signs") return {"town/skygroundsigns/skygroundsigns", "sig"};
+    if (clipStem.starts_with("town/hauntables/")) return {clipStem, "h"};
+    return {clipStem, imagePrefix(clipStem)};
+}
+
 } // namespace
 
 TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVariant) {
     std::vector<std::string> clips = filesBelow(assetsDir() / "amf", ".amf");
+    // A building's data file is a building record, not a clip; its own tests read it.
+    std::erase_if(clips, [](const std::string& id) { return id.ends_with("/buildingData.amf"); });
     for (const auto& [stem, unused] : addressedNames())
         EXPECT_NE(std::find(clips.begin(), clips.end(), stem + ".amf"), clips.end())
             << stem << " was not built";
@@ -87,8 +101,8 @@ TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVari
         EXPECT_EQ(std::set<std::string>(clip->pathLibrary.begin(), clip->pathLibrary.end()).size(),
                   clip->pathLibrary.size());
 
-        std::string stem = id.substr(0, id.size() - 4);
-        std::vector<std::string> parts = atlasParts(stem);
+        ClipAtlas atlas = atlasOf(id.substr(0, id.size() - 4));
+        std::vector<std::string> parts = atlasParts(atlas.stem);
         ASSERT_FALSE(parts.empty()) << "no atlas";
         std::set<std::string> names;
         for (const std::string& part : parts) {
@@ -101,24 +115,19 @@ TEST_F(ContentTest, EveryShippedClipIsSoundAndItsAtlasHoldsEveryImageInEveryVari
                 EXPECT_TRUE(fs::exists(assetsDir() / "png-and" / (part + v + ".png"))) << part << v;
             }
         }
-        // The images are numbered from 0 without gaps, and every image layer names one of them; pictures of
-        // their own names may stand beside them.
-        std::string prefix = imagePrefix(stem);
-        size_t numbered = 0;
-        while (names.count(prefix + std::to_string(numbered)))
-            ++numbered;
-        for (const std::string& n : names) {
-            bool isNumbered = n.size() > prefix.size() && n.compare(0, prefix.size(), prefix) == 0 &&
-                              n.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
-            EXPECT_TRUE(!isNumbered || std::stoul(n.substr(prefix.size())) < numbered)
-                << n << ": a gap before it";
-        }
+        // The images are numbered from 0 without gaps, and every image layer names one of them.
+        size_t images = std::count_if(names.begin(), names.end(), [&](const std::string& n) {
+            return n.size() > atlas.prefix.size() && n.compare(0, atlas.prefix.size(), atlas.prefix) == 0 &&
+                   std::isdigit(static_cast<unsigned char>(n[atlas.prefix.size()]));
+        });
+        for (size_t i = 0; i < images; ++i)
+            EXPECT_TRUE(names.count(atlas.prefix + std::to_string(i))) << i;
         for (const KavuTimeline* tl : clip->timelineLibrary) {
             for (const KavuFrame* f : tl->frames) {
                 if (!f) continue;
                 for (const KavuLayer* l : f->layers) {
                     if (l->type == KavuLayer::IMAGE) {
-                        EXPECT_LT(l->libraryID, static_cast<int>(numbered));
+                        EXPECT_LT(l->libraryID, static_cast<int>(images));
                     }
                 }
             }

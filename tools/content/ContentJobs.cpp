@@ -2,10 +2,13 @@
 
 #include "content/art/Art.h"
 #include "content/art/ClipFiles.h"
+#include "content/art/GhostVoices.h"
+#include "content/art/Ghosts.h"
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/KeyIcons.h"
 #include "content/art/LevelJobs.h"
+#include "content/art/People.h"
 #include "content/art/ShellJobs.h"
 #include "content/buildings/BuildingJobs.h"
 #include "content/sound/HauntableSounds.h"
@@ -79,6 +82,26 @@ std::vector<ContentJob> contentJobs() {
                                  ::content::sound::encodeMp3(::content::sound::hauntableSound(name))});
                         return files;
                     }});
+    // The main town's ghosts: their faces and tails in the shared people-and-ghosts atlas, and their voices.
+    std::vector<std::string> ghostArt = {"tools/content/art/Ghosts.cpp",
+                                         "src/game/town/ghosts/GhostRoster.h"};
+    ghostArt.insert(ghostArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
+    // The townspeople share that atlas: their clip is converted in the same job.
+    ghostArt.insert(ghostArt.end(), {"tools/content/art/People.cpp", "tools/content/art/People.h"});
+    jobs.push_back({"town/ghost/ghost", ghostArt, [](const JobContext& ctx) {
+                        PeopleFiles people = peopleFiles();
+                        return ghostFiles(ctx.threads, std::move(people.images), {std::move(people.clip)});
+                    }});
+    // What the townspeople say, one job per voice.
+    for (const PeopleVoice& voice : peopleVoices())
+        jobs.push_back(
+            {"voices/people/" + voice.group + " " + voice.name,
+             {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
+             [voice](const JobContext&) { return peopleVoiceFiles(voice); }});
+    jobs.push_back(
+        {"voices/ghosts specials",
+         {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h", "tools/content/sound"},
+         [](const JobContext& ctx) { return ghostVoiceFiles(ctx.threads); }});
     // The buildings of the town and the tutorial, with their sky, signs and door sounds.
     for (ContentJob& job : buildingJobs(CLIP_TOOLING))
         jobs.push_back(std::move(job));

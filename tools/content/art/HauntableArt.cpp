@@ -314,13 +314,13 @@ Frame frameOf(const HauntableKindSpec& k) {
 }
 
 std::shared_ptr<MovieClip> facesOnce() {
-    static std::shared_ptr<MovieClip> faces = ghostFacesClip();
+    static std::shared_ptr<MovieClip> faces = hauntedFacesClip();
     return std::static_pointer_cast<MovieClip>(faces->clone());
 }
 
 } // namespace
 
-std::shared_ptr<MovieClip> ghostFacesClip() {
+std::shared_ptr<MovieClip> hauntedFacesClip() {
     auto c = clip(GHOST_FACE_FRAMES);
     for (int i = 0; i < GHOST_FACE_FRAMES; ++i)
         c->add(faceShape(FACES[i]), "face" + std::to_string(i + 1)).frame(i + 1);

@@ -12,7 +12,7 @@ namespace gw::content {
 
 // The faces of the fifteen ghosts as they peer out of a possessed object, one frame each, centred on the
 // origin and about 40 units wide.
-std::shared_ptr<vector::MovieClip> ghostFacesClip();
+std::shared_ptr<vector::MovieClip> hauntedFacesClip();
 constexpr int GHOST_FACE_FRAMES = 15;
 
 // The possessed clip of a kind, in its physics group's frame. The root's frames are a rest pose, "still",

@@ -1,14 +1,20 @@
 #include "content/art/LevelJobs.h"
 
+#include "content/art/ClipFiles.h"
+#include "content/art/HauntableCatalogue.h"
+#include "content/art/LevelArt.h"
 #include "content/sound/LevelMusic.h"
 #include "content/sound/Mp3.h"
+#include "framework/kavu/data/KavuFormatter.h"
+#include "framework/kavu/export/KavuExporter.h"
+
+#include <stdexcept>
 
 namespace gw::content {
 
 namespace snd = ::content::sound;
 
 std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
-    (void)clipTooling;
     std::vector<ContentJob> jobs;
     const std::vector<std::string> musicSources = {"tools/content/sound", "tools/content/art/LevelJobs.cpp"};
     // One job per piece, so the pieces are composed and encoded side by side.
@@ -25,6 +31,45 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
                             files.push_back({"mp3/sfx/stabs/SCARE STING " + std::to_string(n) + ".mp3",
                                              snd::encodeMp3(snd::scareSting(n))});
                         return files;
+                    }});
+
+    std::vector<std::string> art = {"tools/content/art/LevelArt.cpp", "tools/content/art/LevelArt.h",
+                                    "tools/content/art/LevelJobs.cpp"};
+    art.insert(art.end(), clipTooling.begin(), clipTooling.end());
+    jobs.push_back({"iris/iris", art, [](const JobContext& ctx) {
+                        std::string error;
+                        AtlasOptions options;
+                        // The box is stretched to any size: no trimming, and its edges stay opaque.
+                        options.trim = false;
+                        auto parts = packAtlas(irisImages(), "iris", options, &error);
+                        if (!parts) throw std::runtime_error("the iris atlas: " + error);
+                        return atlasFiles(*parts, "iris/iris", TextureFormats::Both, ctx.threads);
+                    }});
+    // The vignette draws with the picture that the sky, ground and signs atlas already holds.
+    jobs.push_back({"town/vignette", art, [](const JobContext&) {
+                        KavuExporter::ImageLibrary library;
+                        // Drawn at its own size, as the atlas holds it, however large the film shows it.
+                        KavuExportOptions options(1, 1, 1, 0, false, false);
+                        options.addAllowAlpha("", true);
+                        auto clip = KavuExporter::exportMovieClip(vignetteClip(), library, &options);
+                        if (!clip || library.size() != 1)
+                            throw std::runtime_error(
+                                "the vignette clip must draw with exactly one picture, not " +
+                                std::to_string(library.size()));
+                        std::vector<AssetFile> files;
+                        files.push_back({"amf/town/vignette/vignette.amf", KavuFormatter::getAmfFile(*clip)});
+                        return files;
+                    }});
+    std::vector<std::string> hudArt = art;
+    for (const char* s : {HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
+                          "tools/content/art/HauntableArt.cpp", "tools/content/art/HauntableDrawing.h",
+                          "tools/content/art/HauntableFamilies.cpp", "tools/content/art/KeyIcons.cpp",
+                          "tools/content/art/Ghost.cpp"})
+        hudArt.push_back(s);
+    jobs.push_back({"town/hudMurkholm", hudArt, [](const JobContext& ctx) {
+                        return clipFiles(hudMurkholmClip(loadHauntableCatalogue(ctx.sourceDir)),
+                                         "town/hudMurkholm/hudMurkholm", KavuExportOptions(), ctx.threads,
+                                         "hud");
                     }});
     return jobs;
 }

@@ -504,6 +504,17 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         for (const auto& s : layout.specials)
             art.specials->add(person(COATS[i % 5], COATS[(i + 2) % 5]), s.ghost).at(s.x, s.y), ++i;
     }
+    // A building made as one layer is registered with the rooms' and walls' images only: everything behind
+    // the people is drawn as part of the rooms.
+    if (layout.singleLayer) {
+        auto whole = clip(1);
+        whole->add(art.roomsBG2, "rear");
+        whole->add(art.roomsBG, "back");
+        whole->add(art.rooms, "rooms");
+        whole->add(art.foreground, "front");
+        art.rooms = whole;
+        art.roomsBG2 = art.roomsBG = art.foreground = nullptr;
+    }
     // Dust where each ghost not yet found will float.
     for (const auto& d : layout.dust) {
         auto dust = shape();

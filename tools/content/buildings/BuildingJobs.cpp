@@ -196,8 +196,12 @@ std::vector<AssetFile> buildingFiles(const BuildingLayout& layout, int threads) 
     fore.add(library, "f");
     clips.walls = exportClip(art.walls, library, "walls");
     fore.add(library, "w");
-    clips.doors = exportClip(art.doors, library, "doors");
-    fore.add(library, "d");
+    // A single layer's screen registers no door images: such a building has no doors (the compiler refuses
+    // a door edge without its door child).
+    if (!layout.singleLayer) {
+        clips.doors = exportClip(art.doors, library, "doors");
+        fore.add(library, "d");
+    }
 
     CompiledBuilding compiled = compileBuilding(layout, clips);
     std::vector<uint8_t> bytes = buildingFile(compiled);

@@ -6,8 +6,15 @@ Iris::Iris(std::shared_ptr<gw::Texture> box, std::shared_ptr<gw::Texture> corner
     : boxL(box), boxR(box), boxT(box), boxB(box), cornerTL(corner), cornerTR(corner), cornerBR(corner),
       cornerBL(corner), giantBox(box) {
     setTouchable(false);
-    for (gw::Image* strip : {&boxL, &boxR, &boxT, &boxB})
-        strip->setSize(BOX, BOX);
+    // The boxes are stretched a hundredfold: they sample only the middle of their picture, so the filtering
+    // never reaches the clear gap around it in the atlas and their edges stay hard.
+    for (gw::Image* b : {&boxL, &boxR, &boxT, &boxB, &giantBox}) {
+        b->setSize(BOX, BOX);
+        b->setTexCoords(0, 0.375, 0.375);
+        b->setTexCoords(1, 0.625, 0.375);
+        b->setTexCoords(2, 0.375, 0.625);
+        b->setTexCoords(3, 0.625, 0.625);
+    }
     cornerTL.setRotation(std::numbers::pi);
     cornerTR.setRotation(-std::numbers::pi / 2);
     cornerBR.setRotation(0);

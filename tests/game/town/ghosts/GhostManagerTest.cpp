@@ -1,0 +1,140 @@
+#include "game/town/GhostFixture.h"
+
+namespace {
+
+class GhostManagerTest : public GhostTest {};
+
+constexpr double SCALE = 107.0 / 75.0;
+
+} // namespace
+
+TEST_F(GhostManagerTest, TheMainTownsRosterHoldsItsFifteenGhostsWithTheBoyInPlay) {
+    GhostManager& roster = murkholm();
+    const int order[] = {1, 5, 6, 2, 9, 8, 7, 4, 3, 10, 11, 12, 13, 14, 15};
+    ASSERT_EQ(roster.ghostList.size(), 15u);
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(roster.ghostList[i]->ghostID, order[i]);
+        EXPECT_EQ(roster.ghostNameLookup.at(std::string(Ghost::GHOST_NAMES[order[i]])), roster.ghostList[i]);
+        EXPECT_EQ(roster.ghostList[i]->isBonusGhost, order[i] >= 11);
+        EXPECT_TRUE(roster.ghostList[i]->currentAction) << "loading pushes the floating action";
+    }
+    Ghost* boy = roster.ghost(Ghost::GHOST_BOY);
+    EXPECT_EQ(roster.currentGhost, boy);
+    EXPECT_TRUE(boy->found && boy->humanControl);
+    EXPECT_FALSE(roster.ghost(Ghost::GHOST_CAPTAIN)->found);
+    EXPECT_DOUBLE_EQ(boy->homePosition.y, -850 * SCALE);
+    EXPECT_DOUBLE_EQ(roster.ghost(Ghost::GHOST_CAPTAIN)->humanPosition.x, 867 * SCALE);
+    EXPECT_EQ(roster.ghost(Ghost::GHOST_YUMO)->moanLength, 70);
+    EXPECT_EQ(roster.ghost(Ghost::GHOST_JORRIN)->moanLength, 32);
+    EXPECT_EQ(roster.ghost(Ghost::GHOST_NURSE)->moanLength, 21);
+    EXPECT_EQ(boy->moanSounds.size(), 5u);
+    EXPECT_EQ(boy->moanSounds[4], "voices/ghosts specials/Boy Moan 5.mp3");
+    EXPECT_EQ(roster.ghost(Ghost::GHOST_THIEF)->possessSound, "voices/ghosts specials/Thief Possess.mp3");
+    EXPECT_EQ(roster.ghost(Ghost::GHOST_PHARAOH)->ghostInnerName, "pharaoh.inner.ghost");
+}
+
+TEST_F(GhostManagerTest, EveryOtherModeHasItsOneGhostCurrentAndFound) {
+    struct Case {
+        int gameType, ghost;
+    };
+    for (Case c : {Case{OruGameStats::TYPE_HOLIDAYS, Ghost::GHOST_GIRL},
+                   Case{OruGameStats::TYPE_RETRO, Ghost::GHOST_ORIGINAL},
+                   Case{OruGameStats::TYPE_TRAIN, Ghost::GHOST_PUFF}}) {
+        SCOPED_TRACE(c.ghost);
+        clearRoster();
+        newGame(c.gameType);
+        GhostManager& roster = GhostManager::instance();
+        roster.reset();
+        ASSERT_EQ(roster.ghostList.size(), 1u);
+        EXPECT_EQ(roster.currentGhost, roster.ghostList[0]);
+        EXPECT_EQ(roster.currentGhost->ghostID, c.ghost);
+        EXPECT_TRUE(roster.currentGhost->found);
+        EXPECT_EQ(roster.currentGhost->tails().empty(), c.ghost == Ghost::GHOST_PUFF);
+    }
+}
+
+TEST_F(GhostManagerTest, ASecondResetKeepsTheRosterAndReadsTheFoundGhostsAgain) {
+    GhostManager& roster = murkholm();
+    Ghost* nurse = roster.ghost(Ghost::GHOST_NURSE);
+    OruGameStats::ghostsFoundLookup.resize(7);
+    OruGameStats::ghostsFoundLookup[Ghost::GHOST_NURSE] = true;
+    roster.reset();
+    EXPECT_EQ(roster.ghost(Ghost::GHOST_NURSE), nurse);
+    EXPECT_TRUE(nurse->found);
+    EXPECT_EQ(roster.ghostList.size(), 15u);
+}
+
+TEST_F(GhostManagerTest, GivingControlAwaySendsTheOldGhostToItsLeavePoint) {
+    struct Case {
+        const char* what;
+        int from, to;
+        bool leftOfHome;
+        double leaveX, leaveY;
+    };
+    GhostManager& roster = murkholm();
+    auto museum = building();
+    for (Case c : {Case{"left of home", Ghost::GHOST_CAPTAIN, Ghost::GHOST_NURSE, true, 2000, -400},
+                   Case{"right of home", Ghost::GHOST_CAPTAIN, Ghost::GHOST_NURSE, false, -2000, -400},
+                   Case{"to itself", Ghost::GHOST_CAPTAIN, Ghost::GHOST_CAPTAIN, true, 2000, -400}}) {
+        SCOPED_TRACE(c.what);
+        roster.setGhost(c.from);
+        Ghost* from = roster.currentGhost;
+        museum->leftOfHome = c.leftOfHome;
+        from->building = museum.get();
+        roster.isSwitchingGhost = false;
+        roster.setGhost(c.to);
+        EXPECT_EQ(from->leavePosition.x, c.leaveX);
+        EXPECT_EQ(from->leavePosition.y, c.leaveY);
+        Ghost* to = roster.ghost(c.to);
+        EXPECT_EQ(roster.currentGhost, to);
+        EXPECT_TRUE(to->humanControl && to->found);
+        EXPECT_EQ(from->humanControl, from == to);
+        EXPECT_TRUE(roster.isSwitchingGhost);
+        from->building = nullptr;
+    }
+}
+
+TEST_F(GhostManagerTest, AGuestGivenUpDriftsStraightUpAndOut) {
+    GhostManager& roster = murkholm();
+    roster.setGhost(Ghost::GHOST_TILK);
+    Ghost* tilk = roster.currentGhost;
+    tilk->position.setFromNumbers(321, 40);
+    roster.setGhost(Ghost::GHOST_BOY);
+    EXPECT_TRUE(tilk->leavePosition.equalsNum(321, -5000));
+    EXPECT_TRUE(tilk->homePosition.equalsNum(321, -5000));
+}
+
+TEST_F(GhostManagerTest, AnIdOutsideTheRosterIsIgnored) {
+    GhostManager& roster = murkholm();
+    Ghost* boy = roster.currentGhost;
+    roster.isSwitchingGhost = false;
+    for (int id : {0, Ghost::GHOST_GIRL, 99, -1}) {
+        roster.setGhost(id);
+        roster.findGhost(id);
+    }
+    EXPECT_EQ(roster.currentGhost, boy);
+    EXPECT_TRUE(boy->humanControl);
+    EXPECT_FALSE(roster.isSwitchingGhost);
+    EXPECT_EQ(OruGameStats::ghostsFound, 1);
+}
+
+TEST_F(GhostManagerTest, AGhostFoundTwiceIsReportedOnce) {
+    GhostManager& roster = murkholm();
+    roster.findGhost(Ghost::GHOST_DIVER);
+    roster.findGhost(Ghost::GHOST_DIVER);
+    EXPECT_TRUE(roster.ghost(Ghost::GHOST_DIVER)->found);
+    EXPECT_EQ(OruGameStats::ghostsFound, 2);
+}
+
+TEST_F(GhostManagerTest, DestroyingEmptiesTheRosterAndTheNextResetMakesItAgain) {
+    GhostManager& roster = murkholm();
+    roster.unload();
+    roster.destroyGhosts();
+    EXPECT_TRUE(roster.ghostList.empty());
+    EXPECT_EQ(roster.currentGhost, nullptr);
+    EXPECT_TRUE(roster.ghostNameLookup.empty());
+    EXPECT_EQ(roster.ghost(Ghost::GHOST_BOY), nullptr);
+    roster.reset();
+    EXPECT_EQ(roster.ghostList.size(), 15u);
+    EXPECT_EQ(roster.currentGhost, roster.ghost(Ghost::GHOST_BOY));
+}
