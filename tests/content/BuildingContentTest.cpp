@@ -90,7 +90,12 @@ TEST_F(BuildingContentTest, EveryShippedBuildingPassesTheCompilersChecks) {
         ASSERT_TRUE(data) << name;
         EXPECT_NO_THROW(gw::content::checkBuilding(*data, layout.camBounds, name)) << name;
         ASSERT_TRUE(data->roomsData) << name;
-        EXPECT_TRUE(data->wallsData && data->doorsData && data->foregroundData && data->roomsBGData) << name;
+        EXPECT_TRUE(data->wallsData) << name;
+        // One layer draws everything behind the people with the rooms, from the images its screen registers.
+        bool single = layout.singleLayer;
+        EXPECT_EQ(!data->doorsData && !data->foregroundData && !data->roomsBGData && !data->roomsBG2Data,
+                  single)
+            << name;
     }
 }
 
@@ -117,7 +122,9 @@ TEST_F(BuildingContentTest, LayoutsAgreeWithTheTownsTables) {
                               std::abs(s.y - g.humanY * ROSTER_SCALE) < 0.1;
                 EXPECT_TRUE(placed) << name << " " << g.name;
             }
-            if (name == "clock") EXPECT_TRUE(rooms.count(std::string("$") + g.name + "Dust")) << g.name;
+            if (name == "clock") {
+                EXPECT_TRUE(rooms.count(std::string("$") + g.name + "Dust")) << g.name;
+            }
         }
     }
 }
@@ -126,6 +133,7 @@ TEST_F(BuildingContentTest, DoorsPlayThirtyFrames) {
     for (const char* name : gw::content::BUILDING_NAMES) {
         std::shared_ptr<BuildingData> data = shipped(name);
         ASSERT_TRUE(data);
+        if (!data->doorsData) continue;
         KavuPlayer player(std::shared_ptr<KavuClip>(data, data->doorsData));
         for (const GraphVert* v : data->vertsList) {
             if (v->type != GraphVert::DOOR) continue;
@@ -190,7 +198,7 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
         bool single = n == "clock" || n == "tutorial";
         if (single) {
             TextureManager::addAtlas(n + "Fore", "town/buildings/" + n + "/" + n + "Fore",
-                                     {"ab", "af", "r", "w", "g", "t", "b", "f", "d", "s", "u"});
+                                     {"ab", "af", "r", "w", "g", "t"});
         } else {
             TextureManager::addAtlas(n + "Back", "town/buildings/" + n + "/" + n + "Back", {"r"});
             TextureManager::addAtlas(n + "Midd", "town/buildings/" + n + "/" + n + "Midd", {"s", "u"});
@@ -212,7 +220,11 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
             gw::Runtime::step();
         ASSERT_TRUE(loaded) << n;
         EXPECT_EQ(b.children(), b.layerStack()) << n;
-        EXPECT_EQ(b.layerStack().size(), n == "tutorial" ? 9u : n == "ship" ? 10u : 11u) << n;
+        EXPECT_EQ(b.layerStack().size(), n == "tutorial" ? 5u
+                                         : n == "clock"  ? 7u
+                                         : n == "ship"   ? 10u
+                                                         : 11u)
+            << n;
         screen.addChild(&b);
         b.update();
         const gw::Rectangle& r = b.camBounds;

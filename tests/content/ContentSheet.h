@@ -25,7 +25,8 @@ public:
                 _img.setPixel(ox + x, oy + y, cell->pixel(x, y));
     }
     void save(const std::string& name) {
-        std::filesystem::path dir = std::filesystem::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "content-pictures";
+        std::filesystem::path dir =
+            std::filesystem::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "content-pictures";
         std::filesystem::create_directories(dir);
         auto png = gw::encodePng(_img);
         ASSERT_TRUE(png);
@@ -38,4 +39,3 @@ private:
     int _columns, _w, _h;
     uint32_t _backdrop;
 };
-

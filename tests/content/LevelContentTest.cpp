@@ -20,7 +20,8 @@ void savePng(const gw::RgbaImage& img, const std::string& name) {
     fs::create_directories(dir);
     auto png = gw::encodePng(img);
     ASSERT_TRUE(png);
-    std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), png->size());
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), png->size());
 }
 
 class LevelContentTest : public ContentTest {

@@ -21,12 +21,15 @@ TEST_F(PeopleContentTest, EveryElementTheBehavioursAddressHasItsFrames) {
     KavuPlayer player(PEOPLE_CLIP, PEOPLE_GHOSTS, "p");
     ASSERT_TRUE(player.imageList() && !player.imageList()->empty());
     const std::pair<const char*, int> elements[] = {
-        {"", 2},                                 // adult, child
-        {"inner", A::ANIMATION_JUMP},            // still, three shocks, jump
-        {"inner.inner.head", 40},                {"inner.inner.body", 40},
+        {"", 2},                      // adult, child
+        {"inner", A::ANIMATION_JUMP}, // still, three shocks, jump
+        {"inner.inner.head", 40},
+        {"inner.inner.body", 40},
         {"inner.inner.face", A::EMOTION_TALK_NERVOUS + 7},
-        {"inner.inner.face.inner.eyes", 21},     {"inner.inner.face.inner.nose", 14},
-        {"inner.inner.legs", A::LEGS_FREAKOUT},  {"inner.inner.handFront", A::HANDS_CLIMB},
+        {"inner.inner.face.inner.eyes", 21},
+        {"inner.inner.face.inner.nose", 14},
+        {"inner.inner.legs", A::LEGS_FREAKOUT},
+        {"inner.inner.handFront", A::HANDS_CLIMB},
         {"inner.inner.handBack", A::HANDS_CLIMB},
     };
     for (const auto& [path, frames] : elements) {
@@ -47,16 +50,19 @@ TEST_F(PeopleContentTest, EveryVoiceOfTheTownSpeaksEveryLine) {
         {"Boy", {"Nerd", "Ruvek", "Brat"}},
         {"Girl", {"Ruvek", "Sweet"}},
     };
-    const std::pair<const char*, int> kinds[] = {{"Converse Bored", 1}, {"Converse Interested", 1},
-                                                 {"Converse Nervous", 1}, {"Worried", 2},
-                                                 {"Gasp", 2},           {"Scream", 2},
+    const std::pair<const char*, int> kinds[] = {{"Converse Bored", 1},
+                                                 {"Converse Interested", 1},
+                                                 {"Converse Nervous", 1},
+                                                 {"Worried", 2},
+                                                 {"Gasp", 2},
+                                                 {"Scream", 2},
                                                  {"Freakout", 1}};
     for (const auto& [group, names] : groups)
         for (const char* name : names)
             for (const auto& [kind, files] : kinds)
                 for (int n = 1; n <= files; ++n) {
-                    std::string id = "voices/people/" + std::string(kind) + " " + std::to_string(n) + " Human" +
-                                     group + name + ".mp3";
+                    std::string id = "voices/people/" + std::string(kind) + " " + std::to_string(n) +
+                                     " Human" + group + name + ".mp3";
                     EXPECT_TRUE(AssetManager::hasAsset(id)) << id;
                     EXPECT_TRUE(std::filesystem::exists(assetsDir() / "mp3-and" / id)) << id;
                 }

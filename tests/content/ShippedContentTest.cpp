@@ -75,6 +75,8 @@ ClipAtlas atlasOf(const std::string& clipStem) {
     if (clipStem == "town/people/people") return {PEOPLE_GHOSTS, "p"};
     if (clipStem == "town/signs/signs") return {"town/skygroundsigns/skygroundsigns", "sig"};
     if (clipStem.starts_with("town/hauntables/")) return {clipStem, "h"};
+    if (clipStem == "town/vignette/vignette") return {"town/skygroundsigns/skygroundsigns", "vig"};
+    if (clipStem.starts_with("town/hud")) return {clipStem, "hud"};
     return {clipStem, imagePrefix(clipStem)};
 }
 

@@ -24,7 +24,7 @@ std::string displayName(int type) {
 
 // Long vowels stretch well in espeak-ng and keep their shape under the glide.
 const std::vector<std::string> MOANS = {"Ooooooh... ooooh", "Wooooo... hoooo", "Hoooo... ooooh",
-                                        "Ooooo... wooooo", "Aaaooooh",          "Mmmmooooh"};
+                                        "Ooooo... wooooo",  "Aaaooooh",        "Mmmmooooh"};
 
 struct Speaker {
     int type;
@@ -72,7 +72,7 @@ std::vector<GhostVoiceLines> ghostVoiceLines() {
         for (const Speaker& s : SPEAKERS)
             if (s.type == row.type) sp = &s;
         if (!sp) throw std::logic_error("no voice for ghost " + std::to_string(row.type));
-        GhostVoiceLines g{displayName(row.type), sp->voice, sp->pitch, sp->wpm, sp->glide,
+        GhostVoiceLines g{displayName(row.type), sp->voice,     sp->pitch, sp->wpm, sp->glide,
                           sp->possess,           sp->unpossess, {}};
         for (int n = 0; n < row.moans; ++n)
             g.moans.push_back(MOANS[(n + row.type) % MOANS.size()]);

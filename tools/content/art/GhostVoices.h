@@ -21,8 +21,8 @@ struct GhostVoiceLines {
 // The lines of the main town's fifteen ghosts, in roster order.
 std::vector<GhostVoiceLines> ghostVoiceLines();
 
-// "mp3/voices/ghosts specials/<Name> Possess.mp3", "... Unpossess.mp3" and "... Moan <n>.mp3" for every ghost,
-// and the same under "mp3-and/".
+// "mp3/voices/ghosts specials/<Name> Possess.mp3", "... Unpossess.mp3" and "... Moan <n>.mp3" for every
+// ghost, and the same under "mp3-and/".
 std::vector<AssetFile> ghostVoiceFiles(int threads);
 
 } // namespace gw::content

@@ -56,8 +56,13 @@ std::shared_ptr<Shape> mouthShape(uint32_t lips = pal::VIOLET) {
 void dressBoy(MovieClip& h) {
     auto cap = shape();
     cap->path().moveTo(-22, -14).cubicTo(-20, -34, 20, -34, 22, -14).close().fill(0x4a6fd8).stroke(INK, LINE);
-    cap->path().moveTo(4, -22).quadTo(22, -30, 34, -20).quadTo(22, -16, 8, -16).close().fill(0x3452a8).stroke(
-        INK, 2);
+    cap->path()
+        .moveTo(4, -22)
+        .quadTo(22, -30, 34, -20)
+        .quadTo(22, -16, 8, -16)
+        .close()
+        .fill(0x3452a8)
+        .stroke(INK, 2);
     cap->circle(0, -30, 3).fill(pal::GOLD).stroke(INK, 1.5);
     h.add(cap, "cap");
     auto freckles = shape();
@@ -73,8 +78,13 @@ void dressThief(MovieClip& h) {
     h.add(hat, "hat");
     auto mask = shape();
     // Eye holes, so the ghost still looks out through its mask.
-    mask->path().roundRect(-23, -9, 46, 14, 6).ellipse(-9, -2, 6.5, 7).ellipse(9, -2, 6.5, 7).evenOdd().fill(
-        0x161420).stroke(INK, 1.5);
+    mask->path()
+        .roundRect(-23, -9, 46, 14, 6)
+        .ellipse(-9, -2, 6.5, 7)
+        .ellipse(9, -2, 6.5, 7)
+        .evenOdd()
+        .fill(0x161420)
+        .stroke(INK, 1.5);
     h.add(mask, "mask");
 }
 
@@ -93,19 +103,34 @@ void dressActor(MovieClip& h) {
 
 void dressPhantom(MovieClip& h) {
     auto hair = shape();
-    hair->path().moveTo(-26, -4).cubicTo(-28, -30, 10, -40, 24, -14).quadTo(4, -26, -26, -4).close().fill(
-        0x1c1830).stroke(INK, 2);
+    hair->path()
+        .moveTo(-26, -4)
+        .cubicTo(-28, -30, 10, -40, 24, -14)
+        .quadTo(4, -26, -26, -4)
+        .close()
+        .fill(0x1c1830)
+        .stroke(INK, 2);
     h.add(hair, "hair");
     auto mask = shape();
-    mask->path().moveTo(1, -12).cubicTo(12, -16, 22, -10, 20, 4).cubicTo(16, 14, 6, 12, 1, 6).close().fill(
-        0xffffff).stroke(INK, 2);
+    mask->path()
+        .moveTo(1, -12)
+        .cubicTo(12, -16, 22, -10, 20, 4)
+        .cubicTo(16, 14, 6, 12, 1, 6)
+        .close()
+        .fill(0xffffff)
+        .stroke(INK, 2);
     h.add(mask, "mask");
 }
 
 void dressCaptain(MovieClip& h) {
     auto beard = shape();
-    beard->path().moveTo(-24, 8).cubicTo(-22, 30, 22, 30, 24, 8).quadTo(0, 18, -24, 8).close().fill(
-        0xe8eef6).stroke(INK, 2);
+    beard->path()
+        .moveTo(-24, 8)
+        .cubicTo(-22, 30, 22, 30, 24, 8)
+        .quadTo(0, 18, -24, 8)
+        .close()
+        .fill(0xe8eef6)
+        .stroke(INK, 2);
     h.add(beard, "beard");
     auto hat = shape();
     hat->path().moveTo(-25, -14).cubicTo(-26, -34, 26, -34, 25, -14).close().fill(0x1f2c5c).stroke(INK, LINE);
@@ -117,7 +142,12 @@ void dressCaptain(MovieClip& h) {
 
 void dressNurse(MovieClip& h) {
     auto cap = shape();
-    cap->path().moveTo(-20, -16).lineTo(-14, -34).lineTo(14, -34).lineTo(20, -16).quadTo(0, -21, -20, -16)
+    cap->path()
+        .moveTo(-20, -16)
+        .lineTo(-14, -34)
+        .lineTo(14, -34)
+        .lineTo(20, -16)
+        .quadTo(0, -21, -20, -16)
         .close()
         .fill(0xffffff)
         .stroke(INK, 2);
@@ -161,14 +191,25 @@ void dressChef(MovieClip& h) {
     toque->rect(-15, -30, 30, 10).fill(0xffffff);
     h.add(toque, "toque");
     auto moustache = shape();
-    moustache->path().moveTo(0, 4).cubicTo(-6, 0, -14, 2, -16, 8).cubicTo(-10, 6, -4, 8, 0, 6).cubicTo(
-        4, 8, 10, 6, 16, 8).cubicTo(14, 2, 6, 0, 0, 4).close().fill(0x3a2a20).stroke(INK, 1);
+    moustache->path()
+        .moveTo(0, 4)
+        .cubicTo(-6, 0, -14, 2, -16, 8)
+        .cubicTo(-10, 6, -4, 8, 0, 6)
+        .cubicTo(4, 8, 10, 6, 16, 8)
+        .cubicTo(14, 2, 6, 0, 0, 4)
+        .close()
+        .fill(0x3a2a20)
+        .stroke(INK, 1);
     h.add(moustache, "moustache");
 }
 
 void dressPharaoh(MovieClip& h) {
     auto nemes = shape();
-    nemes->path().moveTo(-22, -16).cubicTo(-20, -34, 20, -34, 22, -16).lineTo(32, 18).lineTo(20, 20)
+    nemes->path()
+        .moveTo(-22, -16)
+        .cubicTo(-20, -34, 20, -34, 22, -16)
+        .lineTo(32, 18)
+        .lineTo(20, 20)
         .lineTo(16, -6)
         .lineTo(-16, -6)
         .lineTo(-20, 20)
@@ -187,8 +228,10 @@ void dressPharaoh(MovieClip& h) {
 void dressYumo(MovieClip& h) { // two stubby horns
     auto horns = shape();
     for (double side : {-1.0, 1.0})
-        horns->path().moveTo(side * 10, -24).quadTo(side * 22, -36, side * 20, -46).quadTo(side * 12, -34,
-                                                                                           side * 2, -27)
+        horns->path()
+            .moveTo(side * 10, -24)
+            .quadTo(side * 22, -36, side * 20, -46)
+            .quadTo(side * 12, -34, side * 2, -27)
             .close()
             .fill(0xffb0d8)
             .stroke(INK, 2);
@@ -241,21 +284,36 @@ struct Look {
 Look lookOf(int type) {
     const uint32_t G = pal::GHOST, S = pal::GHOST_SHADE;
     switch (type) {
-    case roster::GHOST_BOY: return {dressBoy, false, G, S, 9, 1, -4, 12};
-    case roster::GHOST_THIEF: return {dressThief, false, G, S, 9, 0.8, -2, 13};
-    case roster::GHOST_ACTOR: return {dressActor, false, G, S, 9, 1, -4, 11};
-    case roster::GHOST_PHANTOM: return {dressPhantom, false, G, S, 9, 1, -2, 14};
-    case roster::GHOST_CAPTAIN: return {dressCaptain, false, G, S, 9, 1, -4, 12};
-    case roster::GHOST_NURSE: return {dressNurse, false, G, S, 9, 1, -3, 12};
-    case roster::GHOST_CLOWN: return {dressClown, false, G, S, 10, 1, -6, 15};
-    case roster::GHOST_DIVER: return {dressDiver, false, G, S, 9, 1, -4, 12};
-    case roster::GHOST_CHEF: return {dressChef, false, G, S, 9, 1, -6, 14};
-    case roster::GHOST_PHARAOH: return {dressPharaoh, false, G, S, 8, 0.9, -2, 12};
-    case roster::GHOST_YUMO: return {dressYumo, true, 0xffe0f4, 0xe8a0d0, 10, 1.2, -4, 13};
-    case roster::GHOST_ZIBBET: return {dressZibbet, false, 0xe0ffe8, 0x90e0b0, 0, 1.6, -4, 14};
-    case roster::GHOST_KWELL: return {dressKwell, false, 0xfff6d0, 0xe0c880, 11, 0.9, -2, 12};
-    case roster::GHOST_TILK: return {dressTilk, true, 0xeee6ff, 0xb0a0f0, 8, 1.4, -4, 13};
-    default: return {dressJorrin, false, 0xd8f0ff, 0x90b8f0, 9, 1, -4, 12};
+    case roster::GHOST_BOY:
+        return {dressBoy, false, G, S, 9, 1, -4, 12};
+    case roster::GHOST_THIEF:
+        return {dressThief, false, G, S, 9, 0.8, -2, 13};
+    case roster::GHOST_ACTOR:
+        return {dressActor, false, G, S, 9, 1, -4, 11};
+    case roster::GHOST_PHANTOM:
+        return {dressPhantom, false, G, S, 9, 1, -2, 14};
+    case roster::GHOST_CAPTAIN:
+        return {dressCaptain, false, G, S, 9, 1, -4, 12};
+    case roster::GHOST_NURSE:
+        return {dressNurse, false, G, S, 9, 1, -3, 12};
+    case roster::GHOST_CLOWN:
+        return {dressClown, false, G, S, 10, 1, -6, 15};
+    case roster::GHOST_DIVER:
+        return {dressDiver, false, G, S, 9, 1, -4, 12};
+    case roster::GHOST_CHEF:
+        return {dressChef, false, G, S, 9, 1, -6, 14};
+    case roster::GHOST_PHARAOH:
+        return {dressPharaoh, false, G, S, 8, 0.9, -2, 12};
+    case roster::GHOST_YUMO:
+        return {dressYumo, true, 0xffe0f4, 0xe8a0d0, 10, 1.2, -4, 13};
+    case roster::GHOST_ZIBBET:
+        return {dressZibbet, false, 0xe0ffe8, 0x90e0b0, 0, 1.6, -4, 14};
+    case roster::GHOST_KWELL:
+        return {dressKwell, false, 0xfff6d0, 0xe0c880, 11, 0.9, -2, 12};
+    case roster::GHOST_TILK:
+        return {dressTilk, true, 0xeee6ff, 0xb0a0f0, 8, 1.4, -4, 13};
+    default:
+        return {dressJorrin, false, 0xd8f0ff, 0x90b8f0, 9, 1, -4, 12};
     }
 }
 
@@ -355,8 +413,8 @@ std::vector<AssetFile> ghostFiles(int threads, std::vector<AtlasImage> sharedIma
     std::string error;
     auto parts = packAtlas(images, "peopleghosts", {}, &error);
     if (!parts) throw std::runtime_error("the ghosts' atlas: " + error);
-    std::vector<AssetFile> files = atlasFiles(*parts, "town/peopleghosts/peopleghosts", TextureFormats::Both,
-                                              threads);
+    std::vector<AssetFile> files =
+        atlasFiles(*parts, "town/peopleghosts/peopleghosts", TextureFormats::Both, threads);
     files.insert(files.begin(), AssetFile{"amf/town/ghost/ghost.amf", std::move(amf)});
     for (AssetFile& f : sharedFiles)
         files.push_back(std::move(f));

@@ -11,7 +11,8 @@ namespace gw::content {
 
 // The main town's ghost faces: one root frame per ghost type 1 to 15, each showing that ghost's "head" with
 // SPEED_FRAMES speed stages (1 slowest), whose "face" rests at frame 1 and moans from frame 2 to the ghost's
-// moan length. Each head is drawn with its top toward the direction of flight and its tail leaving from below.
+// moan length. Each head is drawn with its top toward the direction of flight and its tail leaving from
+// below.
 std::shared_ptr<vector::MovieClip> ghostHeadsClip();
 constexpr int GHOST_TYPES = 15;
 constexpr int SPEED_FRAMES = 11;

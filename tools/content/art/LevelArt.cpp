@@ -21,7 +21,7 @@ namespace {
 
 // Text centred on a point, in a sprite of its own so that a clip's placement keeps the text where it is.
 std::shared_ptr<Sprite> label(const std::string& s, double size, uint32_t colour, double cx, double cy,
-                                  Font font = Font::SansBold) {
+                              Font font = Font::SansBold) {
     auto t = text(s, size, font);
     t->fill(colour).outline(pal::OUTLINE, 2.5);
     Rect b = t->bounds();
@@ -43,7 +43,8 @@ template <typename F> std::shared_ptr<MovieClip> framesOf(int frames, F make) {
 std::shared_ptr<MovieClip> flashClip(double cx, double cy, double r) {
     auto c = clip(HUD_FLASH_FRAMES);
     auto ring = shape();
-    ring->circle(0, 0, r).fill(Paint::radial(0, 0, r, {{0, pal::GOLD, 0.9}, {0.6, pal::GOLD, 0.4}, {1, pal::GOLD, 0}}));
+    ring->circle(0, 0, r).fill(
+        Paint::radial(0, 0, r, {{0, pal::GOLD, 0.9}, {0.6, pal::GOLD, 0.4}, {1, pal::GOLD, 0}}));
     c->add(ring, "ring")
         .at(cx, cy)
         .scale(0.6)
@@ -107,13 +108,14 @@ std::shared_ptr<MovieClip> topClip() {
         auto seg = shape();
         seg->roundRect(p.left, -306, p.width, 8, 4).fill(pal::VIOLET).stroke(pal::OUTLINE, 1.5);
         murkholm->addChild(seg);
-        murkholm->addChild(label(p.title, 15, pal::TEXT_DIM, p.left + p.width / 2 - (p.width > 200 ? 60 : 28), -334,
-                                 Font::Sans));
+        murkholm->addChild(label(p.title, 15, pal::TEXT_DIM, p.left + p.width / 2 - (p.width > 200 ? 60 : 28),
+                                 -334, Font::Sans));
     }
     top->add(murkholm, "murkholm").frame(1);
     const char* const others[] = {"Holiday Store", "Old Mansion", "Night Train"};
     for (int i = 0; i < 3; ++i)
-        top->add(label(others[i], 18, pal::TEXT_DIM, -420, -334, Font::Sans), std::string("mode") + char('2' + i))
+        top->add(label(others[i], 18, pal::TEXT_DIM, -420, -334, Font::Sans),
+                 std::string("mode") + char('2' + i))
             .frame(i + 2);
 
     // Counters beside each building's name; the mode's own show on its frame, the others stay unused.
@@ -121,8 +123,9 @@ std::shared_ptr<MovieClip> topClip() {
         const char* name;
         double x;
     };
-    for (Counter c : {Counter{"museum", -472}, Counter{"hospital", -250}, Counter{"theatre", 340},
-                      Counter{"ship", 560}, Counter{"store", -300}, Counter{"retro", -300}, Counter{"train", -300}}) {
+    for (Counter c :
+         {Counter{"museum", -472}, Counter{"hospital", -250}, Counter{"theatre", 340}, Counter{"ship", 560},
+          Counter{"store", -300}, Counter{"retro", -300}, Counter{"train", -300}}) {
         // The side modes' counters stand on their own frames, beside the mode's title.
         const bool own = c.x != -300;
         top->add(counterClip(), std::string(c.name) + "Left").at(c.x, -334).frames(own ? 1 : 2, own ? 0 : 4);
@@ -151,7 +154,12 @@ std::shared_ptr<MovieClip> arrowClip(bool left) {
     auto c = clip(HUD_ARROW_FRAMES);
     auto a = shape();
     const double d = left ? -1 : 1;
-    a->polygon({{d * 40, 0}, {-d * 10, -46}, {-d * 10, -20}, {-d * 40, -20}, {-d * 40, 20}, {-d * 10, 20},
+    a->polygon({{d * 40, 0},
+                {-d * 10, -46},
+                {-d * 10, -20},
+                {-d * 40, -20},
+                {-d * 40, 20},
+                {-d * 10, 20},
                 {-d * 10, 46}})
         .fill(Paint::linear(-40, 0, 40, 0, {{0, pal::GHOST_SHADE}, {1, pal::GHOST}}))
         .stroke(pal::OUTLINE, 3);
@@ -186,18 +194,30 @@ std::shared_ptr<MovieClip> powerSlot(int n, const std::vector<std::string>& name
         disc->circle(x, y, 26).stroke(f % 2 ? pal::GOLD : pal::GHOST, 2, f == 1 ? 0.3 : 0.9);
         if (f == 1) disc->rect(x - 9, y - 4, 18, 14).fill(0x8d88a8).stroke(pal::OUTLINE, 2);
         if (f == 2 || f == 3)
-            disc->polygon({{x - 16, y}, {x - 6, y - 10}, {x - 6, y + 10}}).fill(pal::TEXT).stroke(pal::OUTLINE, 1.5);
+            disc->polygon({{x - 16, y}, {x - 6, y - 10}, {x - 6, y + 10}})
+                .fill(pal::TEXT)
+                .stroke(pal::OUTLINE, 1.5);
         if (f == 2 || f == 3)
-            disc->polygon({{x + 16, y}, {x + 6, y - 10}, {x + 6, y + 10}}).fill(pal::TEXT).stroke(pal::OUTLINE, 1.5);
+            disc->polygon({{x + 16, y}, {x + 6, y - 10}, {x + 6, y + 10}})
+                .fill(pal::TEXT)
+                .stroke(pal::OUTLINE, 1.5);
         if (f >= 4) disc->circle(x, y, 10).fill(pal::GHOST).stroke(pal::OUTLINE, 2);
         slot->add(disc, "disc" + std::to_string(f)).frame(f);
     }
     auto alert = clip(HUD_ALERT_FRAMES);
     auto burst = shape();
-    burst->circle(0, 0, 40).fill(Paint::radial(0, 0, 40, {{0, pal::GHOST_GLOW, 0}, {0.7, pal::GHOST_GLOW, 0.8},
-                                                          {1, pal::GHOST_GLOW, 0}}));
-    alert->add(burst, "burst").at(x, y).scale(0.8).alpha(1).tweenTo(HUD_ALERT_FRAMES - 1).at(x, y).scale(1.8).alpha(0)
-        .keyAt(HUD_ALERT_FRAMES).alpha(0);
+    burst->circle(0, 0, 40).fill(Paint::radial(
+        0, 0, 40, {{0, pal::GHOST_GLOW, 0}, {0.7, pal::GHOST_GLOW, 0.8}, {1, pal::GHOST_GLOW, 0}}));
+    alert->add(burst, "burst")
+        .at(x, y)
+        .scale(0.8)
+        .alpha(1)
+        .tweenTo(HUD_ALERT_FRAMES - 1)
+        .at(x, y)
+        .scale(1.8)
+        .alpha(0)
+        .keyAt(HUD_ALERT_FRAMES)
+        .alpha(0);
     slot->add(alert, "alert");
     slot->add(touchArea(x - 45, y - 70, 90, 140), "back");
     // The name under the slot: one frame per power name, labelled with it.
@@ -213,7 +233,8 @@ std::shared_ptr<MovieClip> powerSlot(int n, const std::vector<std::string>& name
     return slot;
 }
 
-std::shared_ptr<MovieClip> bottomClip(const std::vector<HauntableKindSpec>& kinds, const std::vector<std::string>& names) {
+std::shared_ptr<MovieClip> bottomClip(const std::vector<HauntableKindSpec>& kinds,
+                                      const std::vector<std::string>& names) {
     auto bottom = clip(1);
     auto backClip = clip(1);
     auto back = shape();
@@ -225,16 +246,21 @@ std::shared_ptr<MovieClip> bottomClip(const std::vector<HauntableKindSpec>& kind
     backClip->add(touchArea(-755, -5, 170, 260), "leftArea");
     bottom->add(backClip, "bottomBack");
 
-    const char* const buildings[] = {"Museum", "Hospital", "Clock Tower", "Theatre", "Ship", "Store", "Mansion", "Train"};
-    bottom->add(framesOf(HUD_BUILDING_FRAMES, [&](int f) { return label(buildings[f - 1], 15, pal::TEXT, -430, 293); }),
+    const char* const buildings[] = {"Museum", "Hospital", "Clock Tower", "Theatre",
+                                     "Ship",   "Store",    "Mansion",     "Train"};
+    bottom->add(framesOf(HUD_BUILDING_FRAMES,
+                         [&](int f) { return label(buildings[f - 1], 15, pal::TEXT, -430, 293); }),
                 "building");
     // The bar's track, then the bar itself: one image that the HUD cuts to the atmosphere.
     auto track = shape();
-    track->roundRect(HUD_BAR_LEFT - 4, 308, HUD_BAR_LENGTH + 8, 26, 10).fill(0x141030).stroke(pal::OUTLINE, 3);
+    track->roundRect(HUD_BAR_LEFT - 4, 308, HUD_BAR_LENGTH + 8, 26, 10)
+        .fill(0x141030)
+        .stroke(pal::OUTLINE, 3);
     bottom->add(track, "track");
     auto bar = shape();
     bar->rect(0, 0, HUD_BAR_LENGTH, 18)
-        .fill(Paint::linear(0, 0, HUD_BAR_LENGTH, 0, {{0, pal::VIOLET}, {0.5, pal::LAVENDER}, {1, pal::GHOST_GLOW}}));
+        .fill(Paint::linear(0, 0, HUD_BAR_LENGTH, 0,
+                            {{0, pal::VIOLET}, {0.5, pal::LAVENDER}, {1, pal::GHOST_GLOW}}));
     bar->rect(0, 2, HUD_BAR_LENGTH, 5).fill(pal::GHOST, 0.35);
     bottom->add(bar, "bar").at(HUD_BAR_LEFT, 312);
     bottom->add(framesOf(HUD_ATMOSPHERE_FRAMES,
@@ -274,7 +300,7 @@ std::shared_ptr<MovieClip> bottomClip(const std::vector<HauntableKindSpec>& kind
     }
     action->add(item, "item").frames(2, 3);
     auto faces = clip(HUD_GHOST_FACE_FRAMES);
-    auto allFaces = ghostFacesClip();
+    auto allFaces = hauntedFacesClip();
     for (int g = 1; g <= GHOST_FACE_FRAMES; ++g) {
         allFaces->gotoAndStop(g);
         for (bool near : {false, true}) {
@@ -283,7 +309,8 @@ std::shared_ptr<MovieClip> bottomClip(const std::vector<HauntableKindSpec>& kind
             auto holder = sprite();
             if (near) {
                 auto glow = shape();
-                glow->circle(0, 0, 40).fill(Paint::radial(0, 0, 40, {{0, pal::GHOST_GLOW, 0.7}, {1, pal::GHOST_GLOW, 0}}));
+                glow->circle(0, 0, 40).fill(
+                    Paint::radial(0, 0, 40, {{0, pal::GHOST_GLOW, 0.7}, {1, pal::GHOST_GLOW, 0}}));
                 holder->addChild(glow);
             }
             holder->addChild(face);
@@ -334,7 +361,8 @@ std::shared_ptr<MovieClip> vignetteClip() {
     // The same picture as the atlas's "vig0": a dark edge around a clear middle, 640 by 360.
     auto picture = shape();
     picture->rect(0, 0, 640, 360)
-        .fill(Paint::radial(320, 180, 360, {{0, pal::NIGHT, 0}, {0.7, pal::NIGHT, 0.1}, {1, pal::NIGHT, 0.8}}));
+        .fill(
+            Paint::radial(320, 180, 360, {{0, pal::NIGHT, 0}, {0.7, pal::NIGHT, 0.1}, {1, pal::NIGHT, 0.8}}));
     auto c = clip(VIGNETTE_FRAMES);
     // Two layers of the picture darken the edges enough to be felt. Centred on the screen and covering it at
     // the film's 0.8 (a scale of 2.5 spans 1600 by 900): the edges snap in, throb twice and let go.

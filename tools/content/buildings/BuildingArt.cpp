@@ -469,11 +469,13 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         for (const auto& r : layout.rooms) {
             if (r.box.height < 200) continue;
             double gr = std::min(70.0, r.box.height * 0.2);
-            art.foreground->add(gear(gr, 10, t.accent), "turn" + std::to_string(k++))
+            double turn = k % 2 ? -90 : 90;
+            art.foreground->add(gear(gr, 10, t.accent), "turn" + std::to_string(k))
                 .at(r.box.x + r.box.width - 30, r.box.y + 40)
                 .tweenTo(120)
                 .at(r.box.x + r.box.width - 30, r.box.y + 40)
-                .rotate(k % 2 ? 90 : -90);
+                .rotate(turn);
+            ++k;
         }
     }
     if (layout.theme == "ship") {

@@ -68,6 +68,9 @@ CompiledBuilding compileBuilding(const BuildingLayout& layout, const BuildingCli
     if (roomIDs.size() > static_cast<size_t>(BuildingData::ROOM_SLOTS))
         refuse(file, "rooms", "more than 20 rooms");
 
+    std::set<int> isolatedRooms;
+    for (const auto& room : layout.rooms)
+        if (room.isolated) isolatedRooms.insert(room.id);
     std::map<int, GraphNode*> nodes;
     for (const auto& n : layout.nodes) {
         if (nodes.count(n.id)) refuse(file, nodeName(n.id), "duplicate node id");
@@ -81,7 +84,8 @@ CompiledBuilding compileBuilding(const BuildingLayout& layout, const BuildingCli
         g->roomID = n.room;
         g->type = n.window ? GraphNode::WINDOW : GraphNode::NODE;
         g->position = heap.make<Vector2D>(n.x, n.y);
-        g->isolated = n.isolated;
+        // A room set apart keeps people from picking it: each of its nodes is isolated.
+        g->isolated = n.isolated || isolatedRooms.count(n.room) > 0;
         nodes[n.id] = g;
         data.nodesList.push_back(g);
     }

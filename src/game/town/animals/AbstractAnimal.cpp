@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-AbstractAnimal::AbstractAnimal(std::string path, const Vector2D& startPos, Building* building, KavuPlayer* player)
+AbstractAnimal::AbstractAnimal(std::string path, const Vector2D& startPos, Building* building,
+                               KavuPlayer* player)
     : building(building), kavuPlayer(player), path(std::move(path)), startPos(startPos), position(startPos) {}
 
 const Vector2D* AbstractAnimal::ghostPosition() {
@@ -21,5 +22,6 @@ void AbstractAnimal::playSoundEffect() {
     double d = Vector2D::distance(position, *ghost);
     double volume = d <= 75 ? 1 : std::min(1.0, 75 / d);
     if (volume <= 0.1 || !Audio::sfx) return;
-    Audio::sfx->playShortAudioFile("sfx/animals/" + sounds[Random::below(int(sounds.size()))] + ".mp3", volume);
+    Audio::sfx->playShortAudioFile("sfx/animals/" + sounds[Random::below(int(sounds.size()))] + ".mp3",
+                                   volume);
 }

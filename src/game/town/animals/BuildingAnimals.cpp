@@ -1,5 +1,6 @@
 #include "game/town/animals/BuildingAnimals.h"
 
+#include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "game/town/animals/BatAnimal.h"
 #include "game/town/animals/CatAnimal.h"
@@ -8,7 +9,6 @@
 #include "game/town/animals/RatAnimal.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
-#include "framework/kavu/data/KavuClip.h"
 #include "platform/display/MeshBatch.h"
 
 namespace {

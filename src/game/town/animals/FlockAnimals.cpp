@@ -53,7 +53,8 @@ void FishAnimal::update() {
     double tx = _transform.tx, ty = _transform.ty;
     _transform.identity();
     if (!_facingLeft) _transform.a = -1;
-    double heading = _facingLeft ? -0.4 * std::atan2(velocity.y, -velocity.x) : 0.4 * std::atan2(velocity.y, velocity.x);
+    double heading =
+        _facingLeft ? -0.4 * std::atan2(velocity.y, -velocity.x) : 0.4 * std::atan2(velocity.y, velocity.x);
     MatrixUtils::rotate(_transform, heading);
     _transform.tx = tx;
     _transform.ty = ty;

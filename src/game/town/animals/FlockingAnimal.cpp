@@ -26,8 +26,8 @@ FlockingAnimal::FlockingAnimal(std::string p, const Vector2D& start, Building* b
 
 void FlockingAnimal::update() {
     const Ghost* ghost = GhostManager::instance().currentGhost;
-    bool near = ghost && !ghost->haunting &&
-                Vector2D::distance(position, ghost->position) < settings.ghostRadius;
+    bool near =
+        ghost && !ghost->haunting && Vector2D::distance(position, ghost->position) < settings.ghostRadius;
     if (near) {
         if (!_isNearGhost) playSoundEffect();
         _isNearGhost = true;

@@ -45,7 +45,8 @@ void NodeAnimal::setTarget(const GraphPos& t) {
 
 void NodeAnimal::pickNewPos(const Vector2D* ghost, bool forced) {
     int room = roomID();
-    if (room <= 0 || !building || room >= int(building->roomLookup.size()) || !building->roomLookup[room]) return;
+    if (room <= 0 || !building || room >= int(building->roomLookup.size()) || !building->roomLookup[room])
+        return;
     const std::vector<GraphVert*>& verts = building->roomLookup[room]->verts;
     std::optional<GraphPos> pos;
     if (ghost) {

@@ -291,7 +291,7 @@ void Building::unloadBuilding() {
     for (BuildingPart* part : parts())
         if (part) part->unload();
     if (ghostLayer) ghostLayer->removeFromParent();
-    for (const std::string& suffix : {"Back", "Midd", "Fore"})
+    for (const char* suffix : {"Back", "Midd", "Fore"})
         TextureManager::unloadAtlas(buildingName + suffix);
     _loaded = false;
 }
@@ -302,7 +302,7 @@ void Building::destroy() {
     for (BuildingPart* part :
          {static_cast<BuildingPart*>(background.get()), hauntables.get(), specials.get()})
         if (part) part->unload();
-    for (const std::string& suffix : {"Back", "Midd", "Fore"})
+    for (const char* suffix : {"Back", "Midd", "Fore"})
         TextureManager::destroyAtlas(buildingName + suffix);
     for (BuildingPart* part :
          {static_cast<BuildingPart*>(background.get()), hauntables.get(), people.get(), physics.get(),

@@ -60,9 +60,9 @@ TEST_F(AnimalsTest, FlockersStayInsideTheAnimalBoundsOfAnyMode) {
 }
 
 TEST_F(AnimalsTest, ACatLooksTowardANearGhost) {
-    EXPECT_EQ(CatAnimal::headFrameToward(Vector2D(0, -10)), 6);  // up
-    EXPECT_EQ(CatAnimal::headFrameToward(Vector2D(10, 0)), 11);  // right
-    EXPECT_EQ(CatAnimal::headFrameToward(Vector2D(-10, 0)), 1);  // left
+    EXPECT_EQ(CatAnimal::headFrameToward(Vector2D(0, -10)), 6); // up
+    EXPECT_EQ(CatAnimal::headFrameToward(Vector2D(10, 0)), 11); // right
+    EXPECT_EQ(CatAnimal::headFrameToward(Vector2D(-10, 0)), 1); // left
 }
 
 TEST_F(AnimalsTest, ARatInABuildingWithoutEdgesStaysPut) {

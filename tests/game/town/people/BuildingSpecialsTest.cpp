@@ -1,8 +1,8 @@
+#include "game/town/people/BuildingSpecials.h"
 #include "../GhostFixture.h"
 #include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/export/KavuExporter.h"
 #include "framework/kavu/player/KavuPlayer.h"
-#include "game/town/people/BuildingSpecials.h"
 #include "platform/vector/Builders.h"
 
 namespace {

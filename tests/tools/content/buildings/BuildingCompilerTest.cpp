@@ -64,6 +64,14 @@ TEST(BuildingCompilerTest, DerivesEveryField) {
     EXPECT_EQ(d.physicsHauntableList[0]->room, 1);
     ASSERT_TRUE(d.physicsWalls);
     EXPECT_EQ(d.physicsWalls->boxes.size(), 1u);
+    // A room set apart isolates its nodes.
+    std::string apart = GOOD;
+    apart.replace(apart.find(R"({"id": 2, "box": [0, -300, 300, 300]})"), 37,
+                  R"({"id": 2, "box": [0, -300, 300, 300], "isolated": true})");
+    BuildingLayout isolated = BuildingLayout::parse(apart, "small.json");
+    CompiledBuilding withIsolated = compileBuilding(isolated, clipsOf(isolated));
+    EXPECT_TRUE(withIsolated.data.nodesList[2]->isolated);
+    EXPECT_FALSE(withIsolated.data.nodesList[1]->isolated);
     // And it reads back as the game reads it.
     std::vector<uint8_t> file = buildingFile(b);
     std::string error;

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/display/Matrix.h"
+#include "platform/signal/Signal.h"
+#include "platform/tween/Tween.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class HauntableData;
+class HauntPower;
+class Iris;
+class KavuClick;
+class KavuPlayer;
+class PausableScreen;
+namespace gw {
+class MeshBatch;
+}
+
+// The in-game display of every level: people left, ghosts found and the ghost's place on the town strip, the
+// building, the atmosphere bar and level, the action slot and three power slots, the side arrows and, with
+// touch controls, touch buttons. It keeps no game state: its owner writes the setters every frame and calls
+// update. It also runs the level's iris wipes on the shared mask.
+class HUD {
+public:
+    static constexpr double ACTION_Y_DOWN = 160;
+    static constexpr double BAR_LENGTH = 893;
+    static constexpr double IRIS_OPEN = 1500;
+    static constexpr double IRIS_SECONDS = 0.6;
+
+    explicit HUD(int gameType, bool tutorialMode = false);
+    ~HUD();
+    HUD(const HUD&) = delete;
+    HUD& operator=(const HUD&) = delete;
+
+    gw::MeshBatch* graphic = nullptr;
+    Iris* iris = nullptr;
+    gw::TweenHandle irisTween;
+    bool irisingIn = false;
+    bool irisingOut = false;
+    PausableScreen* pausableScreen = nullptr;
+
+    KavuPlayer* player() const { return _hudPlayer.get(); }
+    const std::string& hudType() const { return _hudType; }
+
+    void setPeopleMuseum(int v) { setPeople(_peopleMuseum, v, "museum"); }
+    void setPeopleHospital(int v) { setPeople(_peopleHospital, v, "hospital"); }
+    void setPeopleTheatre(int v) { setPeople(_peopleTheatre, v, "theatre"); }
+    void setPeopleShip(int v) { setPeople(_peopleShip, v, "ship"); }
+    void setPeopleStore(int v) { setPeople(_peopleStore, v, "store"); }
+    void setPeopleRetro(int v) { setPeople(_peopleRetro, v, "retro"); }
+    void setPeopleTrain(int v) { setPeople(_peopleTrain, v, "train"); }
+    void setGhostsFound(int v);
+    void setGhostPos(double x);
+    void setTopVisible(bool v);
+    void setBottomVisible(bool v);
+    void setSideArrowOnLeft(bool v) { _sideArrowOnLeft = v; }
+    void setSideArrowAlpha(double v);
+    void setSideArrowY(double y);
+    void setBuilding(int id);
+    void setAtmosphere(double a);
+    void setNearGhost(bool v) { _nearGhost = v; }
+    void setGhost(int id) { _ghost = id; }
+    void setHaunting(bool v);
+    // The hauntable in reach or possessed (its kind's record), or none.
+    void setHauntable(HauntableData* data);
+
+    void update();
+    void destroy();
+
+    void irisIn(double x = 0, double y = 0);
+    void irisOut(std::function<void()> callback, double x = 0, double y = 0);
+
+    // What the touch buttons do; the level driver points them at the current ghost.
+    std::function<void()> onAction;
+    std::array<std::function<void()>, 3> onPower;
+
+protected:
+    void setPowers(HauntableData* data, bool possessing);
+    double setPower(int id, HauntPower* power, int frame, bool possessing, bool withHandler);
+
+private:
+    void setPeople(int& stored, int count, const char* building);
+    void resize();
+    void addPowerArea(int id, HauntPower& power);
+    std::string slot(int id, const char* child = "") const;
+
+    std::string _hudType;
+    std::unique_ptr<KavuPlayer> _hudPlayer;
+    std::unique_ptr<KavuClick> _touchClick;
+    double _atmosphere = 0;
+    int _peopleMuseum = -1, _peopleHospital = -1, _peopleTheatre = -1, _peopleShip = -1, _peopleStore = -1,
+        _peopleRetro = -1, _peopleTrain = -1, _ghostsFound = -1;
+    int _ghost = 1;
+    bool _nearGhost = false, _haunting = false, _wasHaunting = false, _wasPossessing = false;
+    HauntableData* _currentHauntableData = nullptr;
+    bool _sideArrowOnLeft = true;
+    double _lastTopPosition = 0, _lastBottomPosition = 0;
+    std::array<double, 4> _xTarget{0, 0, 0, 0}, _yTarget{0, ACTION_Y_DOWN, ACTION_Y_DOWN, ACTION_Y_DOWN};
+    std::array<double, 4> _tx{0, 0, 0, 0}, _ty{0, 0, 0, 0};
+    double _bounceTime = 0;
+    std::array<double, 4> _bounces{0, 0, 0, 0};
+    gw::ScopedConnection _resizeSlot;
+    bool _destroyed = false;
+};
