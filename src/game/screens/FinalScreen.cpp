@@ -10,6 +10,7 @@
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/kavu/player/KavuPlayerController.h"
 #include "framework/screens/FrameTime.h"
+#include "framework/texture/TextureManager.h"
 #include "game/controls/OruController.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
@@ -89,6 +90,9 @@ int32_t FinalScreen::scoreOf(uint32_t gameTime, int divider) {
 void FinalScreen::load() {
     addAtlasToAdd("final", filmOf(OruGameStats::gameType), {"fin"});
     addAtlasToAdd("finalOverlay", "screens/finalOverlay/finalOverlay", {"fov"});
+    addAtlasToLoad("final");
+    addAtlasToLoad("finalOverlay");
+    if (!TextureManager::hasLoadedAtlas(OPTIONS_ATLAS)) addAtlasToLoad(OPTIONS_ATLAS, false);
     IrisScreen::load();
 }
 

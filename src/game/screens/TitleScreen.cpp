@@ -22,6 +22,7 @@
 #include "game/data/OruGameStats.h"
 #include "game/screens/DigitDisplay.h"
 #include "game/screens/FinalScreen.h"
+#include "game/screens/MurkholmCreditsScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/music/OruMusic.h"
 #include "game/town/pause/PauseOverlay.h"
@@ -72,7 +73,7 @@ struct TitleScreen::Mode {
 };
 
 std::array<TitleScreen::ScreenMaker, 5> TitleScreen::newGameScreens = {
-    nullptr, [] { return std::make_unique<MurkholmGameScreen>(); }, nullptr, nullptr, nullptr};
+    nullptr, [] { return std::make_unique<MurkholmCreditsScreen>(); }, nullptr, nullptr, nullptr};
 std::array<TitleScreen::ScreenMaker, 5> TitleScreen::continueScreens = {
     nullptr, [] { return std::make_unique<MurkholmGameScreen>(); }, nullptr, nullptr, nullptr};
 
@@ -169,7 +170,13 @@ bool TitleScreen::gameCenterShown() const {
 
 void TitleScreen::load() {
     addAtlasToAdd("title", "screens/title/title", {"ti"});
-    if (!TextureManager::hasLoadedAtlas("iris")) addAtlasToAdd("iris", "iris/iris", {}, 1, false);
+    addAtlasToLoad("title");
+    if (!TextureManager::hasLoadedAtlas("iris")) {
+        addAtlasToAdd("iris", "iris/iris", {}, 1, false);
+        addAtlasToLoad("iris", false);
+    }
+    // The shared overlay draws from the options atlas, which stays loaded for the whole run.
+    if (!TextureManager::hasLoadedAtlas(OPTIONS_ATLAS)) addAtlasToLoad(OPTIONS_ATLAS, false);
     IrisScreen::load();
 }
 

@@ -7,6 +7,8 @@
 #include "game/data/OruConfig.h"
 #include "game/screens/FinalScreen.h"
 #include "game/screens/TitleScreen.h"
+#include "game/town/hud/Iris.h"
+#include "platform/display/MeshBatch.h"
 
 #include <limits>
 
@@ -85,6 +87,8 @@ TEST_F(FinalScreenTest, ShowsTheResultsUnderTheBestRanksAndSubmitsTheTime) {
     board->onSubmitHighscore.dispatch(true);
     EXPECT_EQ(board->shown, std::vector<std::string>{"main"});
 
+    harness->frames(40);
+    picture("screen-final.png");
     // Only the panel reacts at first; then next leads to the title.
     EXPECT_TRUE(screen.showingOverlay);
     press(OruController::controller().next);

@@ -93,6 +93,7 @@ TEST_F(ShellTest, OptionStepsWrapAndEveryStepIsReached) {
     press(ctl().down);
     EXPECT_EQ(overlay().currentSelection(), 2);
     EXPECT_EQ(overlay().player().getCurrentFrame("music"), 7 + 3);
+    picture("screen-options.png");
     press(ctl().right);
     EXPECT_DOUBLE_EQ(Audio::music->volume(), 0.9);
     EXPECT_EQ(overlay().player().getCurrentFrame("music"), 7 + 4);

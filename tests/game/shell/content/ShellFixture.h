@@ -3,6 +3,7 @@
 #include "framework/audio/Audio.h"
 #include "framework/control/MouseControlManager.h"
 #include "framework/screens/FrameTime.h"
+#include "framework/texture/TextureManager.h"
 #include "game/controls/OruController.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/PausableScreen.h"
@@ -19,6 +20,10 @@
 // A bare pausable screen that runs the overlay and ends its frames as every screen does.
 class HostScreen : public PausableScreen {
 public:
+    void load() override {
+        if (!TextureManager::hasLoadedAtlas(OPTIONS_ATLAS)) addAtlasToLoad(OPTIONS_ATLAS, false);
+        PausableScreen::load();
+    }
     void update() override {
         updatePause();
         OruController::controller().reset(FrameTime::timeDiffNum(), FrameTime::timeNum());
@@ -74,6 +79,13 @@ protected:
         harness->frame();
         f.setValue(0);
         harness->frame();
+    }
+
+    // The frame as the player sees it, under <build>/test-output/shell/.
+    void picture(const std::string& name) {
+        auto dir = std::filesystem::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "test-output" / "shell";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(harness->capturePng(dir / name));
     }
 
     std::unique_ptr<AppHarness> harness;

@@ -57,6 +57,8 @@ TEST_F(TitleScreenTest, PagesFollowTheMenuAndTheModeOrderWraps) {
     TitleScreen& title = bootTitle();
     EXPECT_EQ(title.state, TS::STATE_TITLE);
     EXPECT_EQ(signIn.asked, 1);
+    harness->frames(60);
+    picture("screen-title.png");
     press(ctl().next);
     EXPECT_EQ(title.state, TS::STATE_SELECT);
     press(ctl().right);
@@ -68,6 +70,8 @@ TEST_F(TitleScreenTest, PagesFollowTheMenuAndTheModeOrderWraps) {
     press(ctl().right);
     EXPECT_EQ(title.state, TS::STATE_MURKHOLM);
     EXPECT_EQ(title.screenPlayer->getCurrentFrame(), 4);
+    harness->frames(40);
+    picture("screen-title-murkholm.png");
     press(ctl().back);
     EXPECT_EQ(title.state, TS::STATE_SELECT);
     press(ctl().back);
@@ -103,7 +107,8 @@ TEST_F(TitleScreenTest, AModeWithoutASaveStartsAtOnceAndOneWithASaveAsksFirst) {
             EXPECT_TRUE(title.irisingOut);
         }
         EXPECT_EQ(OruGameStats::gameType, OruGameStats::TYPE_MURKHOLM);
-        ASSERT_TRUE(harness->runUntil([&] { return !dynamic_cast<TitleScreen*>(harness->currentScreen()); }, 120));
+        ASSERT_TRUE(
+            harness->runUntil([&] { return !dynamic_cast<TitleScreen*>(harness->currentScreen()); }, 120));
         harness.reset();
         resetGameState();
     }
@@ -181,7 +186,8 @@ TEST(Browser, OpensOnlyWebAddresses) {
         opened.push_back(url);
         return true;
     });
-    for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "https://", "https://a b", "ftp://x"})
+    for (const char* bad :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "https://", "https://a b", "ftp://x"})
         EXPECT_FALSE(gw::Browser::open(bad)) << bad;
     EXPECT_TRUE(gw::Browser::open("https://www.example.org/page?a=1"));
     EXPECT_EQ(opened, std::vector<std::string>{"https://www.example.org/page?a=1"});
