@@ -19,7 +19,6 @@ std::unique_ptr<gw::Image> image(const std::string& atlas, const std::string& te
     return std::make_unique<gw::Image>(TextureManager::getTextureByName(atlas, texture));
 }
 
-
 } // namespace
 
 MurkholmEndingScreen::MurkholmEndingScreen() = default;
@@ -27,7 +26,8 @@ MurkholmEndingScreen::MurkholmEndingScreen() = default;
 MurkholmEndingScreen::~MurkholmEndingScreen() {
     for (auto& t : _tweens)
         t.cancel();
-    for (auto* img : {sceneImage.get(), wipeImage.get(), paintingImage.get(), faceImage.get(), _blackBar.get()})
+    for (auto* img :
+         {sceneImage.get(), wipeImage.get(), paintingImage.get(), faceImage.get(), _blackBar.get()})
         if (img) img->removeFromParent();
 }
 
@@ -92,7 +92,8 @@ void MurkholmEndingScreen::exitFinish(AbstractScreen* newScreen) {
         t.cancel();
     _tweens.clear();
     IrisScreen::exitFinish(newScreen);
-    for (auto* img : {sceneImage.get(), wipeImage.get(), paintingImage.get(), faceImage.get(), _blackBar.get()})
+    for (auto* img :
+         {sceneImage.get(), wipeImage.get(), paintingImage.get(), faceImage.get(), _blackBar.get()})
         if (img) img->removeFromParent();
 }
 
@@ -204,7 +205,8 @@ void MurkholmEndingScreen::showPainting() {
 
 void MurkholmEndingScreen::setFace(int face) {
     _face = face;
-    if (faceImage) faceImage->setTexture(TextureManager::getTextureByName("painting", "face" + std::to_string(face)));
+    if (faceImage)
+        faceImage->setTexture(TextureManager::getTextureByName("painting", "face" + std::to_string(face)));
 }
 
 void MurkholmEndingScreen::endEnding() {

@@ -95,11 +95,13 @@ TEST_F(FilmScreensTest, TheEndingShowsEachBuildingThenThePortraitAndLeadsToTheFi
     };
     for (Step st : {Step{4, 0, 4.9}, Step{5, 0, 4.7}, Step{5, 1, 4.7}, Step{5, 2, 3.0}, Step{5, 4, 1.2}}) {
         SCOPED_TRACE(st.gapSeconds);
-        int n = framesUntil([&] { return ending.currentBuilding() == st.building && ending.currentFace() == st.face; });
+        int n = framesUntil(
+            [&] { return ending.currentBuilding() == st.building && ending.currentFace() == st.face; });
         EXPECT_NEAR(n / 60.0, st.gapSeconds, 0.1);
     }
     EXPECT_EQ(digits("mins", 3), "000"); // the ship's thousand minutes keep their last three digits
-    ASSERT_TRUE(harness->runUntil([&] { return dynamic_cast<FinalScreen*>(harness->currentScreen()); }, 60 * 4));
+    ASSERT_TRUE(
+        harness->runUntil([&] { return dynamic_cast<FinalScreen*>(harness->currentScreen()); }, 60 * 4));
 }
 
 } // namespace
