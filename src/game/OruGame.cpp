@@ -214,6 +214,9 @@ void OruGame::setupAudio() {
 std::unique_ptr<AbstractScreen> OruGame::makeFirstScreen() {
     // The main town straight away until the title screen stands in front of it.
     OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+    // A saved game goes on; otherwise a new one starts.
+    OruGameStats::load();
+    if (!OruGameStats::hasStartedGame) OruGameStats::reset();
     return std::make_unique<MurkholmGameScreen>();
 }
 

@@ -224,7 +224,7 @@ std::shared_ptr<MovieClip> powerSlot(int n, const std::vector<std::string>& name
     auto nameText = clip(static_cast<int>(names.size()));
     for (size_t i = 0; i < names.size(); ++i) {
         const int f = static_cast<int>(i) + 1;
-        nameText->add(label(names[i], 14, pal::TEXT, x, y - 46), "n" + std::to_string(f)).frame(f);
+        nameText->add(label(names[i], 14, pal::TEXT, x, y + 48), "n" + std::to_string(f)).frame(f);
         nameText->addLabel(f, names[i]);
     }
     slot->add(nameText, "nameText");

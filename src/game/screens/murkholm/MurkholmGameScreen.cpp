@@ -1,19 +1,378 @@
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 
-#include "framework/resize/ResizableStage.h"
+#include "framework/audio/Audio.h"
+#include "framework/kavu/data/KavuFormatter.h"
+#include "framework/kavu/player/KavuPlayer.h"
 #include "framework/screens/ScreenManager.h"
+#include "framework/texture/TextureManager.h"
+#include "framework/utils/Random.h"
+#include "game/data/BuildingStats.h"
+#include "game/data/OruGameStats.h"
+#include "game/screens/ModeSettings.h"
+#include "game/town/buildings/Building.h"
+#include "game/town/ghosts/Ghost.h"
+#include "game/town/ghosts/GhostManager.h"
+#include "game/town/hud/HUD.h"
+#include "game/town/music/OruMusic.h"
+#include "platform/display/MeshBatch.h"
+#include "platform/display/Quad.h"
 
-MurkholmGameScreen::MurkholmGameScreen() : _sky(1, 1, 0x141a3a) {
-    graphic.addChild(&_sky);
+#include <string>
+
+namespace {
+
+// One building of the town, as the level makes it.
+struct Row {
+    int id;
+    const char* name;
+    std::shared_ptr<BuildingStats>* stats;
+    bool singleLayer, hasGround;
+    const char *man, *wom, *boy, *gir;
+    std::vector<int> specials;
+    gw::Rectangle camBounds;
+    double arrowLimit;
+    int signLeftFrame, signRightFrame;
+    double signLeftOffset, signRightOffset;
+    double hudLeft, hudWidth;
+    bool leftOfHome;
+    int music;
+    gw::Rectangle animalBounds;
+};
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> table = {
+        {1,
+         "museum",
+         &OruGameStats::museum,
+         false,
+         true,
+         "Coward",
+         "Ruvek",
+         "Nerd",
+         "Ruvek",
+         {10, 2},
+         {-1050, -1700, 2550, 2200},
+         500,
+         1,
+         2,
+         -100,
+         230,
+         -604,
+         161,
+         true,
+         OruMusic::MUSEUM,
+         {-3000, -3000, 6000, 3000}},
+        {2,
+         "hospital",
+         &OruGameStats::hospital,
+         false,
+         true,
+         "Weirdo",
+         "Cool",
+         "Nerd",
+         "Sweet",
+         {6, 7},
+         {-1350, -1500, 2750, 2000},
+         500,
+         2,
+         3,
+         260,
+         260,
+         -395,
+         191,
+         true,
+         OruMusic::HOSPITAL,
+         {-3000, -3000, 6000, 3000}},
+        {3,
+         "clock",
+         &OruGameStats::clock,
+         true,
+         true,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         {},
+         {-900, -2000, 1800, 2300},
+         1000,
+         3,
+         4,
+         200,
+         170,
+         -167,
+         330,
+         false,
+         OruMusic::CLOCK,
+         {-3000, -3000, 6000, 3000}},
+        {4,
+         "theatre",
+         &OruGameStats::theatre,
+         false,
+         true,
+         "Posh",
+         "Posh",
+         "Ruvek",
+         "Sweet",
+         {3, 4},
+         {-1560, -1300, 3120, 2600},
+         500,
+         4,
+         5,
+         260,
+         260,
+         201,
+         187,
+         false,
+         OruMusic::THEATRE,
+         {-3000, -3000, 6000, 3000}},
+        {5,
+         "ship",
+         &OruGameStats::ship,
+         false,
+         false,
+         "Pezzo",
+         "Cool",
+         "Brat",
+         "Ruvek",
+         {5, 9, 8},
+         {-1520, -1200, 3070, 1950},
+         500,
+         6,
+         7,
+         100,
+         260,
+         427,
+         177,
+         false,
+         OruMusic::SHIP,
+         {-2006.1, 100, 5000, 1000}},
+    };
+    return table;
 }
 
-void MurkholmGameScreen::addToDisplay(bool addToTop) {
-    PausableScreen::addToDisplay(addToTop);
-    onResize();
+const char* const GHOST_DUST[] = {"boy",   "thief", "actor", "phantom", "captain",
+                                  "nurse", "clown", "diver", "chef",    "pharaoh"};
+
+} // namespace
+
+MurkholmGameScreen::MurkholmGameScreen() {
+    _musicToPrepare = {OruMusic::CLOCK, OruMusic::MUSEUM, OruMusic::HOSPITAL, OruMusic::THEATRE,
+                       OruMusic::SHIP};
 }
 
-void MurkholmGameScreen::onResize() {
-    const gw::Rectangle& v = ResizableStage::viewport;
-    _sky.setPosition(v.x, v.y);
-    _sky.setSize(v.width, v.height);
+MurkholmGameScreen::~MurkholmGameScreen() {
+    destroyBuildings();
+}
+
+void MurkholmGameScreen::load() {
+    addAtlasToAdd("skygroundsigns", "town/skygroundsigns/skygroundsigns", {"sig", "vig"});
+    addAtlasToLoad("skygroundsigns");
+    addAtlasToAdd("peopleghosts", "town/peopleghosts/peopleghosts", {"g", "p", "t"});
+    addAtlasToLoad("peopleghosts");
+    addAtlasToAdd("hud", "town/hudMurkholm/hudMurkholm", {"hud"});
+    addAtlasToLoad("hud");
+    // The buildings load their own layers, and a hauntable kind's atlas loads while a ghost is inside one.
+    for (const char* name : {"museum", "hospital", "theatre", "ship"}) {
+        const std::string stem = std::string("town/buildings/") + name + "/" + name;
+        addAtlasToAdd(std::string(name) + "Back", stem + "Back", {"r"});
+        addAtlasToAdd(std::string(name) + "Midd", stem + "Midd", {"s", "u"});
+        addAtlasToAdd(std::string(name) + "Fore", stem + "Fore", {"ab", "af", "w", "b", "d", "f"});
+    }
+    addAtlasToAdd("clockFore", "town/buildings/clock/clockFore", {"ab", "af", "r", "w", "g", "t"});
+    for (int n = 1; n <= 142; ++n)
+        addAtlasToAdd("hauntable" + std::to_string(n), "town/hauntables/haunt" + std::to_string(n), {"h"});
+    GameScreen::load();
+}
+
+void MurkholmGameScreen::enterStart(AbstractScreen* oldScreen) {
+    OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+    ModeSettings::murkholm().apply();
+    GameScreen::enterStart(oldScreen);
+}
+
+void MurkholmGameScreen::setupBuildings() {
+    GameScreen::setupBuildings();
+    auto sky = TextureManager::getTextureByName("skygroundsigns", "sky");
+    auto ground = TextureManager::getTextureByName("skygroundsigns", "ground");
+    _sky = std::make_unique<gw::Image>(sky);
+    _sky->setBlendMode(gw::BlendMode::None);
+    _sky->setSize(1800, 1200);
+    _ground = std::make_unique<gw::Image>(ground);
+    _ground->setBlendMode(gw::BlendMode::None);
+    _ground->setSize(2000, ground ? _ground->height() : 420);
+    _ground->setX(-650);
+    Building::sky = _sky.get();
+    Building::ground = _ground.get();
+    if (!Building::signsClip) Building::signsClip = KavuFormatter::getFromAmfFile("town/signs/signs.amf");
+    if (Building::signsClip) {
+        _signLeft = std::make_unique<KavuPlayer>(Building::signsClip, "skygroundsigns", "sig");
+        _signRight = std::make_unique<KavuPlayer>(Building::signsClip, "skygroundsigns", "sig");
+        for (KavuPlayer* s : {_signLeft.get(), _signRight.get()})
+            if (s->graphic) s->graphic->setY(2);
+    }
+    Building::signLeft = _signLeft.get();
+    Building::signRight = _signRight.get();
+
+    std::unique_ptr<Building>* slots[] = {&museum, &hospital, &clockTower, &theatre, &ship};
+    for (size_t i = 0; i < rows().size(); ++i) {
+        const Row& r = rows()[i];
+        auto b = std::make_unique<Building>(r.id, r.name, r.stats->get(), r.singleLayer, r.hasGround);
+        if (r.man) {
+            b->manVoices = {r.man};
+            b->womVoices = {r.wom};
+            b->boyVoices = {r.boy};
+            b->girVoices = {r.gir};
+        }
+        b->specialsList = r.specials;
+        b->camBounds = r.camBounds;
+        b->arrowLimit = r.arrowLimit;
+        b->signLeftFrame = r.signLeftFrame;
+        b->signRightFrame = r.signRightFrame;
+        b->signLeftOffset = r.signLeftOffset;
+        b->signRightOffset = r.signRightOffset;
+        b->hudLeft = r.hudLeft;
+        b->hudWidth = r.hudWidth;
+        b->leftOfHome = r.leftOfHome;
+        b->music = r.music;
+        b->animalBounds = r.animalBounds;
+        *slots[i] = std::move(b);
+    }
+    for (size_t i = 0; i < 5; ++i) {
+        (*slots[i])->buildingLeft = i > 0 ? slots[i - 1]->get() : nullptr;
+        (*slots[i])->buildingRight = i < 4 ? slots[i + 1]->get() : nullptr;
+    }
+    for (auto* slot : slots) {
+        // The hauntables count their kinds again as they are made, so a continued game does not count twice.
+        if ((*slot)->stats) {
+            (*slot)->stats->hauntablesTotal = 0;
+            (*slot)->stats->hauntsTotal = 0;
+        }
+        (*slot)->init();
+    }
+    struct Door {
+        Building* building;
+        const char* door;
+        const char* kind;
+    };
+    for (const Door& d :
+         {Door{hospital.get(), "door_27_28", "MetalDoor"}, Door{hospital.get(), "door_29_30", "MetalDoor"},
+          Door{hospital.get(), "door_31_32", "MetalDoor"}, Door{hospital.get(), "door_33_34", "WoodDoor"},
+          Door{theatre.get(), "door_29_30", "WoodDoor"}, Door{ship.get(), "door_30_31", "Hatch"},
+          Door{ship.get(), "door_32_33", "Hatch"}, Door{ship.get(), "door_17_35", "Hatch"},
+          Door{ship.get(), "door_13_34", "WoodDoor"}, Door{ship.get(), "door_15_16", "WoodDoor"},
+          Door{ship.get(), "door_36_37", "WoodDoor"}})
+        if (d.building->doors) d.building->doors->doorSoundLookup[d.door] = d.kind;
+    currentBuilding = clockTower.get();
+}
+
+void MurkholmGameScreen::onLoadFirstBuilding() {
+    GhostManager& ghosts = GhostManager::instance();
+    for (Ghost* g : ghosts.ghostList)
+        g->pausableScreen = [this] { return isPaused; };
+    for (Ghost* g : ghosts.ghostList) {
+        if (!g->found || g == ghosts.currentGhost) continue;
+        g->position.x = g->homePosition.x + Random::next() * 2 - 1;
+        g->position.y = g->homePosition.y + Random::next() * 2 - 1;
+        addGhost(clockTower.get(), g);
+        g->showTail();
+    }
+    startGhost(0, -880, 0, -7);
+    for (int i = 0; i < 2; ++i) {
+        currentBuilding->update();
+        if (ghosts.currentGhost) ghosts.currentGhost->update(1);
+    }
+    if (Audio::music)
+        Audio::music->playLongAudioID(OruMusic::CLOCK, 1, 2, 2147483647, false,
+                                      Audio::music->getLongAudioPosition());
+    OruGameStats::hasStartedGame = true;
+    GameScreen::onLoadFirstBuilding();
+}
+
+void MurkholmGameScreen::onLoadNewBuilding() {
+    if (currentBuilding == clockTower.get()) {
+        if (currentBuilding->background)
+            if (KavuPlayer* rooms = currentBuilding->background->roomsPlayer()) {
+                for (int id = 1; id <= 10; ++id) {
+                    Ghost* g = GhostManager::instance().ghost(id);
+                    rooms->setVisible(!(g && g->found), std::string("$") + GHOST_DUST[id - 1] + "Dust");
+                }
+                rooms->render();
+            }
+    }
+    if (Audio::music) _musicPos = Audio::music->getLongAudioPosition();
+    GameScreen::onLoadNewBuilding();
+}
+
+void MurkholmGameScreen::updateGhostInBuilding(Ghost* ghost) {
+    Building* b = currentBuilding;
+    const gw::Rectangle& cb = b->camBounds;
+    const bool current = ghost == GhostManager::instance().currentGhost;
+    Building* to = nullptr;
+    double homeX = 0;
+    if (b->buildingLeft && ghost->position.x < cb.left() + 50) {
+        to = b->buildingLeft;
+        homeX = clockTower->camBounds.right() - 100;
+    } else if (b->buildingRight && ghost->position.x > cb.right() - 50) {
+        to = b->buildingRight;
+        homeX = clockTower->camBounds.left() + 100;
+    }
+    if (!to) return;
+    if (current) {
+        if (hud->irisingOut) return;
+        nextBuilding = to;
+        hud->irisOut(guarded([this] { switchBuildings(); }), ghostScreenX(), ghostScreenY());
+    } else {
+        // A ghost left behind flies home to the clock tower.
+        removeGhost(b, ghost);
+        ghost->position.x = homeX;
+        addGhost(clockTower.get(), ghost);
+    }
+}
+
+void MurkholmGameScreen::updateSideArrows() {
+    Ghost* g = GhostManager::instance().currentGhost;
+    if (!g || !currentBuilding) return;
+    const gw::Rectangle& cb = currentBuilding->camBounds;
+    const double limit = currentBuilding->arrowLimit;
+    hud->setSideArrowY((g->position.y + currentBuilding->y()) * 0.5);
+    if (g->position.x > 0 && !Ghost::rightLock) {
+        hud->setSideArrowOnLeft(false);
+        hud->setSideArrowAlpha((g->position.x - (cb.right() - limit)) / (limit * 0.54));
+    } else if (g->position.x < 0 && !Ghost::leftLock) {
+        hud->setSideArrowOnLeft(true);
+        hud->setSideArrowAlpha((cb.left() + limit - g->position.x) / (limit * 0.54));
+    } else {
+        hud->setSideArrowAlpha(0);
+    }
+}
+
+void MurkholmGameScreen::updateBuildingStats() {
+    GameScreen::updateBuildingStats();
+    hud->setPeopleMuseum(OruGameStats::museum ? OruGameStats::museum->people : 0);
+    hud->setPeopleHospital(OruGameStats::hospital ? OruGameStats::hospital->people : 0);
+    hud->setPeopleTheatre(OruGameStats::theatre ? OruGameStats::theatre->people : 0);
+    hud->setPeopleShip(OruGameStats::ship ? OruGameStats::ship->people : 0);
+}
+
+void MurkholmGameScreen::playEnding() {
+    OruGameStats::hasCompletedGame = true;
+    // The ending film follows here once it exists; until then the level closes on its iris.
+}
+
+void MurkholmGameScreen::exitFinish(AbstractScreen* newScreen) {
+    GameScreen::exitFinish(newScreen);
+    destroyBuildings();
+    _signLeft.reset();
+    _signRight.reset();
+    Building::sky = nullptr;
+    Building::ground = nullptr;
+}
+
+void MurkholmGameScreen::destroyBuildings() {
+    for (std::unique_ptr<Building>* slot : {&museum, &hospital, &clockTower, &theatre, &ship})
+        if (*slot) {
+            (*slot)->removeFromParent();
+            (*slot)->destroy();
+            slot->reset();
+        }
 }

@@ -1,16 +1,41 @@
 #pragma once
 
-#include "game/screens/PausableScreen.h"
-#include "platform/display/Quad.h"
+#include "game/screens/GameScreen.h"
 
-// The main town's level: five buildings side by side with the clock tower as the hub.
-class MurkholmGameScreen : public PausableScreen {
+#include <memory>
+
+class Building;
+class KavuPlayer;
+namespace gw {
+class Image;
+}
+
+// The main town's level: five buildings side by side with the clock tower as the hub where the found ghosts
+// gather. The player flies past a building's side to its neighbour; ghosts left behind fly home to the clock
+// tower; the level ends when the four outer buildings are empty and all ten ghosts are found.
+class MurkholmGameScreen : public GameScreen {
 public:
     MurkholmGameScreen();
+    ~MurkholmGameScreen() override;
 
-    void addToDisplay(bool addToTop = true) override;
-    void onResize() override;
+    std::unique_ptr<Building> museum, hospital, clockTower, theatre, ship;
+
+    void load() override;
+    void enterStart(AbstractScreen* oldScreen) override;
+    void exitFinish(AbstractScreen* newScreen) override;
+
+protected:
+    void setupBuildings() override;
+    void onLoadFirstBuilding() override;
+    void onLoadNewBuilding() override;
+    void playEnding() override;
+    void updateSideArrows() override;
+    void updateBuildingStats() override;
+    void updateGhostInBuilding(Ghost* ghost) override;
 
 private:
-    gw::Quad _sky;
+    void destroyBuildings();
+
+    std::unique_ptr<gw::Image> _sky, _ground;
+    std::unique_ptr<KavuPlayer> _signLeft, _signRight;
 };

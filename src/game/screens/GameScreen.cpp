@@ -1,0 +1,346 @@
+#include "game/screens/GameScreen.h"
+
+#include "framework/audio/Audio.h"
+#include "framework/control/ControlManager.h"
+#include "framework/control/MouseControlManager.h"
+#include "framework/control/display/IControlDisplay.h"
+#include "framework/kavu/player/KavuPlayer.h"
+#include "framework/kavu/player/KavuPlayerController.h"
+#include "framework/screens/FrameTime.h"
+#include "framework/texture/TextureManager.h"
+#include "framework/utils/Random.h"
+#include "game/controls/OruController.h"
+#include "game/data/BuildingStats.h"
+#include "game/data/OruConfig.h"
+#include "game/data/OruGameStats.h"
+#include "game/town/actions/GhostFloatingAction.h"
+#include "game/town/buildings/Building.h"
+#include "game/town/ghosts/Ghost.h"
+#include "game/town/ghosts/GhostManager.h"
+#include "game/town/ghosts/HauntedObject.h"
+#include "game/town/hud/HUD.h"
+#include "game/town/hud/Iris.h"
+#include "game/town/people/BuildingPeople.h"
+#include "platform/display/MeshBatch.h"
+
+#include <algorithm>
+#include <string>
+
+GameScreen::GameScreen() {
+    shouldLoad = true;
+}
+
+GameScreen::~GameScreen() {
+    if (_running) playVignette = nullptr;
+    _vignetteTimeout.cancel();
+    _firstIrisTimer.cancel();
+    _switchTimer.cancel();
+    if (hud) hud->destroy();
+    if (_vignettePlayer) _vignettePlayer->destroy();
+}
+
+namespace {
+Ghost* currentGhostOf() {
+    return GhostManager::instance().currentGhost;
+}
+} // namespace
+
+double GameScreen::ghostScreenX() const {
+    Ghost* g = currentGhostOf();
+    return (g ? g->position.x : 0) + (currentBuilding ? currentBuilding->x() : 0);
+}
+
+double GameScreen::ghostScreenY() const {
+    Ghost* g = currentGhostOf();
+    return (g ? g->position.y : 0) + (currentBuilding ? currentBuilding->y() : 0);
+}
+
+void GameScreen::addGhost(Building* building, Ghost* ghost) {
+    auto& list = _ghostLists[building];
+    if (std::find(list.begin(), list.end(), ghost) == list.end()) list.push_back(ghost);
+    ghost->setBuilding(building);
+}
+
+void GameScreen::removeGhost(Building* building, Ghost* ghost) {
+    auto& list = _ghostLists[building];
+    list.erase(std::remove(list.begin(), list.end(), ghost), list.end());
+    if (ghost->building == building) ghost->setBuilding(nullptr);
+}
+
+void GameScreen::load() {
+    // The title screen makes the shared iris; a level that starts the run makes it itself.
+    if (!Iris::instance && !TextureManager::hasLoadedAtlas("iris")) {
+        addAtlasToAdd("iris", "iris/iris", {}, 1, false);
+        addAtlasToLoad("iris", false);
+    }
+    PausableScreen::load();
+}
+
+void GameScreen::enterStart(AbstractScreen* oldScreen) {
+    PausableScreen::enterStart(oldScreen);
+    if (!Iris::instance)
+        Iris::instance = std::make_unique<Iris>(TextureManager::getTextureByName("iris", "box"),
+                                                TextureManager::getTextureByName("iris", "corner"));
+    if (Audio::music) Audio::music->setVolumeMod(1);
+    // The vignette draws from the sky atlas, stopped and hidden until a strong scare.
+    _vignettePlayer = std::make_unique<KavuPlayer>("town/vignette/vignette.amf", "skygroundsigns", "vig");
+    if (_vignettePlayer->graphic) {
+        _vignettePlayer->graphic->setScale(0.8);
+        _vignettePlayer->graphic->setVisible(false);
+    }
+    _vignettePlayer->gotoAndStop(1);
+    GhostManager::instance().reset();
+    GhostManager::instance().setAtlasName("peopleghosts");
+    setupBuildings();
+    hud = std::make_unique<HUD>(OruGameStats::gameType);
+    hud->pausableScreen = this;
+    hud->setSideArrowY(2000);
+    hud->setSideArrowAlpha(0);
+    if (currentBuilding) hud->setBuilding(currentBuilding->buildingID);
+    hud->onAction = [] {
+        if (Ghost* g = currentGhostOf()) g->action();
+    };
+    hud->onPower = {[] {
+                        if (Ghost* g = currentGhostOf()) g->power1();
+                    },
+                    [] {
+                        if (Ghost* g = currentGhostOf()) g->power2();
+                    },
+                    [] {
+                        if (Ghost* g = currentGhostOf()) g->power3();
+                    }};
+    hud->player()->render();
+    if (hud->iris) graphic.addChild(hud->iris);
+    if (hud->graphic) graphic.addChild(hud->graphic);
+    if (_vignettePlayer->graphic) graphic.addChild(_vignettePlayer->graphic);
+    // The hook leads here only while this screen runs.
+    _running = true;
+    playVignette = [this] { doPlayVignette(); };
+    isLoadingBuilding = true;
+    if (currentBuilding)
+        currentBuilding->loadBuilding(
+            guarded(std::function<void(bool)>([this](bool) { onLoadFirstBuilding(); })));
+    onUIScale();
+}
+
+void GameScreen::enterFinish(AbstractScreen* oldScreen) {
+    PausableScreen::enterFinish(oldScreen);
+    if (currentBuilding) currentBuilding->snapCameraToGhost();
+    _firstIrisTimer = after(FIRST_IRIS_MS, [this] { firstIris(); });
+    if (hud && hud->iris) hud->iris->setRadius(0);
+}
+
+void GameScreen::firstIris() {
+    if (hud) hud->irisIn(ghostScreenX(), ghostScreenY());
+}
+
+void GameScreen::onLoadFirstBuilding() {
+    isLoadingBuilding = false;
+    graphic.addChildAt(currentBuilding, 0);
+    currentBuilding->setTouchable(true);
+    currentBuilding->snapCameraToGhost();
+    OruGameStats::save();
+}
+
+void GameScreen::startGhost(double x, double y, double vx, double vy) {
+    Ghost* g = currentGhostOf();
+    if (!g) return;
+    g->position.x = x;
+    g->position.y = y;
+    g->velocity.x = vx;
+    g->velocity.y = vy;
+    g->groupTail();
+    addGhost(currentBuilding, g);
+}
+
+void GameScreen::showPause() {
+    // A screen that is leaving or closing its iris shows no pause.
+    if (!isRunning || (hud && hud->irisingOut)) return;
+    PausableScreen::showPause();
+}
+
+void GameScreen::update() {
+    if (!isRunning) return;
+    KavuPlayerController::timeStep();
+    OruController& c = OruController::controller();
+    Ghost* ghost = currentGhostOf();
+    if (!isLoadingBuilding && currentBuilding) {
+        if (!hud->irisingOut && !isPaused) {
+            mark("building");
+            currentBuilding->update();
+            if (_vignettePlayer) _vignettePlayer->render();
+            if (currentBuilding->stats)
+                currentBuilding->stats->time += static_cast<uint32_t>(FrameTime::timeDiffInt());
+            mark("ghosts");
+            _tempGhosts = _ghostLists[currentBuilding];
+            for (Ghost* g : _tempGhosts) {
+                if (OruConfig::TARGETING_30_FPS) g->update(1);
+                g->update(1);
+                updateGhostInBuilding(g);
+            }
+            mark("pauseKeys");
+            const bool floating = ghost && dynamic_cast<GhostFloatingAction*>(ghost->currentAction);
+            if (ControlManager::isSimpleControls) {
+                if (floating && c.noOptionsAchieves() && c.back.consumeJustOff()) {
+                    showPause();
+                    MouseControlManager::mouseEnabled = true;
+                }
+            } else if (c.noHiscoresOptionsAchieves() && (c.quit.justOff() || c.pause.justOff())) {
+                c.consumeController();
+                showPause();
+                MouseControlManager::mouseEnabled = true;
+            } else if (floating && c.noHiscoresOptionsAchieves() && c.back.consumeJustOff()) {
+                showPause();
+                MouseControlManager::mouseEnabled = true;
+            }
+        }
+        mark("stats");
+        updateAmbientEffects();
+        updateBuildingStats();
+        updateSideArrows();
+        if (hud->iris) hud->iris->setPosition(ghostScreenX(), ghostScreenY());
+        mark("hud");
+        hud->setGhostsFound(OruGameStats::ghostsFound);
+        if (ghost) {
+            const gw::Rectangle& cb = currentBuilding->camBounds;
+            hud->setGhostPos(currentBuilding->hudLeft +
+                             currentBuilding->hudWidth * (ghost->position.x - cb.left()) / cb.width);
+            hud->setGhost(ghost->ghostID);
+            hud->setNearGhost(ghost->nearGhost != nullptr);
+            if (ghost->nearGhost) hud->setGhost(ghost->nearGhost->ghostID);
+            auto* haunted = dynamic_cast<HauntedObject*>(ghost->hauntable);
+            hud->setHauntable(haunted ? const_cast<HauntableData*>(&haunted->hauntableData()) : nullptr);
+            hud->setHaunting(ghost->haunting);
+        }
+        hud->update();
+        GhostManager::instance().isSwitchingGhost = false;
+    }
+    mark("pause");
+    updatePause();
+    mark("controls");
+    ControlManager::update(true);
+    mark("achievements");
+    OruGameStats::updateAchievements();
+    mark("completion");
+    if (OruGameStats::checkComplete()) {
+        isRunning = false;
+        hud->irisOut(guarded([this] { playEnding(); }), ghostScreenX(), ghostScreenY());
+    }
+    if (c.cheat.justOn()) hud->irisOut(guarded([this] { playEnding(); }), ghostScreenX(), ghostScreenY());
+    mark("reset");
+    c.reset(FrameTime::timeDiffNum(), FrameTime::timeNum());
+}
+
+void GameScreen::updateBuildingStats() {
+    if (!currentBuilding) return;
+    hud->setAtmosphere(currentBuilding->stats ? currentBuilding->stats->atmosphere() : 0);
+    hud->setBuilding(currentBuilding->buildingID);
+}
+
+void GameScreen::switchBuildings() {
+    if (!nextBuilding || !currentBuilding) return;
+    _isBuildingToLeft = nextBuilding == currentBuilding->buildingLeft;
+    if (Ghost* g = currentGhostOf()) removeGhost(currentBuilding, g);
+    currentBuilding->removeFromParent();
+    currentBuilding->unloadBuilding();
+    currentBuilding = nextBuilding;
+    nextBuilding = nullptr;
+    isLoadingBuilding = true;
+    currentBuilding->loadBuilding(guarded(std::function<void(bool)>([this](bool) { onLoadNewBuilding(); })));
+}
+
+void GameScreen::onLoadNewBuilding() {
+    isLoadingBuilding = false;
+    graphic.addChildAt(currentBuilding, 0);
+    Ghost* g = currentGhostOf();
+    if (g) addGhost(currentBuilding, g);
+    currentBuilding->setTouchable(true);
+    if (auto* people = dynamic_cast<BuildingPeople*>(currentBuilding->people.get()))
+        people->randomisePeoplePositions();
+    const gw::Rectangle& cb = currentBuilding->camBounds;
+    if (g) {
+        g->position.y = std::clamp(g->position.y, cb.top() + 100, cb.bottom() - 100);
+        g->position.x = _isBuildingToLeft ? cb.right() - 100 : cb.left() + 100;
+    }
+    currentBuilding->snapCameraToGhost();
+    if (hud->iris) {
+        hud->iris->setPosition(ghostScreenX(), ghostScreenY());
+        hud->iris->setRadius(0);
+    }
+    if (Audio::music)
+        Audio::music->playLongAudioID(currentBuilding->music, 1, 2, 2147483647, false, _musicPos);
+    OruGameStats::save();
+    _switchTimer = after(SWITCH_IRIS_MS, [this] {
+        if (hud) hud->irisIn(ghostScreenX(), ghostScreenY());
+    });
+}
+
+void GameScreen::doPlayVignette() {
+    if (_vignettePlayer && _vignettePlayer->graphic) _vignettePlayer->graphic->setVisible(true);
+    if (_vignettePlayer) _vignettePlayer->gotoAndPlay(1);
+    _vignetteTimeout.cancel();
+    _vignetteTimeout = after(VIGNETTE_MS, [this] { stopVignette(); });
+    const int n = 1 + static_cast<int>(Random::next() * 9);
+    if (Audio::music) Audio::music->setVolumeMod(0.3);
+    if (Audio::sfx)
+        Audio::sfx->playShortAudioFile("sfx/stabs/SCARE STING " + std::to_string(n) + ".mp3", 1.3);
+}
+
+void GameScreen::stopVignette() {
+    if (_vignettePlayer) {
+        if (_vignettePlayer->graphic) _vignettePlayer->graphic->setVisible(false);
+        _vignettePlayer->gotoAndStop(1);
+    }
+    if (Audio::music) Audio::music->setVolumeMod(1);
+}
+
+void GameScreen::quitToTitle() {
+    isRunning = false;
+    hud->irisOut(guarded([this] { gotoTitle(); }), ghostScreenX(), ghostScreenY());
+}
+
+void GameScreen::onUIScale() {
+    if (hud && hud->graphic) hud->graphic->setScale(OruGameStats::uiScale());
+}
+
+void GameScreen::onDeactivate() {
+    PausableScreen::onDeactivate();
+    if (currentBuilding)
+        if (auto* people = dynamic_cast<BuildingPeople*>(currentBuilding->people.get())) people->stopVoices();
+    showPause();
+    MouseControlManager::mouseEnabled = true;
+}
+
+void GameScreen::exitStart(AbstractScreen* newScreen) {
+    PausableScreen::exitStart(newScreen);
+    if (_running) playVignette = nullptr;
+    _running = false;
+    if (Audio::music) Audio::music->setVolumeMod(1);
+    if (Audio::ambient) Audio::ambient->fadeOutAndStopLongAudio(2);
+    OruGameStats::calcScore();
+    if (ControlManager::kavuControlDisplay) ControlManager::kavuControlDisplay->clear();
+}
+
+void GameScreen::exitFinish(AbstractScreen* newScreen) {
+    PausableScreen::exitFinish(newScreen);
+    _vignetteTimeout.cancel();
+    _firstIrisTimer.cancel();
+    _switchTimer.cancel();
+    if (Audio::music) Audio::music->setVolumeMod(1);
+    for (const char* atlas : {"skygroundsigns", "peopleghosts", "hud"})
+        TextureManager::destroyAtlas(atlas);
+    Building::signLeft = nullptr;
+    Building::signRight = nullptr;
+    if (hud) {
+        hud->destroy();
+        hud.reset();
+    }
+    if (_vignettePlayer) {
+        _vignettePlayer->destroy();
+        _vignettePlayer.reset();
+    }
+    currentBuilding = nullptr;
+    nextBuilding = nullptr;
+    while (graphic.numChildren() > 0)
+        graphic.removeChildAt(0);
+}

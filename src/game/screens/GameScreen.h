@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/screens/PausableScreen.h"
+#include "platform/runtime/Timers.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class Building;
+class Ghost;
+class HUD;
+class KavuPlayer;
+
+// The level driver every mode shares: loads the first building behind the HUD's closed iris, runs the level's
+// frame in its fixed order, moves the ghost between buildings behind the iris, plays the scare vignette and
+// ends the level when the mode's completion test holds.
+class GameScreen : public PausableScreen {
+public:
+    static constexpr int VIGNETTE_MS = 1600;
+    static constexpr int FIRST_IRIS_MS = 500;
+    static constexpr int SWITCH_IRIS_MS = 100;
+
+    // The running game screen's vignette; empty while no game screen runs.
+    static inline std::function<void()> playVignette;
+
+    GameScreen();
+    ~GameScreen() override;
+
+    std::unique_ptr<HUD> hud;
+    Building* currentBuilding = nullptr;
+    Building* nextBuilding = nullptr;
+    bool isLoadingBuilding = false;
+
+    void load() override;
+    void enterStart(AbstractScreen* oldScreen) override;
+    void enterFinish(AbstractScreen* oldScreen) override;
+    void exitStart(AbstractScreen* newScreen) override;
+    void exitFinish(AbstractScreen* newScreen) override;
+    void update() override;
+    void showPause() override;
+
+    // The ghosts that live in each building: the current one's are stepped each frame.
+    std::vector<Ghost*>& ghostsOf(Building* building) { return _ghostLists[building]; }
+    void addGhost(Building* building, Ghost* ghost);
+    void removeGhost(Building* building, Ghost* ghost);
+    // The ghost's place on the screen: its position plus the building's display offset.
+    double ghostScreenX() const;
+    double ghostScreenY() const;
+
+    // What the world step of the last frames did, in order (tests read it).
+    std::vector<const char*> frameLog;
+    bool logFrames = false;
+
+protected:
+    void onUIScale() override;
+    void onDeactivate() override;
+    void quitToTitle() override;
+
+    virtual void setupBuildings() {}
+    virtual void onLoadFirstBuilding();
+    virtual void onLoadNewBuilding();
+    virtual void playEnding() {}
+    virtual void gotoTitle() {}
+    virtual void updateSideArrows() {}
+    virtual void updateBuildingStats();
+    virtual void updateAmbientEffects() {}
+    virtual void updateGhostInBuilding(Ghost*) {}
+
+    void startGhost(double x, double y, double vx, double vy);
+    void switchBuildings();
+    void doPlayVignette();
+    void stopVignette();
+
+    double _musicPos = 0;
+
+private:
+    void firstIris();
+    void mark(const char* step) {
+        if (logFrames) frameLog.push_back(step);
+    }
+
+    bool _isBuildingToLeft = false;
+    std::unique_ptr<KavuPlayer> _vignettePlayer;
+    gw::TimerHandle _vignetteTimeout, _firstIrisTimer, _switchTimer;
+    std::vector<Ghost*> _tempGhosts;
+    std::map<Building*, std::vector<Ghost*>> _ghostLists;
+    bool _running = false;
+};

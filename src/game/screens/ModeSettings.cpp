@@ -1,0 +1,28 @@
+#include "game/screens/ModeSettings.h"
+
+#include "framework/kavu/data/KavuFormatter.h"
+#include "game/data/OruConfig.h"
+#include "game/town/actions/PersonFreakingAction.h"
+#include "game/town/ghosts/Ghost.h"
+#include "game/town/hauntables/Hauntable.h"
+#include "game/town/people/Person.h"
+#include "game/town/people/PersonVoice.h"
+
+void ModeSettings::apply() const {
+    OruConfig::HISCORE_BOARD_ID = hiscoreBoardID;
+    Ghost::faceAnims = ghostFaceClip.empty() ? nullptr : KavuFormatter::getFromAmfFile(ghostFaceClip);
+    Person::kavuClip = peopleClip.empty() ? nullptr : KavuFormatter::getFromAmfFile(peopleClip);
+    PersonFreakingAction::windowRadius = windowRadius;
+    PersonVoice::voiceVolume = voiceVolume;
+    Person::exitSeekingThreshold = exitSeekingThreshold;
+    Hauntable::overQuality = overQuality;
+    Hauntable::useRopeBases = useRopeBases;
+}
+
+ModeSettings ModeSettings::murkholm() {
+    ModeSettings s;
+    s.hiscoreBoardID = OruConfig::MAIN_HISCORE_BOARD_ID;
+    s.ghostFaceClip = "town/ghost/ghost.amf";
+    s.peopleClip = "town/people/people.amf";
+    return s;
+}
