@@ -14,10 +14,10 @@ TEST(TutorialSteps, NextAndBackFollowTheTransitionTable) {
         int next, back;
     };
     const Case CASES[] = {
-        {1, idle, 2, 1},        {2, idle, 3, 1},        {4, idle, 5, 3},        {5, idle, 5, 4},
-        {5, possessing, 6, 4},  {6, possessing, 7, 5},  {8, possessing, 8, 8},  {8, powered, 9, 8},
-        {9, possessing, 10, 8}, {9, idle, 10, 9},       {10, idle, 11, 10},     {14, idle, 15, 13},
-        {15, idle, 15, 15},     {0, idle, 2, 1},        {99, idle, 15, 15},
+        {1, idle, 2, 1},        {2, idle, 3, 1},       {4, idle, 5, 3},       {5, idle, 5, 4},
+        {5, possessing, 6, 4},  {6, possessing, 7, 5}, {8, possessing, 8, 8}, {8, powered, 9, 8},
+        {9, possessing, 10, 8}, {9, idle, 10, 9},      {10, idle, 11, 10},    {14, idle, 15, 13},
+        {15, idle, 15, 15},     {0, idle, 2, 1},       {99, idle, 15, 15},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.step);
