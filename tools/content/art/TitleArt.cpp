@@ -185,7 +185,7 @@ std::shared_ptr<MovieClip> titleFilm() {
         play->add(keyGlyph(), "key").at(0, 76).scale(0.55);
         film->add(play, "playBtn").at(0, 0).frames(1, 1);
     }
-    film->add(button("Options", 120, 80), "optionsBtn").at(395, -140).rotate(11).frames(1, 1);
+    film->add(button("Options", 150, 80), "optionsBtn").at(385, -140).rotate(11).frames(1, 1);
     film->add(button("Awards", 170, 80), "achieveBtn").at(375, -45).rotate(11).frames(1, 1);
     film->add(button("Scores", 130, 80), "hiscoresBtn").at(385, 65).rotate(11).frames(1, 1);
     {
