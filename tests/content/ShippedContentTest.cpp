@@ -28,6 +28,23 @@ std::map<std::string, Addressed> addressedNames() {
     return out;
 }
 
+// The image prefix of a clip's atlas: "i" unless its screen names another.
+std::string imagePrefix(const std::string& stem) {
+    static const std::map<std::string, std::string> PREFIXES = {
+        {"screens/title/title", "ti"},
+        {"screens/options/options", "opt"},
+        {"screens/final/final", "fin"},
+        {"screens/holidaysFinal/holidaysFinal", "fin"},
+        {"screens/retroFinal/retroFinal", "fin"},
+        {"screens/trainFinal/trainFinal", "fin"},
+        {"screens/finalOverlay/finalOverlay", "fov"},
+        {"screens/credits/credits", "crd"},
+        {"screens/ending/ending", "end"},
+        {"screens/tutorial/tutorial", "tut"}};
+    auto it = PREFIXES.find(stem);
+    return it == PREFIXES.end() ? "i" : it->second;
+}
+
 std::vector<std::string> filesBelow(const fs::path& dir, const std::string& ext) {
     std::vector<std::string> ids;
     if (!fs::is_directory(dir)) return ids;
@@ -48,7 +65,7 @@ std::vector<std::string> atlasParts(const std::string& stem) {
 }
 
 // Clips drawn from a shared atlas under their own prefix; every other clip has its atlas at its own stem with
-// the prefix "i".
+// the prefix "i" or the one its screen names.
 struct ClipAtlas {
     std::string stem;
     std::string prefix;
@@ -60,7 +77,7 @@ ClipAtlas atlasOf(const std::string& clipStem) {
     if (clipStem.starts_with("town/hauntables/")) return {clipStem, "h"};
     if (clipStem == "town/vignette/vignette") return {"town/skygroundsigns/skygroundsigns", "vig"};
     if (clipStem.starts_with("town/hud")) return {clipStem, "hud"};
-    return {clipStem, "i"};
+    return {clipStem, imagePrefix(clipStem)};
 }
 
 } // namespace

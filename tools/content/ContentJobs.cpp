@@ -9,6 +9,7 @@
 #include "content/art/KeyIcons.h"
 #include "content/art/LevelJobs.h"
 #include "content/art/People.h"
+#include "content/art/ShellJobs.h"
 #include "content/buildings/BuildingJobs.h"
 #include "content/sound/HauntableSounds.h"
 #include "content/sound/Mp3.h"
@@ -115,6 +116,9 @@ std::vector<ContentJob> contentJobs() {
         jobs.push_back(std::move(job));
     // The level: music, stings, iris, vignette and HUD.
     for (ContentJob& job : levelJobs(CLIP_TOOLING))
+        jobs.push_back(std::move(job));
+    // The menu films, pictures and sounds of the title, options, credits, tutorial, ending and final screens.
+    for (ContentJob& job : shellJobs(CLIP_TOOLING))
         jobs.push_back(std::move(job));
     return jobs;
 }

@@ -10,8 +10,22 @@ namespace gw::content {
 
 std::vector<AssetFile> clipFiles(const std::shared_ptr<vector::MovieClip>& clip, const std::string& stem,
                                  const KavuExportOptions& options, int threads, const std::string& prefix) {
+    ClipAtlas atlas;
+    atlas.prefix = prefix;
+    atlas.options = options;
+    return clipFiles(clip, stem, std::move(atlas), threads);
+}
+
+std::vector<AssetFile> clipFiles(const std::shared_ptr<vector::MovieClip>& clip, const std::string& stem,
+                                 ClipAtlas atlas, int threads) {
     KavuExporter::ImageLibrary library;
-    std::shared_ptr<KavuClip> exported = KavuExporter::exportMovieClip(clip, library, &options);
+    for (RgbaImage& img : atlas.leading) {
+        KavuImage entry;
+        entry.libraryID = static_cast<int>(library.size());
+        entry.image = std::move(img);
+        library.push_back(std::move(entry));
+    }
+    std::shared_ptr<KavuClip> exported = KavuExporter::exportMovieClip(clip, library, &atlas.options);
     if (!exported) throw std::runtime_error("the clip " + stem + " could not be converted");
     std::vector<uint8_t> amf = KavuFormatter::getAmfFile(*exported);
     if (amf.empty()) throw std::runtime_error("the clip " + stem + " could not be encoded");
@@ -20,15 +34,26 @@ std::vector<AssetFile> clipFiles(const std::shared_ptr<vector::MovieClip>& clip,
     images.reserve(library.size());
     for (KavuImage& img : library)
         images.push_back(std::move(img.image));
+    std::vector<AtlasImage> all = libraryImages(images, atlas.prefix);
+    for (AtlasImage& img : atlas.named)
+        all.push_back(std::move(img));
     size_t slash = stem.rfind('/');
     std::string error;
-    auto parts = packAtlas(libraryImages(images, prefix),
-                           slash == std::string::npos ? stem : stem.substr(slash + 1), {}, &error);
+    auto parts = packAtlas(all, slash == std::string::npos ? stem : stem.substr(slash + 1), {}, &error);
     if (!parts) throw std::runtime_error("the atlas of " + stem + ": " + error);
 
     std::vector<AssetFile> files = atlasFiles(*parts, stem, TextureFormats::Both, threads);
     files.insert(files.begin(), AssetFile{"amf/" + stem + ".amf", std::move(amf)});
     return files;
+}
+
+RgbaImage stillImage(const std::shared_ptr<vector::DisplayObject>& object, double scale) {
+    auto holder = std::make_shared<vector::MovieClip>(1);
+    holder->add(object, "picture").scale(scale);
+    KavuExporter::ImageLibrary library;
+    if (!KavuExporter::exportMovieClip(holder, library) || library.empty())
+        throw std::runtime_error("a still picture could not be drawn");
+    return std::move(library.front().image);
 }
 
 } // namespace gw::content

@@ -17,4 +17,18 @@ std::vector<AssetFile> clipFiles(const std::shared_ptr<vector::MovieClip>& clip,
                                  const KavuExportOptions& options = KavuExportOptions(), int threads = 1,
                                  const std::string& prefix = "i");
 
+// How a clip's atlas is filled: its library's images under `prefix`, the first ones taken from `leading` (so
+// a screen can name a picture by its place in the list), and pictures of their own names besides.
+struct ClipAtlas {
+    std::string prefix = "i";
+    KavuExportOptions options;
+    std::vector<RgbaImage> leading;
+    std::vector<AtlasImage> named;
+};
+std::vector<AssetFile> clipFiles(const std::shared_ptr<vector::MovieClip>& clip, const std::string& stem,
+                                 ClipAtlas atlas, int threads = 1);
+
+// The converter's drawing of one object at `scale`, as a still picture.
+RgbaImage stillImage(const std::shared_ptr<vector::DisplayObject>& object, double scale = 1);
+
 } // namespace gw::content

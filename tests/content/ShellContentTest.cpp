@@ -1,0 +1,301 @@
+#include "ContentFixture.h"
+
+#include "content/art/ShellArt.h"
+#include "game/data/OruConfig.h"
+#include "platform/display/RgbaImage.h"
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace gw::content;
+
+namespace {
+
+// A child the screens address, on a root frame of its film, with the frames they send it to (1: it is only
+// shown, hidden or clicked).
+struct Addressed {
+    int rootFrame;
+    std::string path;
+    int frames;
+};
+
+struct Film {
+    std::string stem, prefix;
+    std::vector<Addressed> children;
+    std::vector<std::string> pictures; // textures the screens take from the film's atlas by name
+};
+
+void addRange(std::vector<Addressed>& out, int root, const std::string& base, int from, int to, int frames,
+              const std::string& suffix = "") {
+    for (int i = from; i <= to; ++i)
+        out.push_back({root, base + std::to_string(i) + suffix, frames});
+}
+
+void addDigits(std::vector<Addressed>& out, int root,
+               std::initializer_list<std::pair<const char*, int>> fields) {
+    for (auto [base, n] : fields)
+        addRange(out, root, base, 1, n, DIGIT_FRAMES);
+}
+
+Film titleFilmWants() {
+    Film f{"screens/title/title", "ti", {{1, "", 6}}, {}};
+    auto& c = f.children;
+    for (const char* p : {"playBtn", "optionsBtn", "achieveBtn", "hiscoresBtn"}) {
+        c.push_back({1, p, 2});
+        c.push_back({1, std::string(p) + ".key", 1});
+    }
+    c.push_back({1, "qorButtonNone", 1});
+    for (int root = 1; root <= 6; ++root) {
+        for (const char* p :
+             {"gamecenter", "blackout", "continueDialogue", "newDialogue", "continueDialogue.infoBack",
+              "newDialogue.infoBack", "loggingIn.infoBack", "continueDialogue.backBtn.key",
+              "continueDialogue.okBtn.key", "newDialogue.backBtn.key", "newDialogue.okBtn.key",
+              "loggingIn.backBtn.key", "continueDialogue.backBtn", "continueDialogue.okBtn",
+              "newDialogue.backBtn", "newDialogue.okBtn", "loggingIn.backBtn"})
+            c.push_back({root, p, 1});
+        c.push_back({root, "loggingIn", 2});
+        c.push_back({root, "newDialogue.location", 4});
+        c.push_back({root, "sign", 2});
+        c.push_back({root, "ghost", 2});
+    }
+    for (int root = 2; root <= 6; ++root) {
+        for (const char* p : {"train", "murkholm", "holidays", "retro", "backBtn", "backBtn.key"})
+            c.push_back({root, p, 1});
+    }
+    for (const char* p : {"rankTrain", "rankMurkholm", "rankHolidays", "rankRetro"})
+        c.push_back({2, p, RANK_FRAMES});
+    for (int root = 3; root <= 6; ++root) {
+        for (const char* p : {"newGameBtn", "continueBtn"}) {
+            c.push_back({root, p, 2});
+            c.push_back({root, std::string(p) + ".key", 1});
+        }
+        addDigits(c, root, {{"mins", 3}, {"secs", 2}, {"ms", 3}});
+        addRange(c, root, "ach", 1, root == 4 ? 10 : 5, 2);
+    }
+    return f;
+}
+
+Film optionsFilmWants() {
+    Film f{"screens/options/options", "opt", {{1, "", 9}}, {}};
+    auto& c = f.children;
+    for (int root = 1; root <= 9; ++root)
+        for (const char* p : {"infoBack", "backBtn", "okBtn", "backBtn.key", "okBtn.key"})
+            c.push_back({root, p, 1});
+    for (const char* p :
+         {"continueBtn", "optionBtn", "achievementsBtn", "hiscoresBtn", "quitTitleBtn", "quitGameBtn"})
+        c.push_back({1, p, 2});
+    for (int root : {2, 3}) {
+        c.push_back({root, "yesBtn", 2});
+        c.push_back({root, "noBtn", 2});
+    }
+    c.push_back({4, "windowed", 5});
+    for (const char* p : {"uiScale", "music", "sfx", "voice"})
+        c.push_back({4, p, 18});
+    c.push_back({4, "controls", 2});
+    addRange(c, 6, "achiev", 1, 10, 2);
+    addRange(c, 7, "achiev", 11, 15, 2);
+    addRange(c, 8, "achiev", 16, 20, 2);
+    addRange(c, 9, "achiev", 21, 25, 2);
+    return f;
+}
+
+Film finalFilmWants(const std::string& name) {
+    Film f{"screens/" + name + "/" + name, "fin", {}, {}};
+    auto& c = f.children;
+    addDigits(c, 1,
+              {{"scared", 2},
+               {"killed", 2},
+               {"jumped", 2},
+               {"mins", 3},
+               {"secs", 2},
+               {"ms", 3},
+               {"spook", 3},
+               {"outof", 3}});
+    c.push_back({1, "ghostFace", GHOST_FACE_FRAMES});
+    c.push_back({1, "haunt", HAUNT_FRAMES});
+    for (const char* p : {"back.sky", "back.sign.sign", "rank"})
+        c.push_back({1, p, RANK_FRAMES});
+    c.push_back({1, "back.sign", 2});
+    c.push_back({1, "piggy", 2});
+    for (const char* p : {"menuBtn", "achieveBtn", "hiscoresBtn"}) {
+        c.push_back({1, p, 2});
+        c.push_back({1, std::string(p) + ".key", 1});
+    }
+    return f;
+}
+
+std::vector<Film> films() {
+    std::vector<Film> out = {titleFilmWants(), optionsFilmWants()};
+    for (const char* name : {"final", "holidaysFinal", "retroFinal", "trainFinal"})
+        out.push_back(finalFilmWants(name));
+    Film overlay{"screens/finalOverlay/finalOverlay", "fov", {}, {}};
+    for (const char* p : {"murkholm", "holidays", "retro", "train"})
+        overlay.children.push_back({1, p, RANK_FRAMES});
+    for (const char* p : {"blackout", "backBtn", "backBtn.key", "infoBack"})
+        overlay.children.push_back({1, p, 1});
+    out.push_back(overlay);
+
+    Film credits{"screens/credits/credits",
+                 "crd",
+                 {{1, "", CREDITS_FRAMES}, {1, "skip", 1}, {1, "skipBtn", 1}, {1, "skipBtn.key", 1}},
+                 {"crd2", "flicker"}};
+    for (int n = 1; n <= 6; ++n)
+        credits.pictures.push_back("flickerBar" + std::to_string(n));
+    out.push_back(credits);
+
+    Film ending{"screens/ending/ending",
+                "end",
+                {{1, "building", 4}, {1, "bar", 1}, {1, "rank", 5}},
+                {"museum", "hospital", "theatre", "ship", "wipe", "blackbar"}};
+    addDigits(ending.children, 1,
+              {{"scared", 2},
+               {"killed", 2},
+               {"jumped", 2},
+               {"mins", 3},
+               {"secs", 2},
+               {"ms", 3},
+               {"spook", 3},
+               {"outof", 3}});
+    out.push_back(ending);
+
+    Film tutorial{"screens/tutorial/tutorial", "tut", {{1, "", 15}}, {}};
+    for (int root = 1; root <= 15; ++root)
+        for (const char* p : {"backBtn", "nextBtn"}) {
+            tutorial.children.push_back({root, p, 2});
+            tutorial.children.push_back({root, std::string(p) + ".inner", 1});
+            tutorial.children.push_back({root, std::string(p) + ".key", 1});
+        }
+    for (auto [root, p] : std::initializer_list<std::pair<int, const char*>>{
+             {1, "infoBack"}, {2, "movement"}, {5, "possessKey"}, {8, "ringKey"}, {9, "leaveKey"}})
+        tutorial.children.push_back({root, p, 1});
+    out.push_back(tutorial);
+    return out;
+}
+
+bool loadAtlasWithPrefix(const std::string& stem, const std::string& prefix) {
+    TextureManager::addAtlas(stem, stem, {prefix});
+    bool done = false;
+    TextureManager::loadAtlas(stem, [&](bool) { done = true; });
+    return done && TextureManager::hasLoadedAtlas(stem);
+}
+
+void savePicture(const gw::RgbaImage& img, const std::string& name) {
+    fs::path dir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "test-output" / "shell";
+    fs::create_directories(dir);
+    auto png = gw::encodePng(img);
+    ASSERT_TRUE(png);
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), png->size());
+}
+
+} // namespace
+
+TEST_F(ContentTest, EveryChildFrameAndPictureTheShellScreensAddressExists) {
+    for (const Film& film : films()) {
+        SCOPED_TRACE(film.stem);
+        ASSERT_TRUE(loadAtlasWithPrefix(film.stem, film.prefix));
+        KavuPlayer player(film.stem + ".amf", film.stem, film.prefix);
+        for (const Addressed& a : film.children) {
+            // A child that is only shown, hidden or clicked may be drawn as one picture.
+            if (a.frames <= 1) {
+                EXPECT_GE(player.getPathID(a.path), 0) << "no \"" << a.path << "\"";
+                continue;
+            }
+            player.gotoAndStop(a.rootFrame);
+            ASSERT_TRUE(player.gotoAndStop(a.frames, a.path, true))
+                << "no \"" << a.path << "\" on " << a.rootFrame;
+            EXPECT_EQ(player.getCurrentFrame(a.path), a.frames) << "\"" << a.path << "\" has fewer frames";
+        }
+        for (const std::string& name : film.pictures)
+            EXPECT_TRUE(TextureManager::getTextureByName(film.stem, name)) << name;
+        player.destroy();
+    }
+    TextureManager::addAtlas("painting", "screens/painting/painting");
+    TextureManager::loadAtlas("painting");
+    for (const char* name : {"painting", "face1", "face2", "face3", "face4"})
+        EXPECT_TRUE(TextureManager::getTextureByName("painting", name)) << name;
+
+    for (const char* s : {"CONFIRM", "MOVE", "BACK"})
+        EXPECT_TRUE(AssetManager::hasAsset(std::string("sfx/menus/ORU menu ") + s + ".mp3")) << s;
+    for (int n = 1; n <= 14; ++n)
+        EXPECT_TRUE(AssetManager::hasAsset("voices/tutorial/line" + std::to_string(n) + ".mp3")) << n;
+}
+
+// Writes <build>/test-output/shell/*.png: every page of the menu films as the screens show them.
+TEST_F(ContentTest, PicturesOfTheShellFilms) {
+    struct Page {
+        std::string stem, prefix, file;
+        int rootFrame;
+        std::vector<std::pair<std::string, int>> frames; // child, frame
+        std::vector<std::string> hidden;
+    };
+    const std::vector<std::string> DIALOGUES = {"blackout", "continueDialogue", "newDialogue", "loggingIn"};
+    std::vector<Page> pages = {
+        {"screens/title/title",
+         "ti",
+         "title1.png",
+         1,
+         {{"sign", 24}, {"ghost", 30}, {"playBtn", 2}},
+         DIALOGUES},
+        {"screens/title/title",
+         "ti",
+         "title2.png",
+         2,
+         {{"sign", 24}, {"ghost", 30}, {"rankMurkholm", 2}, {"rankTrain", 6}},
+         DIALOGUES},
+        {"screens/title/title",
+         "ti",
+         "title4.png",
+         4,
+         {{"sign", 24}, {"ghost", 30}, {"ach2", 2}, {"mins3", 2}, {"secs1", 3}},
+         DIALOGUES},
+        {"screens/title/title",
+         "ti",
+         "title4dialogue.png",
+         4,
+         {{"newDialogue.location", 2}},
+         {"continueDialogue", "loggingIn"}},
+        {"screens/options/options", "opt", "options1.png", 1, {{"optionBtn", 2}}, {}},
+        {"screens/options/options",
+         "opt",
+         "options4.png",
+         4,
+         {{"music", 7 + 3}, {"sfx", 1 + 5}, {"voice", 1 + 2}},
+         {"uiScale"}},
+        {"screens/options/options", "opt", "options6.png", 6, {{"achiev2", 2}, {"achiev5", 2}}, {}},
+        {"screens/options/options", "opt", "options9.png", 9, {{"achiev21", 2}}, {}},
+        {"screens/final/final",
+         "fin",
+         "final.png",
+         1,
+         {{"back.sky", 2}, {"rank", 2}, {"back.sign", 20}, {"back.sign.sign", 2}, {"mins2", 3}},
+         {}},
+        {"screens/trainFinal/trainFinal", "fin", "trainFinal.png", 1, {{"rank", 1}}, {}},
+        {"screens/finalOverlay/finalOverlay",
+         "fov",
+         "finalOverlay.png",
+         1,
+         {{"murkholm", 1}, {"train", 6}},
+         {}},
+        {"screens/credits/credits", "crd", "credits200.png", 200, {}, {}},
+        {"screens/credits/credits", "crd", "credits500.png", 500, {}, {}},
+        {"screens/ending/ending", "end", "ending.png", 1, {{"building", 4}, {"rank", 3}}, {}},
+        {"screens/tutorial/tutorial", "tut", "tutorial5.png", 5, {{"nextBtn", 2}}, {}},
+        {"screens/tutorial/tutorial", "tut", "tutorial10.png", 10, {}, {}},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.file);
+        ASSERT_TRUE(loadAtlasWithPrefix(page.stem, page.prefix));
+        KavuPlayer player(page.stem + ".amf", page.stem, page.prefix);
+        player.gotoAndStop(page.rootFrame);
+        for (const auto& [path, frame] : page.frames)
+            player.gotoAndStop(frame, path);
+        for (const std::string& path : page.hidden)
+            player.setVisible(false, path);
+        player.render();
+        auto img = renderer->drawToImage(*player.graphic, {-640, -360, 1280, 720}, 0.75, 0x0b1030FF);
+        ASSERT_TRUE(img);
+        savePicture(*img, page.file);
+        player.destroy();
+    }
+}

@@ -1,0 +1,116 @@
+#include "ShellFixture.h"
+
+#include "framework/apis/API.h"
+#include "framework/apis/AbstractHighscores.h"
+#include "framework/kavu/player/KavuPlayer.h"
+#include "framework/screens/ScreenManager.h"
+#include "game/data/OruConfig.h"
+#include "game/screens/FinalScreen.h"
+#include "game/screens/TitleScreen.h"
+#include "game/town/hud/Iris.h"
+#include "platform/display/MeshBatch.h"
+
+#include <limits>
+
+namespace {
+
+// A leaderboard that keeps what it was sent and answers when the test says so.
+class FakeBoard : public AbstractHighscores {
+public:
+    gw::Signal<bool>& submitHighscore(int score, const std::string& board) override {
+        submitted.emplace_back(score, board);
+        return onSubmitHighscore;
+    }
+    void showHighscores(const std::string& board) override { shown.push_back(board); }
+    std::vector<std::pair<int, std::string>> submitted;
+    std::vector<std::string> shown;
+};
+
+class FinalScreenTest : public ShellTest {
+protected:
+    void finishedGame() {
+        OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+        OruGameStats::gameTime = 20 * 60000 + 5500;
+        OruGameStats::gameRank = 2;
+        OruGameStats::totalScared = 123;
+        OruGameStats::totalKilled = 4;
+        OruGameStats::totalJumped = 7;
+        OruGameStats::totalHauntsUsed = 1042;
+        OruGameStats::totalHaunts = 120;
+        OruGameStats::bestRankMurkholm = 2;
+        OruGameStats::hasStartedGame = true;
+    }
+};
+
+TEST(FinalScreenScore, IsTheTimeOverTheDividerAndNeverNegative) {
+    struct Case {
+        uint32_t time;
+        int divider, score;
+    };
+    for (Case c : {Case{1205500, 1, 1205500}, Case{1205505, 10, 120550}, Case{4294967295u, 1, 2147483647},
+                   Case{4294967295u, 10, 429496729}, Case{2147483648u, 1, 2147483647}, Case{99, 0, 99}})
+        EXPECT_EQ(FinalScreen::scoreOf(c.time, c.divider), c.score) << c.time << " / " << c.divider;
+}
+
+TEST_F(FinalScreenTest, ShowsTheResultsUnderTheBestRanksAndSubmitsTheTime) {
+    finishedGame();
+    auto board = std::make_shared<FakeBoard>();
+    beforeFirstScreen = [&] {
+        API::highscores = board;
+        OruConfig::HISCORE_DIVIDER = 10;
+    };
+    FinalScreen& screen = boot<FinalScreen>();
+    KavuPlayer& p = *screen.screenPlayer;
+    auto digits = [&](const std::string& base, int n) {
+        std::string s;
+        for (int i = 1; i <= n; ++i)
+            s += std::to_string(p.getCurrentFrame(base + std::to_string(i)) - 1);
+        return s;
+    };
+    EXPECT_EQ(digits("mins", 3), "020");
+    EXPECT_EQ(digits("secs", 2), "05");
+    EXPECT_EQ(digits("ms", 3), "500");
+    EXPECT_EQ(digits("scared", 2), "23");
+    EXPECT_EQ(digits("killed", 2), "04");
+    EXPECT_EQ(digits("spook", 3), "042");
+    EXPECT_EQ(digits("outof", 3), "120");
+    EXPECT_EQ(p.getCurrentFrame("rank"), 2);
+    EXPECT_EQ(p.getCurrentFrame("back.sky"), 2);
+    // The panel: the main town's best rank, and no rank elsewhere on the clip's last frame.
+    EXPECT_EQ(screen.overlayPlayer()->getCurrentFrame("murkholm"), 2);
+    EXPECT_EQ(screen.overlayPlayer()->getCurrentFrame("train"), 6);
+
+    // The game is over: nothing left to continue, and the time went to the main town's board.
+    EXPECT_FALSE(OruGameStats::hasStartedGame);
+    ASSERT_EQ(board->submitted.size(), 1u);
+    EXPECT_EQ(board->submitted[0], std::make_pair(120550, std::string("main")));
+    board->onSubmitHighscore.dispatch(true);
+    EXPECT_EQ(board->shown, std::vector<std::string>{"main"});
+
+    harness->frames(40);
+    picture("screen-final.png");
+    // Only the panel reacts at first; then next leads to the title.
+    EXPECT_TRUE(screen.showingOverlay);
+    press(OruController::controller().next);
+    EXPECT_FALSE(screen.showingOverlay);
+    EXPECT_FALSE(screen.irisingOut);
+    press(OruController::controller().next);
+    EXPECT_TRUE(screen.irisingOut);
+    ASSERT_TRUE(harness->runUntil([&] { return dynamic_cast<TitleScreen*>(harness->currentScreen()); }, 120));
+    API::highscores = nullptr;
+}
+
+TEST_F(FinalScreenTest, ALateLeaderboardAnswerAfterTheScreenHasGoneDoesNothing) {
+    finishedGame();
+    auto board = std::make_shared<FakeBoard>();
+    beforeFirstScreen = [&] { API::highscores = board; };
+    boot<FinalScreen>();
+    ASSERT_EQ(board->submitted.size(), 1u);
+    harness->app()->screenManager()->replaceScreen(std::make_unique<HostScreen>());
+    harness->frames(5);
+    board->onSubmitHighscore.dispatch(true);
+    EXPECT_TRUE(board->shown.empty());
+    API::highscores = nullptr;
+}
+
+} // namespace

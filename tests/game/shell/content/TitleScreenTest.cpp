@@ -1,0 +1,204 @@
+#include "ShellFixture.h"
+
+#include "framework/apis/API.h"
+#include "framework/apis/LocalAchievements.h"
+#include "framework/kavu/player/KavuPlayer.h"
+#include "framework/kavu/player/KavuPlayerImageState.h"
+#include "framework/screens/ScreenManager.h"
+#include "game/data/OruConfig.h"
+#include "game/screens/TitleScreen.h"
+#include "platform/runtime/Browser.h"
+
+namespace {
+
+using TS = TitleScreen;
+
+OruController& ctl() {
+    return OruController::controller();
+}
+
+// A sign-in the test answers: it keeps the request's callback, or refuses it as one already under way.
+struct FakeSignIn {
+    bool refuse = false;
+    int asked = 0;
+    API::LoginCallback pending;
+    void install() {
+        API::loginMethod = [this](API::LoginCallback cb) {
+            ++asked;
+            if (refuse) return false;
+            pending = std::move(cb);
+            return true;
+        };
+    }
+    void answer(bool ok) {
+        auto cb = std::move(pending);
+        pending = nullptr;
+        if (cb) cb(ok);
+    }
+};
+
+class TitleScreenTest : public ShellTest {
+protected:
+    TitleScreen& bootTitle() {
+        beforeFirstScreen = [this] {
+            API::achievements = nullptr;
+            API::highscores = nullptr;
+            signIn.install();
+        };
+        TitleScreen& t = boot<TitleScreen>();
+        // The sign-in of the entry is answered as failed with nothing waiting.
+        signIn.answer(false);
+        return t;
+    }
+    FakeSignIn signIn;
+};
+
+TEST_F(TitleScreenTest, PagesFollowTheMenuAndTheModeOrderWraps) {
+    TitleScreen& title = bootTitle();
+    EXPECT_EQ(title.state, TS::STATE_TITLE);
+    EXPECT_EQ(signIn.asked, 1);
+    harness->frames(60);
+    picture("screen-title.png");
+    press(ctl().next);
+    EXPECT_EQ(title.state, TS::STATE_SELECT);
+    press(ctl().right);
+    EXPECT_EQ(title.state, TS::STATE_TRAIN);
+    press(ctl().left);
+    EXPECT_EQ(title.state, TS::STATE_RETRO);
+    press(ctl().right);
+    EXPECT_EQ(title.state, TS::STATE_TRAIN);
+    press(ctl().right);
+    EXPECT_EQ(title.state, TS::STATE_MURKHOLM);
+    EXPECT_EQ(title.screenPlayer->getCurrentFrame(), 4);
+    harness->frames(40);
+    picture("screen-title-murkholm.png");
+    press(ctl().back);
+    EXPECT_EQ(title.state, TS::STATE_SELECT);
+    press(ctl().back);
+    EXPECT_EQ(title.state, TS::STATE_TITLE);
+}
+
+TEST_F(TitleScreenTest, AModeWithoutASaveStartsAtOnceAndOneWithASaveAsksFirst) {
+    struct Case {
+        bool saved;
+        int overlayAfterNext;
+        bool leaves;
+    };
+    for (Case c : {Case{false, TS::OVERLAY_NONE, true}, Case{true, TS::OVERLAY_NEW_GAME, false}}) {
+        SCOPED_TRACE(c.saved);
+        TitleScreen& title = bootTitle();
+        title.hasMurkholmSave = c.saved;
+        press(ctl().next);
+        press(ctl().right);
+        press(ctl().right);
+        ASSERT_EQ(title.state, TS::STATE_MURKHOLM);
+        // The continue button and its control only act with a save.
+        press(ctl().options);
+        EXPECT_EQ(title.overlayState, c.saved ? TS::OVERLAY_CONTINUE : TS::OVERLAY_NONE);
+        if (c.saved) {
+            harness->frames(20); // back waits for the menu controls' guard time
+            press(ctl().back);
+        }
+        press(ctl().next);
+        EXPECT_EQ(title.overlayState, c.overlayAfterNext);
+        EXPECT_EQ(title.irisingOut, c.leaves);
+        if (c.saved) {
+            press(ctl().next);
+            EXPECT_TRUE(title.irisingOut);
+        }
+        EXPECT_EQ(OruGameStats::gameType, OruGameStats::TYPE_MURKHOLM);
+        ASSERT_TRUE(
+            harness->runUntil([&] { return !dynamic_cast<TitleScreen*>(harness->currentScreen()); }, 120));
+        harness.reset();
+        resetGameState();
+    }
+}
+
+TEST_F(TitleScreenTest, SignInOutcomes) {
+    struct Case {
+        const char* name;
+        bool refuse;
+        int answer; // -1 none, 0 failed, 1 signed in
+        int overlay;
+        bool opensPage;
+    };
+    const Case CASES[] = {{"signed in", false, 1, TS::OVERLAY_NONE, true},
+                          {"failed", false, 0, TS::OVERLAY_LOGIN_FAILED, false},
+                          {"refused", true, -1, TS::OVERLAY_LOGIN_FAILED, false}};
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        TitleScreen& title = bootTitle();
+        signIn.refuse = c.refuse;
+        press(ctl().achievs);
+        EXPECT_FALSE(title.waitingForAchieves() && c.refuse) << "a refused request leaves nothing waiting";
+        if (!c.refuse) {
+            EXPECT_EQ(title.overlayState, TS::OVERLAY_LOGGING_IN);
+            EXPECT_TRUE(title.waitingForAchieves());
+            if (c.answer == 1) {
+                auto service = std::make_shared<LocalAchievements>();
+                API::achievements = service;
+            }
+            signIn.answer(c.answer == 1);
+        }
+        EXPECT_EQ(title.overlayState, c.overlay);
+        EXPECT_FALSE(title.waitingForAchieves());
+        EXPECT_FALSE(title.loggingIn());
+        EXPECT_EQ(title.isPaused, c.opensPage);
+        if (c.opensPage) {
+            EXPECT_EQ(static_cast<PauseOverlay*>(PausableScreen::pauseOverlay())->currentPage(),
+                      PauseOverlay::PAGE_ACHIEVMENTS_MURKHOLM);
+        }
+        if (c.overlay == TS::OVERLAY_LOGIN_FAILED) {
+            harness->frames(20);
+            press(ctl().back);
+            EXPECT_EQ(title.overlayState, TS::OVERLAY_NONE);
+        }
+        API::achievements = nullptr;
+        harness.reset();
+        resetGameState();
+        signIn = FakeSignIn();
+    }
+}
+
+TEST_F(TitleScreenTest, ASignInAnswerAfterTheTitleBeganToLeaveDoesNotTouchIt) {
+    TitleScreen& title = bootTitle();
+    press(ctl().hiscores);
+    ASSERT_TRUE(title.waitingForScores());
+    ASSERT_TRUE(signIn.pending);
+    harness->app()->screenManager()->replaceScreen(std::make_unique<HostScreen>());
+    harness->frames(3);
+    signIn.answer(false);
+    harness->frames(3);
+    EXPECT_NE(dynamic_cast<HostScreen*>(harness->currentScreen()), nullptr);
+}
+
+TEST_F(TitleScreenTest, TheMakersLinkIsHiddenWithoutAnAddress) {
+    OruConfig::WRENFOLD_URL = "";
+    TitleScreen& title = bootTitle();
+    auto* link = title.screenPlayer->getImageState("qorButtonNone");
+    ASSERT_NE(link, nullptr);
+    EXPECT_FALSE(link->visible);
+}
+
+TEST(Browser, OpensOnlyWebAddresses) {
+    std::vector<std::string> opened;
+    gw::Browser::setOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    for (const char* bad :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "https://", "https://a b", "ftp://x"})
+        EXPECT_FALSE(gw::Browser::open(bad)) << bad;
+    EXPECT_TRUE(gw::Browser::open("https://www.example.org/page?a=1"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://www.example.org/page?a=1"});
+    gw::Browser::setOpener(nullptr);
+}
+
+TEST(TitleDigits, TimesAndNumbersSplitIntoTheirFields) {
+    EXPECT_EQ(TitleScreen::milliToMins(61234), 1);
+    EXPECT_EQ(TitleScreen::milliToSecs(61234), 1);
+    EXPECT_EQ(TitleScreen::milliToMilli(61234), 234);
+    EXPECT_EQ(TitleScreen::milliToMins(60000000), 1000);
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+#include "content/art/ShellJobs.h"
+
+#include "content/art/Art.h"
+#include "content/art/ClipFiles.h"
+#include "content/art/Palette.h"
+#include "content/art/ShellArt.h"
+#include "content/sound/Filters.h"
+#include "content/sound/Mp3.h"
+#include "content/sound/Speech.h"
+#include "content/sound/Synth.h"
+#include "platform/vector/Builders.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace gw::content {
+
+using namespace vector;
+namespace pal = palette;
+namespace snd = ::content::sound;
+
+namespace {
+
+const std::vector<std::string> SHELL_ART = {
+    "tools/content/art/ShellArt.h",    "tools/content/art/ShellParts.cpp",
+    "tools/content/art/ShellJobs.cpp", "tools/content/art/KeyIcons.cpp",
+    "tools/content/art/Ghost.cpp",     "tools/content/art/AchievementPopup.cpp"};
+
+ContentJob filmJob(const std::vector<std::string>& tooling, const std::string& stem, const std::string& art,
+                   std::function<std::vector<AssetFile>(int threads)> make) {
+    std::vector<std::string> sources = tooling;
+    sources.insert(sources.end(), SHELL_ART.begin(), SHELL_ART.end());
+    sources.push_back("tools/content/art/" + art);
+    return {stem, sources, [make](const JobContext& ctx) { return make(ctx.threads); }};
+}
+
+ClipAtlas menuAtlas(const std::string& prefix, double scale) {
+    ClipAtlas atlas;
+    atlas.prefix = prefix;
+    atlas.options = KavuExportOptions(scale);
+    return atlas;
+}
+
+std::shared_ptr<Shape> rect(double w, double h, const Paint& paint) {
+    auto s = shape();
+    s->rect(0, 0, w, h).fill(paint);
+    return s;
+}
+
+// The credits' back picture, the old film's flicker and its six frame bars.
+std::vector<AssetFile> creditsFiles(int threads) {
+    ClipAtlas atlas = menuAtlas("crd", 1);
+    auto back = shape();
+    back->rect(0, 0, 600, 400)
+        .fill(Paint::linear(0, 0, 0, 400, {{0, pal::NIGHT}, {0.6, pal::DUSK}, {1, pal::VIOLET}}));
+    back->circle(430, 110, 36).fill(pal::MOON);
+    for (int i = 0; i < 40; ++i)
+        back->circle((i * 157) % 600, (i * 71) % 230, 0.8 + i % 2).fill(pal::MOON, 0.6);
+    back->path()
+        .moveTo(0, 400)
+        .lineTo(0, 300)
+        .lineTo(60, 280)
+        .lineTo(90, 300)
+        .lineTo(140, 260)
+        .lineTo(200, 300)
+        .lineTo(260, 210)
+        .lineTo(290, 300)
+        .lineTo(380, 270)
+        .lineTo(460, 300)
+        .lineTo(540, 260)
+        .lineTo(600, 290)
+        .lineTo(600, 400)
+        .close()
+        .fill(0x120f2c);
+    // Its place in the list is the one the credits screen names: "crd2".
+    atlas.leading.push_back(stillImage(rect(4, 4, Paint::solid(pal::NIGHT))));
+    atlas.leading.push_back(stillImage(rect(4, 4, Paint::solid(pal::DUSK))));
+    atlas.leading.push_back(stillImage(back));
+    auto flicker = shape();
+    flicker->rect(0, 0, 320, 180)
+        .fill(Paint::radial(160, 90, 200, {{0, pal::MOON, 0.02}, {1, pal::OUTLINE, 0.35}}));
+    for (int i = 0; i < 30; ++i)
+        flicker->circle((i * 97) % 320, (i * 61) % 180, 0.6 + (i % 3) * 0.4).fill(pal::MOON, 0.25);
+    atlas.named.push_back({"flicker", stillImage(flicker)});
+    for (int n = 1; n <= 6; ++n) {
+        auto bar = shape();
+        bar->rect(0, 0, 320, 14)
+            .fill(Paint::linear(0, 0, 0, 14, {{0, pal::OUTLINE, 0.95}, {1, pal::OUTLINE, 0}}));
+        for (int k = 0; k < 4; ++k)
+            bar->rect((n * 53 + k * 83) % 310, 0, 2, 6 + (n + k) % 6).fill(pal::MOON, 0.2);
+        atlas.named.push_back({"flickerBar" + std::to_string(n), stillImage(bar)});
+    }
+    return clipFiles(creditsFilm(), "screens/credits/credits", std::move(atlas), threads);
+}
+
+// A building as the ending shows it beside its results, drawn at half the size it is shown.
+std::shared_ptr<Shape> buildingPicture(int id, double w, double h) {
+    static const uint32_t WALLS[] = {0x5a5068, 0x6a6a78, 0, 0x6a4a48, 0x4a3a30};
+    auto s = shape();
+    s->rect(0, 0, w, h).fill(Paint::linear(0, 0, 0, h, {{0, pal::NIGHT}, {1, pal::VIOLET}}));
+    s->circle(w * 0.8, h * 0.18, 22).fill(pal::MOON).stroke(pal::OUTLINE, 2);
+    double bw = std::min(w * 0.7, 260.0), bx = (w - bw) / 2;
+    if (id == 5) {
+        s->rect(0, h * 0.72, w, h * 0.28).fill(0x15224a);
+        for (double x = 60; x < w - 200; x += 320) {
+            s->path()
+                .moveTo(x, h * 0.55)
+                .lineTo(x + 260, h * 0.55)
+                .lineTo(x + 230, h * 0.75)
+                .lineTo(x + 30, h * 0.75)
+                .close()
+                .fill(WALLS[4])
+                .stroke(pal::OUTLINE, 3);
+            s->rect(x + 120, h * 0.2, 8, h * 0.35).fill(0x3a2a20).stroke(pal::OUTLINE, 2);
+            s->polygon({{x + 130, h * 0.22}, {x + 200, h * 0.45}, {x + 130, h * 0.48}})
+                .fill(0xd8d0c0)
+                .stroke(pal::OUTLINE, 2);
+        }
+    } else {
+        s->rect(bx, h * 0.3, bw, h * 0.62).fill(WALLS[id - 1]).stroke(pal::OUTLINE, 3);
+        s->polygon({{bx - 10, h * 0.3}, {w / 2, h * 0.12}, {bx + bw + 10, h * 0.3}})
+            .fill(0x3a3148)
+            .stroke(pal::OUTLINE, 3);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                s->rect(bx + 20 + c * (bw - 40) / 4, h * 0.38 + r * h * 0.17, 24, 30)
+                    .fill(pal::GOLD, 0.4 + 0.15 * ((r + c) % 3))
+                    .stroke(pal::OUTLINE, 2);
+    }
+    s->rect(0, h * 0.92, w, h * 0.08).fill(0x1a2a30);
+    return s;
+}
+
+std::vector<AssetFile> endingFiles(int threads) {
+    ClipAtlas atlas = menuAtlas("end", 1);
+    const struct {
+        const char* name;
+        int id;
+        double w;
+    } PICTURES[] = {{"museum", 1, 350}, {"hospital", 2, 350}, {"theatre", 4, 350}, {"ship", 5, 1000}};
+    for (const auto& p : PICTURES)
+        atlas.named.push_back({p.name, stillImage(buildingPicture(p.id, p.w, 310))});
+    auto wipe = shape();
+    wipe->rect(0, 0, 500, 250)
+        .fill(Paint::linear(0, 0, 500, 0,
+                            {{0, pal::NIGHT, 0}, {0.2, pal::NIGHT}, {0.8, pal::NIGHT}, {1, pal::NIGHT, 0}}));
+    atlas.named.push_back({"wipe", stillImage(wipe)});
+    atlas.named.push_back({"blackbar", stillImage(rect(8, 64, Paint::solid(0x000000)))});
+    return clipFiles(endingFilm(), "screens/ending/ending", std::move(atlas), threads);
+}
+
+// The portrait of the ghosts' family over the fireplace, and its face in four moods.
+std::vector<AssetFile> paintingFiles(int threads) {
+    const double W = 900, H = 980;
+    auto frame = shape();
+    frame->rect(0, 0, W, H).fill(0x5a4020).stroke(pal::OUTLINE, 6);
+    frame->rect(40, 40, W - 80, H - 80)
+        .fill(Paint::linear(0, 0, 0, H, {{0, 0x2a2050}, {1, 0x141030}}))
+        .stroke(pal::GOLD, 6);
+    frame->ellipse(W / 2, H * 0.75, 300, 220).fill(0x3a2c50).stroke(pal::OUTLINE, 4);
+    frame->ellipse(W / 2, H * 0.4, 190, 220).fill(pal::GHOST_SHADE, 0.9).stroke(pal::OUTLINE, 4);
+    std::vector<AtlasImage> images;
+    images.push_back({"painting", stillImage(frame)});
+    for (int f = 1; f <= 4; ++f) {
+        auto face = shape();
+        face->rect(0, 0, W, H).fill(pal::OUTLINE, 0);
+        double cy = H * 0.38, eyeH = f == 1 ? 10 : f == 2 ? 22 : f == 3 ? 34 : 44;
+        face->ellipse(W / 2 - 70, cy, 26, eyeH).fill(pal::OUTLINE);
+        face->ellipse(W / 2 + 70, cy, 26, eyeH).fill(pal::OUTLINE);
+        if (f < 4)
+            face->path()
+                .moveTo(W / 2 - 60, cy + 110)
+                .quadTo(W / 2, cy + 110 + (f - 1) * 30, W / 2 + 60, cy + 110)
+                .stroke(pal::OUTLINE, 8);
+        else
+            face->ellipse(W / 2, cy + 120, 44, 56).fill(pal::OUTLINE);
+        images.push_back({"face" + std::to_string(f), stillImage(face)});
+    }
+    std::string error;
+    auto parts = packAtlas(images, "painting", {}, &error);
+    if (!parts) throw std::runtime_error("the atlas screens/painting/painting: " + error);
+    return atlasFiles(*parts, "screens/painting/painting", TextureFormats::Both, threads);
+}
+
+// The three menu blips: a confirm that rises, a short move tick and a back that falls.
+std::vector<AssetFile> menuSounds() {
+    auto blip = [](double from, double to, double seconds, snd::Wave wave) {
+        snd::Tone t;
+        t.wave = wave;
+        t.frequency = from;
+        t.endFrequency = to;
+        t.seconds = seconds;
+        t.amplitude = 0.4;
+        return snd::tone(t);
+    };
+    snd::Pcm confirm = blip(660, 880, 0.09, snd::Wave::Triangle);
+    confirm.append(blip(990, 1320, 0.14, snd::Wave::Triangle));
+    snd::echo(confirm, 0.07, 0.3, 0.3, 0.2);
+    snd::Pcm move = blip(1200, 1000, 0.05, snd::Wave::Sine);
+    move.mix(snd::noise(0.02, 0.08, 7, snd::NoiseColour::Pink));
+    snd::Pcm back = blip(700, 520, 0.08, snd::Wave::Triangle);
+    back.append(blip(460, 300, 0.16, snd::Wave::Triangle));
+    std::vector<AssetFile> files;
+    for (auto& [name, pcm] :
+         {std::pair<const char*, snd::Pcm*>{"CONFIRM", &confirm}, {"MOVE", &move}, {"BACK", &back}}) {
+        pcm->fadeIn(0.004).fadeOut(0.04).normalise(0.7);
+        files.push_back({std::string("mp3/sfx/menus/ORU menu ") + name + ".mp3", snd::encodeMp3(*pcm)});
+    }
+    return files;
+}
+
+// The tutorial's narrator: a soft, slightly slow voice with a little hall around it.
+std::vector<AssetFile> tutorialLines() {
+    std::vector<AssetFile> files;
+    snd::SpeechVoice voice{"en+f3", 150, 58, 60};
+    for (int i = 0; i < 14; ++i) {
+        std::optional<snd::Pcm> pcm = snd::speak(TUTORIAL_LINES[i], voice);
+        if (!pcm)
+            throw std::runtime_error("the tutorial's line " + std::to_string(i + 1) + " could not be spoken");
+        snd::echo(*pcm, 0.11, 0.25, 0.18, 0.3);
+        pcm->fadeOut(0.05).normalise(0.8);
+        files.push_back({"mp3/voices/tutorial/line" + std::to_string(i + 1) + ".mp3", snd::encodeMp3(*pcm)});
+    }
+    return files;
+}
+
+} // namespace
+
+std::vector<ContentJob> shellJobs(const std::vector<std::string>& tooling) {
+    std::vector<ContentJob> jobs;
+    jobs.push_back(filmJob(tooling, "screens/title", "TitleArt.cpp", [](int threads) {
+        return clipFiles(titleFilm(), "screens/title/title", menuAtlas("ti", FILM_SCALE), threads);
+    }));
+    jobs.push_back(filmJob(tooling, "screens/options", "OptionsArt.cpp", [](int threads) {
+        return clipFiles(optionsFilm(), "screens/options/options", menuAtlas("opt", FILM_SCALE), threads);
+    }));
+    static const char* const FINALS[] = {"final", "holidaysFinal", "retroFinal", "trainFinal"};
+    for (int mode = 1; mode <= 4; ++mode) {
+        std::string name = FINALS[mode - 1];
+        jobs.push_back(filmJob(tooling, "screens/" + name, "FinalArt.cpp", [name, mode](int threads) {
+            return clipFiles(finalFilm(mode), "screens/" + name + "/" + name, menuAtlas("fin", FILM_SCALE),
+                             threads);
+        }));
+    }
+    jobs.push_back(filmJob(tooling, "screens/finalOverlay", "FinalArt.cpp", [](int threads) {
+        return clipFiles(finalOverlayFilm(), "screens/finalOverlay/finalOverlay",
+                         menuAtlas("fov", FILM_SCALE), threads);
+    }));
+    jobs.push_back(filmJob(tooling, "screens/credits", "CreditsArt.cpp", creditsFiles));
+    jobs.push_back(filmJob(tooling, "screens/ending", "EndingArt.cpp", endingFiles));
+    jobs.push_back(filmJob(tooling, "screens/painting", "ShellJobs.cpp", paintingFiles));
+    jobs.push_back(filmJob(tooling, "screens/tutorial", "TutorialArt.cpp", [](int threads) {
+        return clipFiles(tutorialFilm(), "screens/tutorial/tutorial", menuAtlas("tut", FILM_SCALE), threads);
+    }));
+    jobs.push_back({"sfx/menus",
+                    {"tools/content/art/ShellJobs.cpp", "tools/content/sound"},
+                    [](const JobContext&) { return menuSounds(); }});
+    jobs.push_back(
+        {"voices/tutorial",
+         {"tools/content/art/ShellJobs.cpp", "tools/content/art/TutorialArt.cpp", "tools/content/sound"},
+         [](const JobContext&) { return tutorialLines(); }});
+    return jobs;
+}
+
+} // namespace gw::content
