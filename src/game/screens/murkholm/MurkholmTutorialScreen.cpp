@@ -30,6 +30,7 @@
 namespace {
 
 constexpr const char* FILM = "screens/tutorial/tutorial.amf";
+constexpr const char* GHOST_ATLAS = "peopleghosts";
 constexpr double AREA_W = 100, AREA_H = 50, AREA_SCALE = 4.0 / 3.0;
 constexpr double BACK_X = -205, NEXT_X = 85;
 
@@ -52,6 +53,11 @@ void MurkholmTutorialScreen::load() {
     addAtlasToLoad("tutorial");
     addAtlasToAdd("hud", "town/hudMurkholm/hudMurkholm", {"hud"});
     addAtlasToLoad("hud");
+    // The ghosts' faces and tails; kept when the tutorial goes, since the level draws from it as well.
+    if (!TextureManager::hasLoadedAtlas(GHOST_ATLAS)) {
+        addAtlasToAdd(GHOST_ATLAS, "town/peopleghosts/peopleghosts", {"g", "p", "t"}, 1, false);
+        addAtlasToLoad(GHOST_ATLAS, false);
+    }
     addAtlasToAdd("tutorialFore", "town/buildings/tutorial/tutorialFore", {"ab", "af", "r", "w", "g", "t"});
     addAtlasToAdd("hauntable65", "town/hauntables/haunt65", {"h"});
     // The title makes the shared iris; a tutorial that starts the run makes it itself.
@@ -71,7 +77,6 @@ void MurkholmTutorialScreen::enterStart(AbstractScreen* oldScreen) {
         Iris::instance = std::make_unique<Iris>(TextureManager::getTextureByName("iris", "box"),
                                                 TextureManager::getTextureByName("iris", "corner"));
     GhostManager::instance().reset();
-    GhostManager::instance().setAtlasName("tutorialFore");
     _stats = std::make_unique<BuildingStats>(0, 0);
     tutorialBuilding =
         std::make_unique<Building>(BUILDING_ID, "tutorial", _stats.get(), true, false, false, false);
@@ -90,12 +95,15 @@ void MurkholmTutorialScreen::onLoadBuilding() {
     graphic.addChild(tutorialBuilding.get());
     tutorialBuilding->setTouchable(true);
 
+    GhostManager::instance().setAtlasName(GHOST_ATLAS);
     if (Ghost* g = GhostManager::instance().currentGhost) {
         g->position.x = 110;
         g->position.y = -40;
         g->velocity.x = g->velocity.y = 0;
         g->controlsEnabled = false;
         g->pausableScreen = [this] { return isPaused; };
+        if (g->graphics && tutorialBuilding->ghostLayer)
+            tutorialBuilding->ghostLayer->addChild(g->graphics.get());
         g->setBuilding(tutorialBuilding.get());
         for (int i = 0; i < 40; ++i)
             g->suckTail(1);
@@ -184,7 +192,8 @@ void MurkholmTutorialScreen::applyRow(const TutorialSteps::Row& row) {
     using S = TutorialSteps::Switch;
     if (Ghost* g = GhostManager::instance().currentGhost) {
         if (row.leave != L::Unchanged)
-            g->leavingEnabled = row.leave == L::Yes || (row.leave == L::TouchOnly && OruConfig::TOUCH_CONTROLS);
+            g->leavingEnabled =
+                row.leave == L::Yes || (row.leave == L::TouchOnly && OruConfig::TOUCH_CONTROLS);
     }
     if (auto* parts = dynamic_cast<BuildingHauntables*>(tutorialBuilding ? tutorialBuilding->hauntables.get()
                                                                          : nullptr))
@@ -353,7 +362,10 @@ void MurkholmTutorialScreen::destroyAll() {
     }
     if (tutorialBuilding) {
         if (Ghost* g = GhostManager::instance().currentGhost)
-            if (g->building == tutorialBuilding.get()) g->setBuilding(nullptr);
+            if (g->building == tutorialBuilding.get()) {
+                if (g->graphics) g->graphics->removeFromParent();
+                g->setBuilding(nullptr);
+            }
         tutorialBuilding->removeFromParent();
         tutorialBuilding->destroy();
         tutorialBuilding.reset();
