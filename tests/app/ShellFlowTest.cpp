@@ -132,7 +132,9 @@ TEST_F(ShellFlowTest, ANewGameGoesFromTheTitleThroughCreditsAndTutorialIntoTheTo
     // The tutorial, played with the controls.
     MurkholmTutorialScreen* tut = reach<MurkholmTutorialScreen>();
     ASSERT_NE(tut, nullptr);
-    ASSERT_TRUE(harness->runUntil([&] { return tut->isTutorialLoaded && !tut->hud->irisingIn && tut->hud->iris->radius() >= 1500; }, 300));
+    ASSERT_TRUE(harness->runUntil(
+        [&] { return tut->isTutorialLoaded && !tut->hud->irisingIn && tut->hud->iris->radius() >= 1500; },
+        300));
     harness->frames(40);
     for (int step = 2; step <= 5; ++step) {
         tap("s");

@@ -31,4 +31,5 @@ void resetGameState() {
     AbstractPauseOverlay::windowedOptionEnabed = false;
     AbstractPauseOverlay::controlsOptionEnabed = false;
     AbstractPauseOverlay::quitGameEnabled = true;
+    AbstractPauseOverlay::factory = nullptr;
 }
