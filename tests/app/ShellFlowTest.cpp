@@ -179,8 +179,10 @@ TEST_F(ShellFlowTest, ANewGameGoesFromTheTitleThroughCreditsAndTutorialIntoTheTo
     ASSERT_EQ(title->state, TitleScreen::STATE_MURKHOLM);
     tap("a");
     ASSERT_EQ(title->overlayState, TitleScreen::OVERLAY_CONTINUE);
-    tap("s");
-    level = reach<MurkholmGameScreen>(900);
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(on<MurkholmTutorialScreen>(), nullptr);
+    harness->tapKey(KeyboardControlManager::keyToKeyCode("s"));
+    harness->frame();
+    // The title's wipe closes on the level itself, with no credits or tutorial between; loading the town a
+    // second time would show nothing more.
+    ASSERT_TRUE(title->irisingOut);
+    EXPECT_NE(dynamic_cast<MurkholmGameScreen*>(title->nextScreen.get()), nullptr);
 }
