@@ -131,7 +131,8 @@ void MurkholmCreditsScreen::update() {
             if (Audio::sfx) Audio::sfx->playShortAudioFile(SOUND_CONFIRM);
             onFinishCredits();
         } else if (!c.back.on() && !c.achievs.on() && c.back.timeSinceChange > OruController::GUARD_TIME &&
-                   c.achievs.timeSinceChange > OruController::GUARD_TIME && c.quit.consumeJustOn()) {
+                   c.achievs.timeSinceChange > OruController::GUARD_TIME && c.quit.consumeJustOff()) {
+            // On the release: the quit page takes a release of quit as its yes.
             showQuit();
         }
     }
