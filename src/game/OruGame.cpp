@@ -24,7 +24,7 @@
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/AbstractPauseOverlay.h"
-#include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/screens/TitleScreen.h"
 #include "game/town/animals/BuildingAnimals.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
@@ -32,6 +32,7 @@
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/music/OruAmbient.h"
 #include "game/town/music/OruMusic.h"
+#include "game/town/pause/PauseOverlay.h"
 #include "game/town/people/BuildingPeople.h"
 #include "game/town/people/BuildingSpecials.h"
 #include "game/town/physics/BuildingPhysics.h"
@@ -131,6 +132,8 @@ void OruGame::init() {
     AbstractPauseOverlay::windowedOptionEnabed = true;
     AbstractPauseOverlay::controlsOptionEnabed = false;
     AbstractPauseOverlay::quitGameEnabled = true;
+    // The game's own overlay, unless one was put in place before start-up.
+    if (!AbstractPauseOverlay::factory) PauseOverlay::install();
     auto cheats = gw::Files::resolveAppUrl("app:/cheats.txt");
     OruConfig::CHEATS_ON = cheats && gw::Files::exists(*cheats);
     OruGameStats::setUIScale(1);
@@ -226,12 +229,7 @@ void OruGame::setupAudio() {
 }
 
 std::unique_ptr<AbstractScreen> OruGame::makeFirstScreen() {
-    // The main town straight away until the title screen stands in front of it.
-    OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
-    // A saved game goes on; otherwise a new one starts.
-    OruGameStats::load();
-    if (!OruGameStats::hasStartedGame) OruGameStats::reset();
-    return std::make_unique<MurkholmGameScreen>();
+    return std::make_unique<TitleScreen>();
 }
 
 void OruGame::setupScreenManager() {

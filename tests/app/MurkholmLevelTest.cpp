@@ -1,6 +1,7 @@
 #include "framework/utils/Random.h"
 #include "game/OruGame.h"
 #include "game/data/OruConfig.h"
+#include "game/data/OruGameStats.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/ModeSettings.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
@@ -15,6 +16,7 @@
 #include "game/town/people/PersonVoice.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
+#include "harness/ScreenGame.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,13 @@ protected:
         o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
         harness = std::make_unique<AppHarness>(o);
         ASSERT_TRUE(harness->ready());
-        harness->boot<OruGame>(false);
+        // Straight into the level, as the title's continue would lead there.
+        harness->boot<ScreenGame>([] {
+            OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+            OruGameStats::load();
+            if (!OruGameStats::hasStartedGame) OruGameStats::reset();
+            return std::make_unique<MurkholmGameScreen>();
+        });
         ASSERT_TRUE(harness->runUntil(
             [&] {
                 screen = dynamic_cast<MurkholmGameScreen*>(harness->currentScreen());

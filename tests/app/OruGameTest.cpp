@@ -9,6 +9,7 @@
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/AbstractPauseOverlay.h"
+#include "game/screens/TitleScreen.h"
 #include "game/town/music/OruAmbient.h"
 #include "game/town/music/OruMusic.h"
 #include "harness/AppHarness.h"
@@ -66,6 +67,9 @@ TEST_F(OruGameTest, RunsItsStartUpHooksInOrderAndSetsTheGameUp) {
         last = it - lines.begin();
     }
     ASSERT_EQ(harness.screenStack().size(), 1u);
+    // The run opens on the title, with the game's own overlay for every screen to share.
+    EXPECT_NE(dynamic_cast<TitleScreen*>(harness.screenStack().front()), nullptr);
+    EXPECT_TRUE(AbstractPauseOverlay::factory);
 
     EXPECT_FALSE(OruConfig::CHEATS_ON);
     EXPECT_EQ(OruGameStats::uiScale(), 1);

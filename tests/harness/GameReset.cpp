@@ -30,5 +30,6 @@ void resetGameState() {
     HauntableTargets::of = nullptr;
     AbstractPauseOverlay::windowedOptionEnabed = false;
     AbstractPauseOverlay::controlsOptionEnabed = false;
-    AbstractPauseOverlay::quitGameEnabled = false;
+    AbstractPauseOverlay::quitGameEnabled = true;
+    AbstractPauseOverlay::factory = nullptr;
 }

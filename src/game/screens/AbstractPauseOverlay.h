@@ -28,7 +28,7 @@ public:
     // Which entries the overlay offers; each build's application class sets them at start-up.
     static inline bool windowedOptionEnabed = false;
     static inline bool controlsOptionEnabed = false;
-    static inline bool quitGameEnabled = false;
+    static inline bool quitGameEnabled = true;
 
     // Makes the shared overlay the first time a pausable screen enters; none leaves the screens unpausable.
     static inline std::function<std::unique_ptr<AbstractPauseOverlay>()> factory;

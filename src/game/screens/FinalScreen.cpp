@@ -280,7 +280,7 @@ void FinalScreen::update() {
                 if (s == 2 && !scores) s = 3;
                 if (s == 3 && !achievements) s = 1;
                 showSelectedState(_selectedState = s);
-            } else if (c.noHiscoresOptionsAchieves() && c.quit.consumeJustOn()) {
+            } else if (c.noHiscoresOptionsAchieves() && c.quit.consumeJustOff()) {
                 showQuit();
             }
         } else {
@@ -290,7 +290,7 @@ void FinalScreen::update() {
                 if (achievements) showAchievements();
             } else if (c.hiscores.consumeJustOff()) {
                 showBoard();
-            } else if (c.noHiscoresOptionsAchieves() && c.quit.consumeJustOn()) {
+            } else if (c.noHiscoresOptionsAchieves() && c.quit.consumeJustOff()) {
                 showQuit();
             }
         }

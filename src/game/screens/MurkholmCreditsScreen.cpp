@@ -10,7 +10,7 @@
 #include "framework/texture/TextureManager.h"
 #include "game/controls/OruController.h"
 #include "game/data/OruConfig.h"
-#include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/screens/murkholm/MurkholmTutorialScreen.h"
 #include "game/town/hud/Iris.h"
 #include "platform/display/MeshBatch.h"
 #include "platform/display/Quad.h"
@@ -104,7 +104,7 @@ void MurkholmCreditsScreen::onFinishCredits() {
     screenPlayer->gotoAndStop(LAST_FRAME);
     if (_finished) return;
     _finished = true;
-    irisOut(nextScreenMaker ? nextScreenMaker() : std::make_unique<MurkholmGameScreen>(), 0, 0);
+    irisOut(nextScreenMaker ? nextScreenMaker() : std::make_unique<MurkholmTutorialScreen>(), 0, 0);
 }
 
 void MurkholmCreditsScreen::update() {
@@ -131,7 +131,8 @@ void MurkholmCreditsScreen::update() {
             if (Audio::sfx) Audio::sfx->playShortAudioFile(SOUND_CONFIRM);
             onFinishCredits();
         } else if (!c.back.on() && !c.achievs.on() && c.back.timeSinceChange > OruController::GUARD_TIME &&
-                   c.achievs.timeSinceChange > OruController::GUARD_TIME && c.quit.consumeJustOn()) {
+                   c.achievs.timeSinceChange > OruController::GUARD_TIME && c.quit.consumeJustOff()) {
+            // On the release: the quit page takes a release of quit as its yes.
             showQuit();
         }
     }

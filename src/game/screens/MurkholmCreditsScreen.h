@@ -16,7 +16,7 @@ public:
     static constexpr int END_FRAME = 545;
     static constexpr int LAST_FRAME = 564;
 
-    // The screen that follows the credits: the tutorial where the build has it.
+    // The screen that follows the credits: the tutorial unless a test says otherwise.
     static inline std::function<std::unique_ptr<AbstractScreen>()> nextScreenMaker;
 
     MurkholmCreditsScreen();

@@ -27,8 +27,11 @@ void PausableScreen::reset() {
 }
 
 void PausableScreen::load() {
-    if (!TextureManager::hasLoadedAtlas(OPTIONS_ATLAS))
+    // Shared by every screen for the whole run: added and sent to the GPU once, never unloaded.
+    if (!TextureManager::hasLoadedAtlas(OPTIONS_ATLAS)) {
         addAtlasToAdd(OPTIONS_ATLAS, OPTIONS_FILE, {OPTIONS_PREFIX}, 1, false);
+        addAtlasToLoad(OPTIONS_ATLAS, false);
+    }
     if (Audio::music)
         for (int id : _musicToPrepare)
             Audio::music->prepareLongAudioID(id);

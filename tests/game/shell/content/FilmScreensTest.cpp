@@ -22,6 +22,9 @@ protected:
         MurkholmCreditsScreen::nextScreenMaker = nullptr;
         ShellTest::TearDown();
     }
+    bool onCredits() const {
+        return dynamic_cast<MurkholmCreditsScreen*>(harness->currentScreen()) != nullptr;
+    }
     bool onHost() const { return dynamic_cast<HostScreen*>(harness->currentScreen()) != nullptr; }
 };
 
@@ -39,6 +42,15 @@ TEST_F(FilmScreensTest, TheCreditsSkipToTheirEndOnNextAndCloseOnTheTutorial) {
     EXPECT_EQ(credits.screenPlayer->getCurrentFrame(), MurkholmCreditsScreen::LAST_FRAME);
     EXPECT_TRUE(credits.irisingOut);
     ASSERT_TRUE(harness->runUntil([&] { return onHost(); }, 120));
+}
+
+TEST_F(FilmScreensTest, OneTapOfQuitOpensTheQuitPageAndLeavesItOpen) {
+    MurkholmCreditsScreen& credits = boot<MurkholmCreditsScreen>();
+    press(ctl().quit);
+    EXPECT_TRUE(credits.isPaused);
+    harness->frames(5);
+    EXPECT_TRUE(credits.isPaused);
+    EXPECT_TRUE(harness->app() && onCredits());
 }
 
 TEST_F(FilmScreensTest, TheCreditsEndThemselvesAtTheirLastCard) {
