@@ -108,8 +108,8 @@ std::shared_ptr<MovieClip> topClip() {
         auto seg = shape();
         seg->roundRect(p.left, -306, p.width, 8, 4).fill(pal::VIOLET).stroke(pal::OUTLINE, 1.5);
         murkholm->addChild(seg);
-        murkholm->addChild(label(p.title, 15, pal::TEXT_DIM, p.left + p.width / 2 - (p.width > 200 ? 60 : 28),
-                                 -334, Font::Sans));
+        murkholm->addChild(label(p.title, 15, pal::TEXT_DIM,
+                                 p.left + p.width / 2 - (p.width > 200 ? 110 : 28), -334, Font::Sans));
     }
     top->add(murkholm, "murkholm").frame(1);
     const char* const others[] = {"Holiday Store", "Old Mansion", "Night Train"};
@@ -249,7 +249,11 @@ std::shared_ptr<MovieClip> bottomClip(const std::vector<HauntableKindSpec>& kind
     const char* const buildings[] = {"Museum", "Hospital", "Clock Tower", "Theatre",
                                      "Ship",   "Store",    "Mansion",     "Train"};
     bottom->add(framesOf(HUD_BUILDING_FRAMES,
-                         [&](int f) { return label(buildings[f - 1], 15, pal::TEXT, -430, 293); }),
+                         // Over the middle of the bar, clear of the power names at its left end.
+                         [&](int f) {
+                             return label(buildings[f - 1], 15, pal::TEXT, HUD_BAR_LEFT + HUD_BAR_LENGTH / 2,
+                                          293);
+                         }),
                 "building");
     // The bar's track, then the bar itself: one image that the HUD cuts to the atmosphere.
     auto track = shape();
