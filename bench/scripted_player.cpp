@@ -1,0 +1,62 @@
+// The scripted player winning the full-length main town, as a player would through the keys: reports how many
+// frames the game took and how long its frames were (mean and longest, the frame's CPU side with drawing).
+// The build's own assets are read (run from the build folder, or set GLOOMWICK_BUILD_DIR).
+#include "framework/utils/Random.h"
+#include "game/town/ghosts/GhostManager.h"
+#include "harness/AppHarness.h"
+#include "harness/GameReset.h"
+#include "harness/ScriptedPlayer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+void BM_ScriptedPlayerFullGame(benchmark::State& state) {
+    const char* build = std::getenv("GLOOMWICK_BUILD_DIR");
+    for (auto _ : state) {
+        resetGameState();
+        Random::seed(11);
+        AppHarness::Options o;
+        o.appDir = std::filesystem::path(build ? build : ".") / "app";
+        double longest = 0, total = 0;
+        int frames = 0;
+        bool won = false;
+        {
+            AppHarness harness(o);
+            MurkholmGameScreen* screen = harness.ready() ? ScriptedPlayer::startNewGame(harness, false) : nullptr;
+            if (!screen) {
+                state.SkipWithError("the level did not come up");
+                break;
+            }
+            ScriptedPlayer player(harness, *screen);
+            auto last = std::chrono::steady_clock::now();
+            player.afterFrame = [&](int) {
+                auto now = std::chrono::steady_clock::now();
+                double ms = std::chrono::duration<double, std::milli>(now - last).count();
+                last = now;
+                longest = std::max(longest, ms);
+                total += ms;
+                ++frames;
+            };
+            won = player.play(60 * 60 * 90);
+            if (!won) state.SkipWithError(("not won: " + player.status()).c_str());
+        }
+        GhostManager::instance().destroyGhosts();
+        resetGameState();
+        state.counters["frames"] = frames;
+        state.counters["gameMinutes"] = frames / 3600.0;
+        state.counters["meanFrameMs"] = frames ? total / frames : 0;
+        state.counters["longestFrameMs"] = longest;
+        state.counters["won"] = won;
+    }
+}
+BENCHMARK(BM_ScriptedPlayerFullGame)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,70 @@
+#include "framework/utils/Random.h"
+#include "game/data/BuildingStats.h"
+#include "game/data/OruGameStats.h"
+#include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/town/buildings/Building.h"
+#include "game/town/ghosts/GhostManager.h"
+#include "harness/AppHarness.h"
+#include "harness/GameReset.h"
+#include "harness/ScriptedPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptedPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        Random::seed(11);
+        AppHarness::Options o;
+        o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+        // A small window: the game is the same, and the software renderer draws far fewer pixels.
+        o.width = 320;
+        o.height = 180;
+        harness = std::make_unique<AppHarness>(o);
+        ASSERT_TRUE(harness->ready());
+        screen = ScriptedPlayer::startNewGame(*harness, true);
+        ASSERT_NE(screen, nullptr);
+        player = std::make_unique<ScriptedPlayer>(*harness, *screen);
+        if (std::getenv("GLOOMWICK_PLAYER_TRACE"))
+            player->afterFrame = [this](int f) {
+                if (f % 600 == 0) std::fprintf(stderr, "%d %s\n", f, player->status().c_str());
+            };
+    }
+    void TearDown() override {
+        player.reset();
+        harness.reset();
+        GhostManager::instance().destroyGhosts();
+        resetGameState();
+    }
+
+    std::unique_ptr<AppHarness> harness;
+    MurkholmGameScreen* screen = nullptr;
+    std::unique_ptr<ScriptedPlayer> player;
+};
+
+} // namespace
+
+TEST_F(ScriptedPlayerTest, FliesIntoTheTheatreFindsItsSpecialsGhostsAndFrightensItsPeopleThroughTheKeys) {
+    // Two game minutes: out of the clock tower to its right, both specials' triggers haunted, then on to
+    // the people.
+    player->play(60 * 60 * 2);
+    EXPECT_EQ(screen->currentBuilding, screen->theatre.get()) << player->status();
+    EXPECT_EQ(OruGameStats::ghostsFound, 3) << player->status();
+    EXPECT_EQ(OruGameStats::theatre->special, 0);
+    EXPECT_GT(player->possessions, 4);
+    EXPECT_GT(player->powersUsed, 8);
+    EXPECT_GT(player->peakFear, 40);
+
+    // The finds are in the save: read back over a cleared record.
+    OruGameStats::ghostsFound = 0;
+    OruGameStats::load();
+    EXPECT_EQ(OruGameStats::ghostsFound, 3);
+}
