@@ -28,7 +28,8 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
         bool won = false;
         {
             AppHarness harness(o);
-            MurkholmGameScreen* screen = harness.ready() ? ScriptedPlayer::startNewGame(harness, false) : nullptr;
+            MurkholmGameScreen* screen =
+                harness.ready() ? ScriptedPlayer::startNewGame(harness, false) : nullptr;
             if (!screen) {
                 state.SkipWithError("the level did not come up");
                 break;

@@ -1,3 +1,4 @@
+#include "harness/ScriptedPlayer.h"
 #include "framework/utils/Random.h"
 #include "game/data/BuildingStats.h"
 #include "game/data/OruGameStats.h"
@@ -6,7 +7,6 @@
 #include "game/town/ghosts/GhostManager.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
-#include "harness/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 

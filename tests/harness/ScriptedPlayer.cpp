@@ -81,12 +81,14 @@ Ghost* ScriptedPlayer::ghost() const {
 
 std::string ScriptedPlayer::status() const {
     std::string s = _doing;
-    for (Building* b : {_screen.museum.get(), _screen.hospital.get(), _screen.theatre.get(), _screen.ship.get()})
+    for (Building* b :
+         {_screen.museum.get(), _screen.hospital.get(), _screen.theatre.get(), _screen.ship.get()})
         if (b && b->stats)
             s += " " + b->buildingName + ":" + std::to_string(b->stats->people) + "/" +
                  std::to_string(int(b->stats->atmosphere()));
-    if (auto* people = _screen.currentBuilding ? dynamic_cast<BuildingPeople*>(_screen.currentBuilding->people.get())
-                                               : nullptr)
+    if (auto* people = _screen.currentBuilding
+                           ? dynamic_cast<BuildingPeople*>(_screen.currentBuilding->people.get())
+                           : nullptr)
         for (const Person* p : people->personList)
             s += " [fear " + std::to_string(int(p->fear())) + " room " + std::to_string(p->roomID()) +
                  (stillHere(p) ? "" : " leaving") + "]";
@@ -105,8 +107,8 @@ void ScriptedPlayer::step() {
     decide();
     _harness.frame();
     ++framesPlayed;
-    if (auto* people = dynamic_cast<BuildingPeople*>(_screen.currentBuilding ? _screen.currentBuilding->people.get()
-                                                                               : nullptr))
+    if (auto* people = dynamic_cast<BuildingPeople*>(
+            _screen.currentBuilding ? _screen.currentBuilding->people.get() : nullptr))
         for (const Person* p : people->personList)
             peakFear = std::max(peakFear, p->fear());
     if (!_tap.empty()) {
