@@ -3,11 +3,11 @@
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/HauntableRecords.h"
-#include "content/sound/HauntableSounds.h"
 #include "framework/maths/Vector2D.h"
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/hauntables/HauntPower.h"
 #include "game/town/hauntables/HauntableData.h"
+#include "game/town/pause/PauseOverlay.h"
 #include "game/town/physics/PhysicsBox.h"
 #include "game/town/physics/PhysicsGroup.h"
 #include "platform/bytes/AmfValue.h"
@@ -53,7 +53,7 @@ TEST(HauntableCatalogueTest, HoldsEveryKindOfTheTownWithWhatThePartsRelyOn) {
     const auto& kinds = catalogue();
     ASSERT_EQ(kinds.size(), static_cast<size_t>(HAUNTABLE_KINDS));
     std::set<std::string> names;
-    const auto& sounds = content::sound::hauntableSoundNames();
+    const auto& sounds = PauseOverlay::SOUNDS;
     for (int i = 0; i < HAUNTABLE_KINDS; ++i) {
         const HauntableKindSpec& k = kinds[i];
         SCOPED_TRACE(k.id);

@@ -13,6 +13,7 @@
 #include "content/buildings/BuildingJobs.h"
 #include "content/sound/HauntableSounds.h"
 #include "content/sound/Mp3.h"
+#include "game/town/pause/PauseOverlay.h"
 #include "platform/vector/Builders.h"
 
 #include <functional>
@@ -73,10 +74,11 @@ std::vector<ContentJob> contentJobs() {
                                              ctx.threads, HAUNTED_IMAGE_PREFIX);
                         }});
     jobs.push_back({"sfx/hauntables",
-                    {"tools/content/sound/HauntableSounds.cpp", "tools/content/sound"},
+                    {"tools/content/sound/HauntableSounds.cpp", "tools/content/sound",
+                     "src/game/town/pause/PauseOverlay.cpp"},
                     [](const JobContext&) {
                         std::vector<AssetFile> files;
-                        for (const std::string& name : ::content::sound::hauntableSoundNames())
+                        for (const std::string name : PauseOverlay::SOUNDS)
                             files.push_back(
                                 {"mp3/sfx/hauntables/" + name + ".mp3",
                                  ::content::sound::encodeMp3(::content::sound::hauntableSound(name))});
