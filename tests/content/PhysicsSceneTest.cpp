@@ -38,11 +38,11 @@ TEST_F(ContentTest, PhysicsSceneOfDroppedSwingingAndHangingKinds) {
     std::deque<HauntableData> kinds;
     std::vector<std::shared_ptr<KavuClip>> clips;
     for (const Placed& p : placed) {
-        auto spec = findHauntableKind(catalogue, p.id);
-        ASSERT_TRUE(spec);
+        auto kind = findHauntableKind(catalogue, p.id);
+        ASSERT_TRUE(kind);
         PhysicsGroup& g = groups.emplace_back();
         g.id = p.id, g.x = p.x, g.y = p.y, g.room = 1;
-        for (const HauntableBox& b : spec->boxes) {
+        for (const HauntableBox& b : kind->boxes) {
             PhysicsBox& box = boxes.emplace_back();
             box.x = b.x, box.y = b.y, box.w = b.w, box.h = b.h, box.r = b.r;
             g.boxes.push_back(&box);
@@ -51,8 +51,8 @@ TEST_F(ContentTest, PhysicsSceneOfDroppedSwingingAndHangingKinds) {
         HauntableData& k = kinds.emplace_back();
         k.hauntableID = p.id;
         k.instances = 1;
-        k.moveType = spec->moveType == 0 ? 2 : spec->moveType;
-        k.isSolid = spec->solid;
+        k.moveType = kind->moveType == 0 ? 2 : kind->moveType;
+        k.isSolid = kind->solid;
         std::string stem = "town/hauntables/haunt" + std::to_string(p.id);
         clips.push_back(KavuFormatter::getFromAmfFile(stem + ".amf"));
         k.kavuClip = clips.back().get();

@@ -32,27 +32,27 @@ bool finite(std::initializer_list<double> values) {
 
 } // namespace
 
-void PhysicsBody::Impl::makeFixture(ShapeSpec& spec, b2Vec2 offset) {
+void PhysicsBody::Impl::makeFixture(ShapeDef& shapeDef, b2Vec2 offset) {
     b2PolygonShape box;
     b2CircleShape round;
     b2FixtureDef def;
-    if (spec.circle) {
-        round.m_p = spec.centre - offset;
-        round.m_radius = spec.radius;
+    if (shapeDef.circle) {
+        round.m_p = shapeDef.centre - offset;
+        round.m_radius = shapeDef.radius;
         def.shape = &round;
     } else {
         b2Vec2 pts[4];
         for (int i = 0; i < 4; ++i)
-            pts[i] = spec.points[i] - offset;
+            pts[i] = shapeDef.points[i] - offset;
         box.Set(pts, 4);
         def.shape = &box;
     }
-    def.density = static_cast<float>(spec.material.density * PPM * PPM / 1000);
-    def.friction = static_cast<float>(spec.material.dynamicFriction);
-    def.restitution = static_cast<float>(spec.material.elasticity);
-    def.isSensor = spec.sensor;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&spec);
-    spec.fixture = body->CreateFixture(&def);
+    def.density = static_cast<float>(shapeDef.material.density * PPM * PPM / 1000);
+    def.friction = static_cast<float>(shapeDef.material.dynamicFriction);
+    def.restitution = static_cast<float>(shapeDef.material.elasticity);
+    def.isSensor = shapeDef.sensor;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&shapeDef);
+    shapeDef.fixture = body->CreateFixture(&def);
 }
 
 PhysicsBody::PhysicsBody(PhysicsWorld& world, BodyKind kind, Point position, int eventKind)
@@ -72,33 +72,33 @@ PhysicsBody::~PhysicsBody() = default;
 bool PhysicsBody::addBox(double x, double y, double w, double h, double r, const PhysicsMaterial& material,
                          const PhysicsFilter& filter, bool sensor) {
     if (!finite({x, y, w, h, r}) || w < MIN_EXTENT || h < MIN_EXTENT) return false;
-    auto spec = std::make_unique<ShapeSpec>();
+    auto shapeDef = std::make_unique<ShapeDef>();
     double c = std::cos(r), s = std::sin(r);
     const double corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     for (int i = 0; i < 4; ++i) {
         double px = corners[i][0], py = corners[i][1];
-        spec->points[i] = toMetres({x + px * c - py * s, y + px * s + py * c});
+        shapeDef->points[i] = toMetres({x + px * c - py * s, y + px * s + py * c});
     }
-    spec->material = material;
-    spec->filter = filter;
-    spec->sensor = sensor;
-    _impl->makeFixture(*spec, b2Vec2(0, 0));
-    _impl->shapes.push_back(std::move(spec));
+    shapeDef->material = material;
+    shapeDef->filter = filter;
+    shapeDef->sensor = sensor;
+    _impl->makeFixture(*shapeDef, b2Vec2(0, 0));
+    _impl->shapes.push_back(std::move(shapeDef));
     return true;
 }
 
 bool PhysicsBody::addCircle(double x, double y, double radius, const PhysicsMaterial& material,
                             const PhysicsFilter& filter, bool sensor) {
     if (!finite({x, y, radius}) || radius < MIN_EXTENT / 2) return false;
-    auto spec = std::make_unique<ShapeSpec>();
-    spec->circle = true;
-    spec->centre = toMetres({x, y});
-    spec->radius = static_cast<float>(radius / PPM);
-    spec->material = material;
-    spec->filter = filter;
-    spec->sensor = sensor;
-    _impl->makeFixture(*spec, b2Vec2(0, 0));
-    _impl->shapes.push_back(std::move(spec));
+    auto shapeDef = std::make_unique<ShapeDef>();
+    shapeDef->circle = true;
+    shapeDef->centre = toMetres({x, y});
+    shapeDef->radius = static_cast<float>(radius / PPM);
+    shapeDef->material = material;
+    shapeDef->filter = filter;
+    shapeDef->sensor = sensor;
+    _impl->makeFixture(*shapeDef, b2Vec2(0, 0));
+    _impl->shapes.push_back(std::move(shapeDef));
     return true;
 }
 

@@ -106,14 +106,14 @@ void PhysicsWorld::step(double dt, int velocityIterations, int positionIteration
 void PhysicsWorld::senseAfterStep() {
     std::vector<std::pair<PhysicsBody*, PhysicsBody*>> pairs;
     for (auto& body : _bodies) {
-        for (auto& spec : body->_impl->shapes) {
-            if (!spec->sensor) continue;
-            b2Fixture* sensor = spec->fixture;
+        for (auto& shapeDef : body->_impl->shapes) {
+            if (!shapeDef->sensor) continue;
+            b2Fixture* sensor = shapeDef->fixture;
             Collect query;
             _impl->world.QueryAABB(&query, sensor->GetAABB(0));
             for (b2Fixture* f : query.found) {
                 PhysicsBody* other = bodyOf(f);
-                if (!other || other == body.get() || !spec->filter.sensesWith(specOf(f).filter)) continue;
+                if (!other || other == body.get() || !shapeDef->filter.sensesWith(specOf(f).filter)) continue;
                 if (!overlaps(*sensor->GetShape(), sensor->GetBody()->GetTransform(), f)) continue;
                 std::pair<PhysicsBody*, PhysicsBody*> p{std::min(body.get(), other),
                                                         std::max(body.get(), other)};

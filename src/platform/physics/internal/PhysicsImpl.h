@@ -23,7 +23,7 @@ inline Point toUnits(const b2Vec2& v) {
 
 // A shape as it was asked for, in metres in the body's frame, so it can be made again when the body's origin
 // moves. The solver's fixture points back at it.
-struct ShapeSpec {
+struct ShapeDef {
     bool circle = false;
     b2Vec2 points[4];
     b2Vec2 centre;
@@ -34,8 +34,8 @@ struct ShapeSpec {
     b2Fixture* fixture = nullptr;
 };
 
-inline const ShapeSpec& specOf(b2Fixture* f) {
-    return *reinterpret_cast<const ShapeSpec*>(f->GetUserData().pointer);
+inline const ShapeDef& specOf(b2Fixture* f) {
+    return *reinterpret_cast<const ShapeDef*>(f->GetUserData().pointer);
 }
 inline PhysicsBody* bodyOf(b2Fixture* f) {
     return reinterpret_cast<PhysicsBody*>(f->GetBody()->GetUserData().pointer);
@@ -46,8 +46,8 @@ inline PhysicsBody* bodyOf(b2Fixture* f) {
 class ContactFilter : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const ShapeSpec& sa = specOf(a);
-        const ShapeSpec& sb = specOf(b);
+        const ShapeDef& sa = specOf(a);
+        const ShapeDef& sb = specOf(b);
         return !sa.sensor && !sb.sensor && sa.filter.collidesWith(sb.filter);
     }
 };
@@ -59,9 +59,9 @@ namespace gw {
 struct PhysicsBody::Impl {
     PhysicsWorld* world = nullptr;
     b2Body* body = nullptr;
-    std::vector<std::unique_ptr<physics::ShapeSpec>> shapes;
+    std::vector<std::unique_ptr<physics::ShapeDef>> shapes;
 
-    void makeFixture(physics::ShapeSpec& spec, b2Vec2 offset);
+    void makeFixture(physics::ShapeDef& shapeDef, b2Vec2 offset);
 };
 
 struct PhysicsWorld::Impl {
