@@ -44,7 +44,7 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
                 total += ms;
                 ++frames;
             };
-            won = player.play(60 * 60 * 90);
+            won = player.play(60 * 60 * 150);
             if (!won) state.SkipWithError(("not won: " + player.status()).c_str());
         }
         GhostManager::instance().destroyGhosts();

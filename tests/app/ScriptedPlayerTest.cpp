@@ -25,9 +25,8 @@ protected:
         Random::seed(11);
         AppHarness::Options o;
         o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
-        // A small window: the game is the same, and the software renderer draws far fewer pixels.
-        o.width = 320;
-        o.height = 180;
+        // Nothing drawn: the game is the same and plays many times faster.
+        o.gl = false;
         harness = std::make_unique<AppHarness>(o);
         ASSERT_TRUE(harness->ready());
         screen = ScriptedPlayer::startNewGame(*harness, true);

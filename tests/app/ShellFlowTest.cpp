@@ -1,7 +1,13 @@
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/utils/Random.h"
 #include "game/OruGame.h"
+#include "game/data/BuildingStats.h"
+#include "game/data/OruConfig.h"
+#include "game/data/OruGameStats.h"
+#include "game/screens/FinalScreen.h"
 #include "game/screens/MurkholmCreditsScreen.h"
+#include "game/screens/MurkholmEndingScreen.h"
+#include "game/screens/PausableScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/screens/murkholm/MurkholmTutorialScreen.h"
@@ -12,8 +18,10 @@
 #include "game/town/hauntables/Hauntable.h"
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
+#include "game/town/pause/PauseOverlay.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
+#include "harness/ScriptedPlayer.h"
 #include "harness/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +33,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The pause page's quit-to-title entry.
+constexpr int QUIT_TITLE_ITEM = 5;
 
 // The whole game from its title, played with the keyboard as a player would.
 class ShellFlowTest : public ::testing::Test {
@@ -41,13 +52,15 @@ protected:
         fs::remove_all(storage);
     }
 
-    void bootGame() {
+    // Without drawing the game is the same and plays many times faster.
+    void bootGame(bool draw = true) {
         harness.reset();
         GhostManager::instance().destroyGhosts();
         resetGameState();
         AppHarness::Options o;
         o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
         o.storageDir = storage;
+        o.gl = draw;
         harness = std::make_unique<AppHarness>(o);
         ASSERT_TRUE(harness->ready());
         harness->boot<OruGame>(false);
@@ -103,73 +116,133 @@ protected:
         harness->capturePng(dir / name);
     }
 
+    // From the title's first page: the main town's new game, the short one when asked (a player's build never
+    // sets it; the title clears it each time it is entered).
+    void startNewGame(bool shortGame) {
+        TitleScreen* title = reach<TitleScreen>();
+        ASSERT_NE(title, nullptr);
+        harness->frames(30);
+        ASSERT_EQ(title->state, TitleScreen::STATE_TITLE);
+        OruConfig::SHORT_GAME = shortGame;
+        tap("s"); // the mode select
+        ASSERT_EQ(title->state, TitleScreen::STATE_SELECT);
+        tap("s"); // the first mode's page
+        tap("right");
+        ASSERT_EQ(title->state, TitleScreen::STATE_MURKHOLM);
+        EXPECT_FALSE(title->hasMurkholmSave);
+        tap("s"); // without a save the new game starts at once
+    }
+
+    // The credits skipped with next, the tutorial played with the controls, on into the town.
+    MurkholmGameScreen* creditsAndTutorial() {
+        MurkholmCreditsScreen* credits = reach<MurkholmCreditsScreen>();
+        EXPECT_NE(credits, nullptr);
+        if (!credits) return nullptr;
+        harness->frames(30);
+        tap("s");
+
+        MurkholmTutorialScreen* tut = reach<MurkholmTutorialScreen>();
+        EXPECT_NE(tut, nullptr);
+        if (!tut) return nullptr;
+        EXPECT_TRUE(harness->runUntil(
+            [&] { return tut->isTutorialLoaded && !tut->hud->irisingIn && tut->hud->iris->radius() >= 1500; },
+            300));
+        harness->frames(40);
+        for (int step = 2; step <= 5; ++step) {
+            tap("s");
+            EXPECT_EQ(tut->tutorialStep, step);
+        }
+        auto* objects = dynamic_cast<BuildingHauntables*>(tut->tutorialBuilding->hauntables.get());
+        EXPECT_TRUE(objects && !objects->hauntableList.empty());
+        if (!objects || objects->hauntableList.empty()) return nullptr;
+        Ghost* ghost = GhostManager::instance().currentGhost;
+        bool possessed = false;
+        for (int attempt = 0; attempt < 3 && !possessed; ++attempt) {
+            const gw::Point at = objects->hauntableList.front()->position;
+            steerTo(at.x, at.y);
+            tap("space");
+            possessed = harness->runUntil([&] { return ghost->haunting; }, 60);
+        }
+        EXPECT_TRUE(possessed);
+        EXPECT_EQ(tut->tutorialStep, 6);
+        tap("s");
+        tap("s");
+        EXPECT_EQ(tut->tutorialStep, 8);
+        tap("d"); // the clock's first power
+        EXPECT_TRUE(harness->runUntil([&] { return tut->tutorialStep == 9; }, 60));
+        for (int step = 10; step <= 15; ++step) {
+            tap("s");
+            EXPECT_EQ(tut->tutorialStep, step);
+        }
+        MurkholmGameScreen* level = reach<MurkholmGameScreen>(900);
+        EXPECT_NE(level, nullptr);
+        if (!level) return nullptr;
+        EXPECT_TRUE(harness->runUntil(
+            [&] { return !level->isLoadingBuilding && !level->hud->irisingIn && !level->hud->irisingOut; },
+            600));
+        return level;
+    }
+
     fs::path storage;
     std::unique_ptr<AppHarness> harness;
 };
 
 } // namespace
 
-TEST_F(ShellFlowTest, ANewGameGoesFromTheTitleThroughCreditsAndTutorialIntoTheTownAndASecondBootContinuesIt) {
-    bootGame();
-    TitleScreen* title = reach<TitleScreen>();
-    ASSERT_NE(title, nullptr);
-    harness->frames(30);
-    ASSERT_EQ(title->state, TitleScreen::STATE_TITLE);
-    tap("s"); // the mode select
-    ASSERT_EQ(title->state, TitleScreen::STATE_SELECT);
-    tap("s"); // the first mode's page
-    tap("right");
-    ASSERT_EQ(title->state, TitleScreen::STATE_MURKHOLM);
-    EXPECT_FALSE(title->hasMurkholmSave);
-    tap("s"); // without a save the new game starts at once
-
-    // The credits, skipped with next.
-    MurkholmCreditsScreen* credits = reach<MurkholmCreditsScreen>();
-    ASSERT_NE(credits, nullptr);
-    harness->frames(30);
-    tap("s");
-
-    // The tutorial, played with the controls.
-    MurkholmTutorialScreen* tut = reach<MurkholmTutorialScreen>();
-    ASSERT_NE(tut, nullptr);
-    ASSERT_TRUE(harness->runUntil(
-        [&] { return tut->isTutorialLoaded && !tut->hud->irisingIn && tut->hud->iris->radius() >= 1500; },
-        300));
-    harness->frames(40);
-    for (int step = 2; step <= 5; ++step) {
-        tap("s");
-        ASSERT_EQ(tut->tutorialStep, step);
-    }
-    auto* objects = dynamic_cast<BuildingHauntables*>(tut->tutorialBuilding->hauntables.get());
-    ASSERT_TRUE(objects && !objects->hauntableList.empty());
-    Ghost* ghost = GhostManager::instance().currentGhost;
-    bool possessed = false;
-    for (int attempt = 0; attempt < 3 && !possessed; ++attempt) {
-        const gw::Point at = objects->hauntableList.front()->position;
-        steerTo(at.x, at.y);
-        tap("space");
-        possessed = harness->runUntil([&] { return ghost->haunting; }, 60);
-    }
-    ASSERT_TRUE(possessed);
-    ASSERT_EQ(tut->tutorialStep, 6);
-    tap("s");
-    tap("s");
-    ASSERT_EQ(tut->tutorialStep, 8);
-    tap("d"); // the clock's first power
-    ASSERT_TRUE(harness->runUntil([&] { return tut->tutorialStep == 9; }, 60));
-    for (int step = 10; step <= 15; ++step) {
-        tap("s");
-        ASSERT_EQ(tut->tutorialStep, step);
-    }
-    MurkholmGameScreen* level = reach<MurkholmGameScreen>(900);
+TEST_F(ShellFlowTest, ANewGameRunsFromTheTitleThroughTheWholeTownToTheFinalScreenAndBackToTheTitle) {
+    bootGame(false);
+    startNewGame(true);
+    MurkholmGameScreen* level = creditsAndTutorial();
     ASSERT_NE(level, nullptr);
-    ASSERT_TRUE(harness->runUntil([&] { return !level->isLoadingBuilding; }, 600));
-    harness->frames(60);
+    {
+        ScriptedPlayer player(*harness, *level);
+        ASSERT_TRUE(player.play(60 * 60 * 20)) << player.status();
+    }
+    // Complete: every ghost found and the four haunted buildings empty.
+    EXPECT_EQ(OruGameStats::ghostsFound, 10);
+    for (const auto* stats :
+         {&OruGameStats::museum, &OruGameStats::hospital, &OruGameStats::theatre, &OruGameStats::ship})
+        EXPECT_EQ((*stats)->people, 0);
+    // The iris closes on the level and the ending film runs by itself, then the final screen comes.
+    ASSERT_NE(reach<MurkholmEndingScreen>(600), nullptr);
+    FinalScreen* final = reach<FinalScreen>(60 * 60);
+    ASSERT_NE(final, nullptr);
+    harness->frames(90);
+    EXPECT_TRUE(final->showingOverlay);
+    tap("s"); // the best ranks panel put away
+    EXPECT_FALSE(final->showingOverlay);
+    tap("s"); // back to the title
+    ASSERT_NE(reach<TitleScreen>(600), nullptr);
+
+    // The win is in the save: a best rank and time, and no game left to continue.
+    OruGameStats::bestRankMurkholm = OruGameStats::NO_RANK;
+    OruGameStats::bestTimeMurkholm = OruGameStats::NO_TIME;
+    OruGameStats::load();
+    EXPECT_NE(OruGameStats::bestRankMurkholm, OruGameStats::NO_RANK);
+    EXPECT_NE(OruGameStats::bestTimeMurkholm, OruGameStats::NO_TIME);
+    EXPECT_FALSE(OruGameStats::hasStartedGame);
+}
+
+TEST_F(ShellFlowTest, AHalfPlayedGameIsContinuedFromItsSaveOnASecondBoot) {
+    bootGame(false);
+    startNewGame(true);
+    MurkholmGameScreen* level = creditsAndTutorial();
+    ASSERT_NE(level, nullptr);
+    // Played until the first ghosts are found and the first people are out.
+    {
+        ScriptedPlayer player(*harness, *level);
+        for (int i = 0; i < 60 * 60 * 5 && OruGameStats::ghostsFound < 3; ++i)
+            player.play(1);
+    }
+    ASSERT_GE(OruGameStats::ghostsFound, 3);
+    const int found = OruGameStats::ghostsFound;
+    const int theatrePeople = OruGameStats::theatre->people;
+    ASSERT_LT(theatrePeople, 6);
     picture("flowLevel.png");
 
     // A second run continues the saved game from the title's continue, straight into the town.
-    bootGame();
-    title = reach<TitleScreen>();
+    bootGame(false);
+    TitleScreen* title = reach<TitleScreen>();
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->hasMurkholmSave);
     harness->frames(30);
@@ -181,8 +254,27 @@ TEST_F(ShellFlowTest, ANewGameGoesFromTheTitleThroughCreditsAndTutorialIntoTheTo
     ASSERT_EQ(title->overlayState, TitleScreen::OVERLAY_CONTINUE);
     harness->tapKey(KeyboardControlManager::keyToKeyCode("s"));
     harness->frame();
-    // The title's wipe closes on the level itself, with no credits or tutorial between; loading the town a
-    // second time would show nothing more.
+    // The title's wipe closes on the level itself, with no credits or tutorial between.
     ASSERT_TRUE(title->irisingOut);
     EXPECT_NE(dynamic_cast<MurkholmGameScreen*>(title->nextScreen.get()), nullptr);
+    level = reach<MurkholmGameScreen>(600);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(OruGameStats::ghostsFound, found);
+    EXPECT_EQ(OruGameStats::theatre->people, theatrePeople);
+    EXPECT_EQ(level->theatre->stats->people, theatrePeople);
+
+    // Quitting to the title from the pause overlay closes the level's iris and opens the title.
+    ASSERT_TRUE(harness->runUntil([&] { return !level->isLoadingBuilding && !level->hud->irisingIn; }, 600));
+    tap("p");
+    auto* overlay = dynamic_cast<PauseOverlay*>(PausableScreen::pauseOverlay());
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(level->isPaused);
+    for (int i = 0; i < 8 && overlay->currentSelection() != QUIT_TITLE_ITEM; ++i)
+        tap("down");
+    ASSERT_EQ(overlay->currentSelection(), QUIT_TITLE_ITEM);
+    tap("s");
+    ASSERT_EQ(overlay->currentPage(), PauseOverlay::PAGE_QUIT_TITLE);
+    if (overlay->currentSelection() != 1) tap("up"); // yes
+    tap("s");
+    EXPECT_NE(reach<TitleScreen>(300), nullptr);
 }

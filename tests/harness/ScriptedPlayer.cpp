@@ -28,6 +28,8 @@ namespace {
 const char* const POWER_KEYS[] = {"d", "w", "a"};
 // Frames of flying at one object before another is chosen.
 constexpr int GIVE_UP_FRAMES = 900;
+// Frames a power waits for the person to face it before it is fired to be heard only.
+constexpr int HEARD_AFTER_FRAMES = 240;
 
 double atmosphereOf(const Building* b) {
     return b && b->stats ? b->stats->atmosphere() : 0;
@@ -45,8 +47,17 @@ int strongestPower(const Hauntable& h, double atmosphere) {
     return -1;
 }
 
+// Still to frighten: inside and not yet on the way out by a door or a window. A panicking person who wants
+// out stands in whatever room they reached until their fear changes, and one who ran for a window only jumps
+// while still freaking out, so both count until they are gone.
 bool stillHere(const Person* p) {
-    return !p->removed && !p->isLeaving && !p->isExiting;
+    return !p->removed && !p->isExiting && !p->isJumping &&
+           !(p->isRunningUp && p->fear() >= Person::FEAR_FREAKED);
+}
+
+// On the way out already, if left alone for a while.
+bool wantsOut(const Person* p) {
+    return p->isLeaving || p->isRunningUp;
 }
 } // namespace
 
@@ -91,7 +102,7 @@ std::string ScriptedPlayer::status() const {
                            : nullptr)
         for (const Person* p : people->personList)
             s += " [fear " + std::to_string(int(p->fear())) + " room " + std::to_string(p->roomID()) +
-                 (stillHere(p) ? "" : " leaving") + "]";
+                 (stillHere(p) ? (wantsOut(p) ? " wants out" : "") : " leaving") + "]";
     return s;
 }
 
@@ -192,7 +203,9 @@ ScriptedPlayer::Plan ScriptedPlayer::choose(Building* b) {
     double best = 0;
     for (Person* p : people->personList) {
         if (!stillHere(p)) continue;
-        double d = std::hypot(p->position.x - g->position.x, p->position.y - g->position.y);
+        // Those who do not want out yet go first.
+        double d = std::hypot(p->position.x - g->position.x, p->position.y - g->position.y) +
+                   (wantsOut(p) ? 1500 : 0);
         if (!target || d < best) target = p, best = d;
     }
     if (!target) return {};
@@ -200,7 +213,9 @@ ScriptedPlayer::Plan ScriptedPlayer::choose(Building* b) {
     double score = 0;
     for (Hauntable* h : hauntables->hauntableList) {
         if (h->roomID != target->roomID() || strongestPower(*h, atmosphere) < 0) continue;
-        double s = _uses[h] * 2000 + distance(h->position, target->position);
+        // One the person faces and can see is worth a long way round.
+        Vector2D at(h->position.x, h->position.y);
+        double s = _uses[h] * 2000 + distance(h->position, target->position) + (target->canSee(at) ? 0 : 600);
         if (!chosen || s < score) chosen = h, score = s;
     }
     return {chosen, -1, false, target->personID};
@@ -301,15 +316,27 @@ void ScriptedPlayer::haunt(Building* here) {
     // On the person it was meant for while they are still in its room.
     const Person* p = planned(here);
     if (!p || p->roomID() != h.roomID || _hauntFrames > 1200) return leave();
+    const Vector2D& at = ghost()->position;
+    const bool seen = p->canSee(at);
     int power = strongestPower(h, atmosphere);
-    if (power >= 0 && _hauntFrames >= _nextPower) return fire(power);
-    // Shaking the object frightens whoever sees it.
-    _doing = "shaking kind " + std::to_string(h.hauntableID()) + " move " + std::to_string(h.data->moveType) +
-             " room " + std::to_string(h.roomID) + (p->canSee(ghost()->position) ? " seen" : " unseen");
-    // Carried towards them, then shaken in front of them.
-    const double dx = p->position.x - ghost()->position.x;
-    bool flip = std::abs(dx) > 60 ? dx < 0 : (_hauntFrames / 8) % 2;
-    std::set<std::string> keys = {flip ? "left" : "right"};
-    if (h.data->moveType == HauntableData::MOVE_FLOAT) keys.insert(flip ? "up" : "down");
+    // A power seen from close by frightens far more than one only heard: it waits a while for the person to
+    // face it.
+    if (power >= 0 && _hauntFrames >= _nextPower && (seen || _hauntFrames >= _nextPower + HEARD_AFTER_FRAMES))
+        return fire(power);
+    if (seen || h.data->moveType == HauntableData::MOVE_NONE) {
+        // Shaking it in front of them would spend the bonus of their first fright on small scares.
+        _doing = "waiting to fire kind " + std::to_string(h.hauntableID()) + (seen ? " seen" : " unseen");
+        return hold({});
+    }
+    // Carried round to the side the person faces, where they will see the next power.
+    const double ahead = p->canSee(Vector2D(p->position.x + 1, p->position.y)) ? 1 : -1;
+    const double dx = p->position.x + ahead * 90 - at.x;
+    _doing = "carrying kind " + std::to_string(h.hauntableID()) + " in front of a person";
+    std::set<std::string> keys;
+    if (std::abs(dx) > 20) keys.insert(dx < 0 ? "left" : "right");
+    if (h.data->moveType == HauntableData::MOVE_FLOAT) {
+        const double dy = p->position.y - 60 - at.y;
+        if (std::abs(dy) > 20) keys.insert(dy < 0 ? "up" : "down");
+    }
     hold(keys);
 }

@@ -1,4 +1,6 @@
 #include "game/screens/GameScreen.h"
+#include "framework/screens/ScreenManager.h"
+#include "game/screens/TitleScreen.h"
 
 #include "framework/audio/Audio.h"
 #include "framework/control/ControlManager.h"
@@ -303,6 +305,10 @@ void GameScreen::stopVignette() {
 void GameScreen::quitToTitle() {
     isRunning = false;
     hud->irisOut(guarded([this] { gotoTitle(); }), ghostScreenX(), ghostScreenY());
+}
+
+void GameScreen::gotoTitle() {
+    if (screenManager) screenManager->replaceScreen(std::make_unique<TitleScreen>());
 }
 
 void GameScreen::onUIScale() {

@@ -62,7 +62,7 @@ protected:
     virtual void onLoadFirstBuilding();
     virtual void onLoadNewBuilding();
     virtual void playEnding() {}
-    virtual void gotoTitle() {}
+    virtual void gotoTitle();
     virtual void updateSideArrows() {}
     virtual void updateBuildingStats();
     virtual void updateAmbientEffects() {}

@@ -78,6 +78,27 @@ std::vector<GhostVoiceLines> ghostVoiceLines() {
             g.moans.push_back(MOANS[(n + row.type) % MOANS.size()]);
         out.push_back(std::move(g));
     }
+    // The ghosts of the other modes, whose moans the title plays on each mode's page.
+    struct ModeGhost {
+        const char* name;
+        const char* voice;
+        int pitch, wpm;
+        double glide;
+        const char* possess;
+        const char* unpossess;
+        int moans;
+    };
+    const ModeGhost MODE_GHOSTS[] = {
+        {"Puff", "en+m3", 80, 150, 4, "Choo choo! All aboard!", "Next station", 5},
+        {"Girl", "en+f5", 96, 160, -3, "Peekaboo!", "Hee hee, bye", 6},
+        {"Original", "en+m7", 38, 120, 5, "I was here first", "Back to the attic", 3},
+    };
+    for (const ModeGhost& m : MODE_GHOSTS) {
+        GhostVoiceLines g{m.name, m.voice, m.pitch, m.wpm, m.glide, m.possess, m.unpossess, {}};
+        for (int n = 0; n < m.moans; ++n)
+            g.moans.push_back(MOANS[n % MOANS.size()]);
+        out.push_back(std::move(g));
+    }
     return out;
 }
 

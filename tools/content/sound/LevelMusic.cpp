@@ -408,6 +408,22 @@ std::vector<Theme> themes() {
          false,
          Drums::Shanty,
          67},
+        // The ending: the town is quiet at last; a music box lullaby in Dorian, a choir settling under it.
+        {"ending",
+         62,
+         DORIAN,
+         70,
+         3,
+         {0, 3, 4, 0, 5, 3, 6, 0},
+         {2, 1},
+         {1, 1, 1},
+         musicBox,
+         choir,
+         bassPluck,
+         0.05,
+         true,
+         Drums::Creep,
+         79},
     };
 }
 

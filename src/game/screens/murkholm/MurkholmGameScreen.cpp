@@ -1,4 +1,5 @@
 #include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/screens/MurkholmEndingScreen.h"
 
 #include "framework/audio/Audio.h"
 #include "framework/kavu/data/KavuFormatter.h"
@@ -356,7 +357,7 @@ void MurkholmGameScreen::updateBuildingStats() {
 
 void MurkholmGameScreen::playEnding() {
     OruGameStats::hasCompletedGame = true;
-    // The ending film follows here once it exists; until then the level closes on its iris.
+    if (screenManager) screenManager->replaceScreen(std::make_unique<MurkholmEndingScreen>());
 }
 
 void MurkholmGameScreen::exitFinish(AbstractScreen* newScreen) {

@@ -108,13 +108,14 @@ void BuildingSpecials::update() {
                 double x = m->tx, y = m->ty;
                 _kavuPlayer->setVisible(false, ghostPath);
                 _kavuPlayer->render();
-                roster.findGhost(id);
-                g->found = true;
+                // Counted before the find, whose save must hold the person gone with the ghost found.
                 if (BuildingStats* stats = building->stats) {
                     ++stats->killed;
                     --stats->people;
                     --stats->special;
                 }
+                roster.findGhost(id);
+                g->found = true;
                 g->position.x = x;
                 g->position.y = y;
                 g->velocity.x = 0;
