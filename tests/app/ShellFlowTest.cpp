@@ -29,6 +29,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -77,14 +79,28 @@ protected:
         return s;
     }
     // One key tapped, then the menus' guard time.
+    // With `pad` set, the controller's button bound to the same control as the key.
     void tap(const char* key) {
-        harness->tapKey(KeyboardControlManager::keyToKeyCode(key));
+        hold(key, true);
+        harness->frame();
+        hold(key, false);
         harness->frames(22);
     }
     void hold(const char* key, bool down) {
+        if (pad) return harness->gamepad().set(padButton(key), down);
         const uint32_t code = KeyboardControlManager::keyToKeyCode(key);
         down ? harness->keyDown(code) : harness->keyUp(code);
     }
+    static gw::GamepadButton padButton(const std::string& key) {
+        using B = gw::GamepadButton;
+        static const std::map<std::string, B> PAD = {
+            {"s", B::A},       {"space", B::A},       {"d", B::B},           {"a", B::X},
+            {"w", B::Y},       {"p", B::Start},       {"left", B::DpadLeft}, {"right", B::DpadRight},
+            {"up", B::DpadUp}, {"down", B::DpadDown},
+        };
+        return PAD.at(key);
+    }
+    bool pad = false;
     // Flies the ghost onto a point with the arrow keys.
     bool steerTo(double x, double y) {
         Ghost* g = GhostManager::instance().currentGhost;
@@ -221,6 +237,23 @@ TEST_F(ShellFlowTest, ANewGameRunsFromTheTitleThroughTheWholeTownToTheFinalScree
     EXPECT_NE(OruGameStats::bestRankMurkholm, OruGameStats::NO_RANK);
     EXPECT_NE(OruGameStats::bestTimeMurkholm, OruGameStats::NO_TIME);
     EXPECT_FALSE(OruGameStats::hasStartedGame);
+}
+
+TEST_F(ShellFlowTest, AControllerPluggedInAtTheTitlePlaysTheMenusTheTutorialAndPausesTheTown) {
+    bootGame(false);
+    ASSERT_NE(reach<TitleScreen>(), nullptr);
+    // Plugged in while the title runs; from here on only its buttons are used.
+    pad = true;
+    harness->gamepad();
+    // Its first press only switches the button icons to the pad's.
+    tap("s");
+    startNewGame(true);
+    MurkholmGameScreen* level = creditsAndTutorial();
+    ASSERT_NE(level, nullptr);
+    tap("p");
+    EXPECT_TRUE(level->isPaused);
+    tap("p");
+    EXPECT_FALSE(level->isPaused);
 }
 
 TEST_F(ShellFlowTest, AHalfPlayedGameIsContinuedFromItsSaveOnASecondBoot) {
