@@ -9,6 +9,7 @@
 #include "game/data/BuildingStats.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/ModeSettings.h"
+#include "game/screens/MurkholmEndingScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
@@ -149,9 +150,6 @@ const std::vector<Row>& rows() {
     };
     return table;
 }
-
-const char* const GHOST_DUST[] = {"boy",   "thief", "actor", "phantom", "captain",
-                                  "nurse", "clown", "diver", "chef",    "pharaoh"};
 
 } // namespace
 
@@ -294,7 +292,7 @@ void MurkholmGameScreen::onLoadNewBuilding() {
             if (KavuPlayer* rooms = currentBuilding->background->roomsPlayer()) {
                 for (int id = 1; id <= 10; ++id) {
                     Ghost* g = GhostManager::instance().ghost(id);
-                    rooms->setVisible(!(g && g->found), std::string("$") + GHOST_DUST[id - 1] + "Dust");
+                    rooms->setVisible(!(g && g->found), "$" + std::string(Ghost::GHOST_NAMES[id]) + "Dust");
                 }
                 rooms->render();
             }
@@ -356,7 +354,10 @@ void MurkholmGameScreen::updateBuildingStats() {
 
 void MurkholmGameScreen::playEnding() {
     OruGameStats::hasCompletedGame = true;
-    // The ending film follows here once it exists; until then the level closes on its iris.
+    if (screenManager) screenManager->replaceScreen(std::make_unique<MurkholmEndingScreen>());
+    // Leaving the level has scored the game: the win is in the save from now on, not only once the final
+    // screen saves at the end of the film.
+    OruGameStats::saveCompleted();
 }
 
 void MurkholmGameScreen::exitFinish(AbstractScreen* newScreen) {
