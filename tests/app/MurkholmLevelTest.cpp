@@ -332,3 +332,15 @@ TEST_F(MurkholmLevelTest, CompletingTheTownPlaysTheEndingWithTheWinAlreadyInTheS
     // The ending's achievement check still sees the town completed.
     EXPECT_TRUE(OruGameStats::hasCompletedGame);
 }
+
+TEST_F(MurkholmLevelTest, ALevelClosedWithTheApplicationLeavesNothingOfItselfReachable) {
+    ASSERT_NE(Building::signLeft, nullptr);
+    ASSERT_NE(ghost()->building, nullptr);
+    harness.reset();
+    // The next level, in the same process, reads these before it makes its own.
+    EXPECT_EQ(Building::signLeft, nullptr);
+    EXPECT_EQ(Building::signRight, nullptr);
+    EXPECT_EQ(Building::sky, nullptr);
+    EXPECT_EQ(Building::ground, nullptr);
+    EXPECT_EQ(ghost()->building, nullptr);
+}

@@ -159,7 +159,9 @@ MurkholmGameScreen::MurkholmGameScreen() {
 }
 
 MurkholmGameScreen::~MurkholmGameScreen() {
+    // Dropped without being left (the application closing): nothing of the level may stay reachable.
     destroyBuildings();
+    dropTownStatics();
 }
 
 void MurkholmGameScreen::load() {
@@ -363,10 +365,17 @@ void MurkholmGameScreen::playEnding() {
 void MurkholmGameScreen::exitFinish(AbstractScreen* newScreen) {
     GameScreen::exitFinish(newScreen);
     destroyBuildings();
+    dropTownStatics();
     _signLeft.reset();
     _signRight.reset();
-    Building::sky = nullptr;
-    Building::ground = nullptr;
+}
+
+void MurkholmGameScreen::dropTownStatics() {
+    // By the time a left screen is destroyed the next level may have put its own pieces there.
+    if (Building::signLeft == _signLeft.get()) Building::signLeft = nullptr;
+    if (Building::signRight == _signRight.get()) Building::signRight = nullptr;
+    if (Building::sky == _sky.get()) Building::sky = nullptr;
+    if (Building::ground == _ground.get()) Building::ground = nullptr;
 }
 
 void MurkholmGameScreen::destroyBuildings() {
