@@ -1,14 +1,20 @@
+#include "framework/control/KeyboardControlManager.h"
+#include "framework/kavu/player/KavuPlayer.h"
+#include "framework/save/FileSaveMethod.h"
 #include "framework/utils/Random.h"
 #include "game/OruGame.h"
+#include "game/data/BuildingStats.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/ModeSettings.h"
+#include "game/screens/MurkholmEndingScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/actions/PersonFreakingAction.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
+#include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/Hauntable.h"
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
@@ -17,12 +23,16 @@
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
 #include "harness/ScreenGame.h"
+#include "harness/TempFolder.h"
+#include "platform/display/MeshBatch.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -36,6 +46,16 @@ protected:
         Random::seed(7);
         AppHarness::Options o;
         o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+        if (withCheats) {
+            // The game's own assets in an app folder of the test's own, beside the cheats marker.
+            cheatsAppDir = freshTempFolder("cheats");
+            fs::create_directory_symlink(o.appDir / "assets", cheatsAppDir / "assets");
+            std::ofstream(cheatsAppDir / "cheats.txt") << "on";
+            o.appDir = cheatsAppDir;
+            // The debug picture is a tile per screen: a small window keeps it small.
+            o.width = 320;
+            o.height = 180;
+        }
         harness = std::make_unique<AppHarness>(o);
         ASSERT_TRUE(harness->ready());
         // Straight into the level, as the title's continue would lead there.
@@ -62,6 +82,7 @@ protected:
         harness.reset();
         GhostManager::instance().destroyGhosts();
         resetGameState();
+        if (!cheatsAppDir.empty()) fs::remove_all(cheatsAppDir);
     }
     Ghost* ghost() const { return GhostManager::instance().currentGhost; }
     void picture(const std::string& name) {
@@ -70,9 +91,46 @@ protected:
         harness->capturePng(dir / name);
     }
 
+    // One key tapped, then time enough that the next tap of the same key is not a double press.
+    void tap(const char* key) {
+        harness->tapKey(KeyboardControlManager::keyToKeyCode(key));
+        harness->frames(15);
+    }
+    std::vector<Hauntable*> hauntables() const {
+        auto* part = dynamic_cast<BuildingHauntables*>(screen->currentBuilding->hauntables.get());
+        return part ? part->hauntableList : std::vector<Hauntable*>{};
+    }
+
+    // Flies the ghost past a side of the building in play, at x, and waits until the next one is in play.
+    bool flyInto(Building* next, double x) {
+        ghost()->position.x = x;
+        ghost()->velocity.x = 0;
+        return harness->runUntil(
+            [&] { return screen->currentBuilding == next && !screen->isLoadingBuilding; }, 400);
+    }
+
+    bool withCheats = false;
+    fs::path cheatsAppDir;
     std::unique_ptr<AppHarness> harness;
     MurkholmGameScreen* screen = nullptr;
 };
+
+// The same level with the cheats marker in the app folder.
+class MurkholmCheatsTest : public MurkholmLevelTest {
+protected:
+    MurkholmCheatsTest() { withCheats = true; }
+};
+
+// Width and height from a PNG file's header.
+std::pair<uint32_t, uint32_t> pngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    auto be = [&](int at) {
+        return uint32_t(h[at]) << 24 | uint32_t(h[at + 1]) << 16 | h[at + 2] << 8 | h[at + 3];
+    };
+    return {be(16), be(20)};
+}
 
 } // namespace
 
@@ -173,4 +231,116 @@ TEST_F(MurkholmLevelTest, TheVignetteHookLeadsToTheRunningLevelOnlyAndNothingOfI
     harness->frames(120);
     EXPECT_FALSE(GameScreen::playVignette);
     EXPECT_EQ(dynamic_cast<MurkholmGameScreen*>(harness->currentScreen()), nullptr);
+}
+
+TEST_F(MurkholmCheatsTest, TheDebugKeysPutEveryHauntableInOneStateAndPWritesATiledPictureOfTheBuilding) {
+    const std::vector<Hauntable*> list = hauntables();
+    ASSERT_FALSE(list.empty());
+    struct Case {
+        const char* key;
+        int state;
+        bool haunted;
+    };
+    for (Case c : {Case{"3", 3, true}, Case{"1", 1, true}, Case{"6", 6, true}, Case{"0", 0, false},
+                   Case{"4", 4, true}, Case{"2", 2, true}, Case{"5", 5, true}, Case{"0", 0, false}}) {
+        SCOPED_TRACE(c.key);
+        tap(c.key);
+        for (Hauntable* h : list) {
+            EXPECT_EQ(h->displayState(), c.state);
+            EXPECT_EQ(h->isHaunted, c.haunted);
+        }
+    }
+
+    // The clock tower's picture: 4 by 5 screens, in the storage folder, with the HUD back afterwards.
+    const fs::path picture = harness->storageDir() / "clock.png";
+    ASSERT_FALSE(fs::exists(picture));
+    tap("p");
+    ASSERT_TRUE(fs::exists(picture));
+    EXPECT_EQ(pngSize(picture), std::make_pair(4u * 320, 5u * 180));
+    EXPECT_TRUE(screen->hud->graphic->visible());
+    fs::path dir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "test-output" / "level";
+    fs::create_directories(dir);
+    fs::copy_file(picture, dir / "clockSnapshot.png", fs::copy_options::overwrite_existing);
+
+    // Once the level is left its keys go with it: a key that still led to the freed screen would be caught by
+    // the sanitizer build.
+    harness->app()->screenManager()->replaceScreen(std::make_unique<PausableScreen>());
+    harness->frames(5);
+    tap("1");
+    tap("p");
+    EXPECT_EQ(dynamic_cast<MurkholmGameScreen*>(harness->currentScreen()), nullptr);
+}
+
+TEST_F(MurkholmLevelTest, WithoutTheCheatsMarkerTheDebugKeysDoNothing) {
+    tap("3");
+    tap("p");
+    for (Hauntable* h : hauntables())
+        EXPECT_EQ(h->displayState(), 0);
+    EXPECT_FALSE(fs::exists(harness->storageDir() / "clock.png"));
+}
+
+TEST_F(MurkholmLevelTest, TheClockTowerShowsDustForEachGhostNotFoundAsTheGhostComesBackIntoIt) {
+    GhostManager& roster = GhostManager::instance();
+    roster.findGhost(Ghost::GHOST_THIEF);
+    roster.findGhost(Ghost::GHOST_NURSE);
+    Building* clock = screen->clockTower.get();
+    auto shown = [&](int id) {
+        KavuPlayerImageState* dust = clock->background->roomsPlayer()->getImageState(
+            "$" + std::string(Ghost::GHOST_NAMES[id]) + "Dust");
+        return dust && dust->visible;
+    };
+    auto expectDust = [&](std::set<int> found) {
+        for (int id = 1; id <= 10; ++id)
+            EXPECT_EQ(shown(id), !found.count(id)) << Ghost::GHOST_NAMES[id];
+    };
+    // The first visit shows the clip's markers as they are drawn.
+    expectDust({});
+
+    ASSERT_TRUE(flyInto(screen->theatre.get(), clock->camBounds.right() - 40));
+    ASSERT_TRUE(flyInto(clock, screen->theatre->camBounds.left() + 40));
+    expectDust({Ghost::GHOST_BOY, Ghost::GHOST_THIEF, Ghost::GHOST_NURSE});
+
+    // A ghost found while the player is elsewhere has its dust gone on the next entry.
+    ASSERT_TRUE(flyInto(screen->hospital.get(), clock->camBounds.left() + 40));
+    roster.findGhost(Ghost::GHOST_PHARAOH);
+    ASSERT_TRUE(flyInto(clock, screen->hospital->camBounds.right() - 40));
+    expectDust({Ghost::GHOST_BOY, Ghost::GHOST_THIEF, Ghost::GHOST_NURSE, Ghost::GHOST_PHARAOH});
+}
+
+TEST_F(MurkholmLevelTest, CompletingTheTownPlaysTheEndingWithTheWinAlreadyInTheSave) {
+    OruGameStats::museum->time = 61234;
+    for (BuildingStats* b : {OruGameStats::museum.get(), OruGameStats::hospital.get(),
+                             OruGameStats::theatre.get(), OruGameStats::ship.get()})
+        b->people = 0;
+    OruGameStats::ghostsFound = OruGameStats::GHOSTS_TO_FIND;
+    harness->frame();
+    EXPECT_FALSE(screen->isRunning);
+    ASSERT_TRUE(harness->runUntil(
+        [&] { return dynamic_cast<MurkholmEndingScreen*>(harness->currentScreen()) != nullptr; }, 120));
+    screen = nullptr;
+
+    // The record as the file holds it, as a run that stopped here would find it: no game to continue, and
+    // the town's best rank and time from the game just won.
+    auto slots = FileSaveMethod().loadSlots();
+    ASSERT_TRUE(slots && slots->size() > 1 && (*slots)[1]);
+    auto stored = gw::amfDecodeRecord<OruGameSave>((*slots)[1]->data());
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->hasStarted);
+    EXPECT_EQ(stored->bestTimeMurkholm, 61234u);
+    EXPECT_EQ(stored->bestRankMurkholm, OruGameStats::gameRank);
+    EXPECT_EQ(OruGameStats::bestRankMurkholm, OruGameStats::gameRank);
+    // The ending's achievement check still sees the town completed.
+    EXPECT_TRUE(OruGameStats::hasCompletedGame);
+}
+
+TEST_F(MurkholmLevelTest, ALevelClosedWithTheApplicationLeavesNothingOfItselfReachable) {
+    ASSERT_NE(Building::signLeft, nullptr);
+    ASSERT_NE(ghost()->building, nullptr);
+    harness.reset();
+    // The next level, in the same process, reads these before it makes its own.
+    EXPECT_EQ(Building::signLeft, nullptr);
+    EXPECT_EQ(Building::signRight, nullptr);
+    EXPECT_EQ(Building::sky, nullptr);
+    EXPECT_EQ(Building::ground, nullptr);
+    EXPECT_EQ(ghost()->building, nullptr);
 }

@@ -462,6 +462,16 @@ bool OruGameStats::save() {
     return stored;
 }
 
+bool OruGameStats::saveCompleted() {
+    bool completed[TYPE_TRAIN + 1] = {};
+    for (int type = TYPE_MURKHOLM; type <= TYPE_TRAIN; ++type)
+        completed[type] = *mode(type)->completed;
+    const bool stored = save();
+    for (int type = TYPE_MURKHOLM; type <= TYPE_TRAIN; ++type)
+        *mode(type)->completed = completed[type];
+    return stored;
+}
+
 void OruGameStats::updateAchievements(bool force) {
     ++_achievementsTick;
     const Mode* m = mode(gameType);

@@ -88,6 +88,10 @@ public:
     static void load();
     // False when the record could not be stored.
     static bool save();
+    // Writes a game just completed at once, so that a crash before the final screen's save cannot lose the
+    // win: the record holds the best rank and time and can no longer be continued. The completed flags stay
+    // set in memory until that next save, since the ending's achievement check still reads them.
+    static bool saveCompleted();
 
     static void updateAchievements(bool force = false);
 

@@ -4,6 +4,7 @@
 
 #include "framework/audio/Audio.h"
 #include "framework/control/ControlManager.h"
+#include "framework/control/KeyboardControlManager.h"
 #include "framework/control/MouseControlManager.h"
 #include "framework/control/display/IControlDisplay.h"
 #include "framework/kavu/player/KavuPlayer.h"
@@ -20,6 +21,7 @@
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "game/town/ghosts/HauntedObject.h"
+#include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
 #include "game/town/people/BuildingPeople.h"
@@ -34,6 +36,7 @@ GameScreen::GameScreen() {
 
 GameScreen::~GameScreen() {
     if (_running) playVignette = nullptr;
+    unregisterDebugKeys();
     _vignetteTimeout.cancel();
     _firstIrisTimer.cancel();
     _switchTimer.cancel();
@@ -128,6 +131,7 @@ void GameScreen::enterStart(AbstractScreen* oldScreen) {
     if (currentBuilding)
         currentBuilding->loadBuilding(
             guarded(std::function<void(bool)>([this](bool) { onLoadFirstBuilding(); })));
+    if (OruConfig::CHEATS_ON) registerDebugKeys();
     onUIScale();
 }
 
@@ -331,6 +335,7 @@ void GameScreen::exitStart(AbstractScreen* newScreen) {
     if (Audio::ambient) Audio::ambient->fadeOutAndStopLongAudio(2);
     OruGameStats::calcScore();
     if (ControlManager::kavuControlDisplay) ControlManager::kavuControlDisplay->clear();
+    unregisterDebugKeys();
 }
 
 void GameScreen::exitFinish(AbstractScreen* newScreen) {
@@ -355,4 +360,63 @@ void GameScreen::exitFinish(AbstractScreen* newScreen) {
     nextBuilding = nullptr;
     while (graphic.numChildren() > 0)
         graphic.removeChildAt(0);
+}
+
+namespace {
+
+// The tiled picture that "p" writes of each building.
+struct SnapshotRow {
+    int buildingID, nx, ny;
+    double scale, offX, offY;
+    const char* name;
+};
+
+constexpr SnapshotRow SNAPSHOTS[] = {
+    {Building::BUILDING_MUSEUM, 5, 6, 2.4, -500, 1300, "museum"},
+    {Building::BUILDING_HOSPITAL, 5, 5, 2.4, 0, 1000, "hospital"},
+    {Building::BUILDING_CLOCK, 4, 5, 2.4, 0, 1900, "clock"},
+    {Building::BUILDING_THEATRE, 6, 7, 2.4, 0, -300, "theatre"},
+    {Building::BUILDING_SHIP, 6, 5, 2.4, 0, 300, "ship"},
+    {Building::BUILDING_STORE, 5, 5, 2.4, 0, 1000, "store"},
+    {Building::BUILDING_MANSION, 5, 5, 2.4, 0, 1000, "mansion"},
+};
+
+} // namespace
+
+void GameScreen::registerDebugKeys() {
+    unregisterDebugKeys();
+    const std::pair<const char*, void (GameScreen::*)()> keys[] = {
+        {"1", &GameScreen::onHit1}, {"2", &GameScreen::onHit2}, {"3", &GameScreen::onHit3},
+        {"4", &GameScreen::onHit4}, {"5", &GameScreen::onHit5}, {"6", &GameScreen::onHit6},
+        {"0", &GameScreen::onHit0}, {"p", &GameScreen::onHitP},
+    };
+    for (const auto& [key, hit] : keys) {
+        // Not swallowed: the key goes on to whatever control it drives.
+        KeyPressListener listener = makeKeyPressListener([this, hit = hit] { (this->*hit)(); });
+        KeyboardControlManager::registerKeyPress(key, listener);
+        _debugKeys.emplace_back(key, std::move(listener));
+    }
+}
+
+void GameScreen::unregisterDebugKeys() {
+    for (const auto& [key, listener] : _debugKeys)
+        KeyboardControlManager::unregisterKeyPress(key, listener);
+    _debugKeys.clear();
+}
+
+void GameScreen::testHaunt(int state) {
+    // Only the building in play has hauntables to show; one that is loading has none drawn yet.
+    if (!currentBuilding || isLoadingBuilding) return;
+    if (auto* hauntables = dynamic_cast<BuildingHauntables*>(currentBuilding->hauntables.get()))
+        hauntables->testHaunt(state);
+}
+
+void GameScreen::onHitP() {
+    if (!currentBuilding || isLoadingBuilding) return;
+    gw::MeshBatch* hudGraphic = hud ? hud->graphic : nullptr;
+    if (hudGraphic) hudGraphic->setVisible(false);
+    for (const SnapshotRow& r : SNAPSHOTS)
+        if (r.buildingID == currentBuilding->buildingID)
+            currentBuilding->takeSnapshot(r.nx, r.ny, r.scale, r.offX, r.offY, r.name);
+    if (hudGraphic) hudGraphic->setVisible(true);
 }

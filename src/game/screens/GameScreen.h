@@ -1,11 +1,14 @@
 #pragma once
 
+#include "framework/control/PressListenerGroup.h"
 #include "game/screens/PausableScreen.h"
 #include "platform/runtime/Timers.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class Building;
@@ -68,6 +71,17 @@ protected:
     virtual void updateAmbientEffects() {}
     virtual void updateGhostInBuilding(Ghost*) {}
 
+    // Debug keys, bound only with cheats on: "1" to "6" put every hauntable of the building in that display
+    // state, "0" puts them all back, "p" writes a tiled picture of the building.
+    virtual void onHit1() { testHaunt(1); }
+    virtual void onHit2() { testHaunt(2); }
+    virtual void onHit3() { testHaunt(3); }
+    virtual void onHit4() { testHaunt(4); }
+    virtual void onHit5() { testHaunt(5); }
+    virtual void onHit6() { testHaunt(6); }
+    virtual void onHit0() { testHaunt(0); }
+    virtual void onHitP();
+
     void startGhost(double x, double y, double vx, double vy);
     void switchBuildings();
     void doPlayVignette();
@@ -77,6 +91,9 @@ protected:
 
 private:
     void firstIris();
+    void testHaunt(int state);
+    void registerDebugKeys();
+    void unregisterDebugKeys();
     void mark(const char* step) {
         if (logFrames) frameLog.push_back(step);
     }
@@ -86,5 +103,7 @@ private:
     gw::TimerHandle _vignetteTimeout, _firstIrisTimer, _switchTimer;
     std::vector<Ghost*> _tempGhosts;
     std::map<Building*, std::vector<Ghost*>> _ghostLists;
+    // The debug keys while they are registered, each with the listener that unregisters it.
+    std::vector<std::pair<std::string, KeyPressListener>> _debugKeys;
     bool _running = false;
 };

@@ -10,6 +10,7 @@
 #include "game/data/BuildingStats.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/ModeSettings.h"
+#include "game/screens/MurkholmEndingScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
@@ -151,9 +152,6 @@ const std::vector<Row>& rows() {
     return table;
 }
 
-const char* const GHOST_DUST[] = {"boy",   "thief", "actor", "phantom", "captain",
-                                  "nurse", "clown", "diver", "chef",    "pharaoh"};
-
 } // namespace
 
 MurkholmGameScreen::MurkholmGameScreen() {
@@ -162,7 +160,9 @@ MurkholmGameScreen::MurkholmGameScreen() {
 }
 
 MurkholmGameScreen::~MurkholmGameScreen() {
+    // Dropped without being left (the application closing): nothing of the level may stay reachable.
     destroyBuildings();
+    dropTownStatics();
 }
 
 void MurkholmGameScreen::load() {
@@ -295,7 +295,7 @@ void MurkholmGameScreen::onLoadNewBuilding() {
             if (KavuPlayer* rooms = currentBuilding->background->roomsPlayer()) {
                 for (int id = 1; id <= 10; ++id) {
                     Ghost* g = GhostManager::instance().ghost(id);
-                    rooms->setVisible(!(g && g->found), std::string("$") + GHOST_DUST[id - 1] + "Dust");
+                    rooms->setVisible(!(g && g->found), "$" + std::string(Ghost::GHOST_NAMES[id]) + "Dust");
                 }
                 rooms->render();
             }
@@ -358,15 +358,25 @@ void MurkholmGameScreen::updateBuildingStats() {
 void MurkholmGameScreen::playEnding() {
     OruGameStats::hasCompletedGame = true;
     if (screenManager) screenManager->replaceScreen(std::make_unique<MurkholmEndingScreen>());
+    // Leaving the level has scored the game: the win is in the save from now on, not only once the final
+    // screen saves at the end of the film.
+    OruGameStats::saveCompleted();
 }
 
 void MurkholmGameScreen::exitFinish(AbstractScreen* newScreen) {
     GameScreen::exitFinish(newScreen);
     destroyBuildings();
+    dropTownStatics();
     _signLeft.reset();
     _signRight.reset();
-    Building::sky = nullptr;
-    Building::ground = nullptr;
+}
+
+void MurkholmGameScreen::dropTownStatics() {
+    // By the time a left screen is destroyed the next level may have put its own pieces there.
+    if (Building::signLeft == _signLeft.get()) Building::signLeft = nullptr;
+    if (Building::signRight == _signRight.get()) Building::signRight = nullptr;
+    if (Building::sky == _sky.get()) Building::sky = nullptr;
+    if (Building::ground == _ground.get()) Building::ground = nullptr;
 }
 
 void MurkholmGameScreen::destroyBuildings() {

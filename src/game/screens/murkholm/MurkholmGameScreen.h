@@ -35,6 +35,8 @@ protected:
 
 private:
     void destroyBuildings();
+    // The town's statics that lead to this screen's sky, ground and street signs are cleared.
+    void dropTownStatics();
 
     std::unique_ptr<gw::Image> _sky, _ground;
     std::unique_ptr<KavuPlayer> _signLeft, _signRight;

@@ -35,6 +35,7 @@ Building::Building(int buildingID, std::string buildingName, BuildingStats* stat
 }
 
 Building::~Building() {
+    if (onGone) onGone(*this);
     // A load still under way never calls back into a building that is gone.
     _batch.cancel();
     removeChildren();

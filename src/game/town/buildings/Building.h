@@ -51,6 +51,8 @@ public:
     // The current ghost's position, given by the ghost roster; without one the camera stays where it is and
     // sounds are placed from the camera.
     static inline std::function<std::optional<gw::Point>()> currentGhostPosition;
+    // Called as a building goes, so that what outlives it (the roster's ghosts) lets go of it first.
+    static inline std::function<void(Building&)> onGone;
 
     // Makers of the parts that their own packages build; a part without a maker is absent.
     using PartMaker =

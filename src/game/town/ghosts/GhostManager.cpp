@@ -22,9 +22,12 @@ GhostManager::GhostManager() {
         if (!g) return std::nullopt;
         return g->position.toPoint();
     };
+    // A level's buildings go before the roster's ghosts do.
+    Building::onGone = [](Building& b) { GhostManager::instance().dropBuilding(b); };
 }
 
 GhostManager::~GhostManager() {
+    Building::onGone = nullptr;
     currentGhost = nullptr;
     ghostList.clear();
 }
@@ -177,4 +180,9 @@ void GhostManager::setGhost(int ghostID) {
     next->humanControl = true;
     next->found = true;
     isSwitchingGhost = true;
+}
+
+void GhostManager::dropBuilding(Building& building) {
+    for (Ghost* g : ghostList)
+        if (g->building == &building) g->setBuilding(nullptr);
 }

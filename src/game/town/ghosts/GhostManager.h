@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class Building;
 class Ghost;
 
 // The one roster of the ghosts of the mode being played: it makes them from the mode's table, knows which
@@ -41,6 +42,8 @@ public:
     void unload();
     void setAtlasName(const std::string& name);
     void setGhost(int ghostID);
+    // Every ghost still in the building leaves it: the building is going, and the ghosts outlive it.
+    void dropBuilding(Building& building);
 
     // The ghost of a type in the roster, or none.
     Ghost* ghost(int id) const;

@@ -138,3 +138,23 @@ TEST_F(GhostManagerTest, DestroyingEmptiesTheRosterAndTheNextResetMakesItAgain) 
     EXPECT_EQ(roster.ghostList.size(), 15u);
     EXPECT_EQ(roster.currentGhost, roster.ghost(Ghost::GHOST_BOY));
 }
+
+TEST_F(GhostManagerTest, ABuildingThatGoesLetsGoOfItsGhostsSoTheNextLevelCanGiveControlAgain) {
+    // A level's buildings go when its screen is left; the roster's ghosts live on into the next level.
+    GhostManager& roster = murkholm();
+    Ghost* boy = roster.currentGhost;
+    Ghost* captain = roster.ghost(Ghost::GHOST_CAPTAIN);
+    auto museum = building();
+    auto hospital = building(Building::BUILDING_HOSPITAL);
+    museum->leftOfHome = true;
+    boy->setBuilding(museum.get());
+    captain->setBuilding(hospital.get());
+    museum.reset();
+    EXPECT_EQ(boy->building, nullptr);
+    EXPECT_EQ(captain->building, hospital.get());
+
+    // The next level's reset takes control from the boy, who is in no building now.
+    roster.reset();
+    EXPECT_EQ(roster.currentGhost, boy);
+    EXPECT_EQ(boy->leavePosition.x, -2000);
+}
