@@ -145,7 +145,7 @@ std::shared_ptr<MovieClip> finalOverlayFilm() {
         film->add(label(TITLES[i], 14, pal::TEXT, false), std::string(NAMES[i]) + "Text").at(x, 14);
     }
     film->add(button("Back", 85, 35, true, 15), "backBtn").at(-120 + 42.5, 150 + 17.5);
-    film->add(keyGlyph(), "infoBack").at(30, 167).scale(0.5);
+    film->add(infoBackSlot(), "infoBack").at(30, 167);
     return film;
 }
 

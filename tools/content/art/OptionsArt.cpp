@@ -125,7 +125,7 @@ std::shared_ptr<MovieClip> optionsFilm() {
     }
     film->add(button("Back", 103, 41, true, 16), "backBtn").at(-230 + 51.5, 165 + 20.5);
     film->add(button("Next", 124, 41, true, 16), "okBtn").at(104 + 62, 165 + 20.5).frames(6, 9);
-    film->add(keyGlyph(), "infoBack").at(-255, 185).scale(0.5);
+    film->add(infoBackSlot(), "infoBack").at(-230 + 51.5, 165 + 20.5);
     return film;
 }
 

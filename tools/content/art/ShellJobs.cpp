@@ -18,6 +18,7 @@ namespace gw::content {
 using namespace vector;
 namespace pal = palette;
 namespace snd = ::content::sound;
+using namespace shell;
 
 namespace {
 
@@ -149,31 +150,108 @@ std::vector<AssetFile> endingFiles(int threads) {
     return clipFiles(endingFilm(), "screens/ending/ending", std::move(atlas), threads);
 }
 
-// The portrait of the ghosts' family over the fireplace, and its face in four moods.
+// The founder's portrait over the town hall's fireplace, and his face in four moods, calm to terrified. The
+// ending opens on the top of the canvas (his hat under the moonlit window) and zooms out onto his face, so
+// the face sits in the lower half. Every picture spans the whole canvas, so the faces lie exactly on the
+// portrait.
 std::vector<AssetFile> paintingFiles(int threads) {
-    const double W = 900, H = 980;
-    auto frame = shape();
-    frame->rect(0, 0, W, H).fill(0x5a4020).stroke(pal::OUTLINE, 6);
-    frame->rect(40, 40, W - 80, H - 80)
-        .fill(Paint::linear(0, 0, 0, H, {{0, 0x2a2050}, {1, 0x141030}}))
-        .stroke(pal::GOLD, 6);
-    frame->ellipse(W / 2, H * 0.75, 300, 220).fill(0x3a2c50).stroke(pal::OUTLINE, 4);
-    frame->ellipse(W / 2, H * 0.4, 190, 220).fill(pal::GHOST_SHADE, 0.9).stroke(pal::OUTLINE, 4);
+    const double W = 900, H = 980, CX = W / 2, EYES = 590, MOUTH = 672;
+    auto canvas = shape();
+    canvas->rect(3, 3, W - 6, H - 6).fill(0x5a4020).stroke(pal::OUTLINE, 6);
+    canvas->rect(22, 22, W - 44, H - 44).stroke(0x8a6230, 8);
+    canvas->rect(40, 40, W - 80, H - 80)
+        .fill(Paint::linear(0, 40, 0, H - 40, {{0, pal::NIGHT}, {0.5, pal::DUSK}, {1, pal::VIOLET}}))
+        .stroke(pal::GOLD, 5);
+    // The arched window behind him, with the moon.
+    canvas->roundRect(200, 80, 500, 300, 120).fill(0x24306a).stroke(pal::OUTLINE, 4);
+    canvas->circle(560, 170, 46).fill(pal::MOON).stroke(pal::OUTLINE, 3);
+    canvas->rect(446, 80, 8, 300).fill(0x3a2c20);
+    canvas->rect(200, 226, 500, 8).fill(0x3a2c20);
+    // Coat, collar and shoulders.
+    canvas->path()
+        .moveTo(CX - 340, H - 42)
+        .quadTo(CX - 330, 770, CX, 750)
+        .quadTo(CX + 330, 770, CX + 340, H - 42)
+        .close()
+        .fill(0x6a2f38)
+        .stroke(pal::OUTLINE, 5);
+    canvas->polygon({{CX - 70, 770}, {CX, 860}, {CX + 70, 770}}).fill(0xe8e0d0).stroke(pal::OUTLINE, 4);
+    canvas->polygon({{CX - 18, 800}, {CX + 18, 800}, {CX + 10, 880}, {CX - 10, 880}})
+        .fill(0x2a1830)
+        .stroke(pal::OUTLINE, 3);
+    // The head, its sideburns and the tall hat that reaches up to the window.
+    canvas->ellipse(CX, 620, 132, 158).fill(0xe2a878).stroke(pal::OUTLINE, 5);
+    canvas->ellipse(CX - 118, 640, 28, 60).fill(0x8a8070).stroke(pal::OUTLINE, 3);
+    canvas->ellipse(CX + 118, 640, 28, 60).fill(0x8a8070).stroke(pal::OUTLINE, 3);
+    canvas->polygon({{CX - 95, 250}, {CX + 95, 250}, {CX + 108, 480}, {CX - 108, 480}})
+        .fill(Paint::linear(CX - 100, 0, CX + 100, 0, {{0, 0x1a1424}, {0.3, 0x3a3048}, {1, 0x1a1424}}))
+        .stroke(pal::OUTLINE, 5);
+    canvas->ellipse(CX, 250, 95, 16).fill(0x2a2238).stroke(pal::OUTLINE, 4);
+    canvas->polygon({{CX - 105, 428}, {CX + 105, 428}, {CX + 107, 458}, {CX - 107, 458}})
+        .fill(0x6a2f38)
+        .stroke(pal::OUTLINE, 3);
+    canvas->rect(CX - 20, 430, 40, 26).fill(pal::GOLD).stroke(pal::OUTLINE, 3);
+    canvas->roundRect(CX - 165, 470, 330, 34, 14).fill(0x1a1424).stroke(pal::OUTLINE, 5);
+    // The name plate on the frame.
+    canvas->roundRect(CX - 120, H - 70, 240, 44, 8).fill(pal::GOLD).stroke(pal::OUTLINE, 3);
+    auto plate = label("The Founder", 22, 0x3a2c20, true);
+    shift(*plate, CX, H - 48);
+    auto portrait = sprite();
+    portrait->addChild(canvas);
+    portrait->addChild(plate);
     std::vector<AtlasImage> images;
-    images.push_back({"painting", stillImage(frame)});
+    images.push_back({"painting", stillImage(portrait)});
+
+    struct Mood {
+        double eyeR, pupilR, brow, mouthW, mouthH;
+    };
+    // Calm, wary, alarmed, terrified: the eyes open, the brows climb and the mouth falls open.
+    const Mood MOODS[] = {{13, 7, 0, 56, 0}, {20, 7, 14, 40, 10}, {27, 6, 30, 30, 26}, {34, 4, 48, 44, 50}};
     for (int f = 1; f <= 4; ++f) {
+        const Mood& m = MOODS[f - 1];
         auto face = shape();
-        face->rect(0, 0, W, H).fill(pal::OUTLINE, 0);
-        double cy = H * 0.38, eyeH = f == 1 ? 10 : f == 2 ? 22 : f == 3 ? 34 : 44;
-        face->ellipse(W / 2 - 70, cy, 26, eyeH).fill(pal::OUTLINE);
-        face->ellipse(W / 2 + 70, cy, 26, eyeH).fill(pal::OUTLINE);
-        if (f < 4)
+        // The same edge as the portrait's, so the face's picture spans the same canvas.
+        face->rect(3, 3, W - 6, H - 6).stroke(pal::OUTLINE, 6);
+        for (double side : {-1.0, 1.0}) {
+            const double ex = CX + side * 52;
+            face->ellipse(ex, EYES, m.eyeR + 4, m.eyeR).fill(0xf6f0e0).stroke(pal::OUTLINE, 3);
+            face->circle(ex + (f == 2 ? side * -6 : 0), EYES, m.pupilR).fill(pal::OUTLINE);
             face->path()
-                .moveTo(W / 2 - 60, cy + 110)
-                .quadTo(W / 2, cy + 110 + (f - 1) * 30, W / 2 + 60, cy + 110)
-                .stroke(pal::OUTLINE, 8);
+                .moveTo(ex - 26, EYES - 28 - m.brow + side * (f == 1 ? -4 : 4))
+                .lineTo(ex + 26, EYES - 28 - m.brow - side * (f == 1 ? -4 : 4))
+                .stroke(0x6a6050, 9);
+        }
+        face->path()
+            .moveTo(CX - 8, EYES + 10)
+            .quadTo(CX - 16, EYES + 48, CX + 4, EYES + 52)
+            .stroke(0xb07850, 4);
+        if (m.mouthH <= 0)
+            face->path()
+                .moveTo(CX - m.mouthW / 2, MOUTH)
+                .lineTo(CX + m.mouthW / 2, MOUTH)
+                .stroke(pal::OUTLINE, 6);
         else
-            face->ellipse(W / 2, cy + 120, 44, 56).fill(pal::OUTLINE);
+            face->ellipse(CX, MOUTH + m.mouthH / 4, m.mouthW / 2, m.mouthH / 2)
+                .fill(0x3a1020)
+                .stroke(pal::OUTLINE, 4);
+        // His moustache stays put; the mouth opens under it.
+        face->path()
+            .moveTo(CX, MOUTH - 16)
+            .quadTo(CX - 40, MOUTH - 30, CX - 70, MOUTH - 8)
+            .quadTo(CX - 40, MOUTH - 12, CX, MOUTH - 6)
+            .quadTo(CX + 40, MOUTH - 12, CX + 70, MOUTH - 8)
+            .quadTo(CX + 40, MOUTH - 30, CX, MOUTH - 16)
+            .close()
+            .fill(0x8a8070)
+            .stroke(pal::OUTLINE, 3);
+        if (f == 4)
+            for (double side : {-1.0, 1.0})
+                face->path()
+                    .moveTo(CX + side * 150, 520)
+                    .lineTo(CX + side * 185, 500)
+                    .moveTo(CX + side * 155, 560)
+                    .lineTo(CX + side * 195, 556)
+                    .stroke(pal::GHOST_GLOW, 6);
         images.push_back({"face" + std::to_string(f), stillImage(face)});
     }
     std::string error;

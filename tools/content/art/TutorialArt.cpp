@@ -79,7 +79,7 @@ std::shared_ptr<MovieClip> tutorialFilm() {
     auto placeRow = [](Placement p, double x) { p.at(x, 235).keyAt(5).at(x, 115).keyAt(10).at(x, 175); };
     placeRow(film->add(stepButton("Back"), "backBtn"), -155);
     placeRow(film->add(stepButton("Next"), "nextBtn"), 135);
-    film->add(keyGlyph(), "infoBack").at(-230, 235).frames(1, 4).scale(0.5);
+    film->add(infoBackSlot(), "infoBack").at(-155, 235).frames(1, 4);
     film->add(keyGlyph(), "movement").at(0, -120).frames(2, 4).scale(0.7);
     film->add(keyGlyph(), "possessKey").at(0, -120).frames(5, 7).scale(0.7);
     film->add(keyGlyph(), "ringKey").at(0, -120).frames(8, 8).scale(0.7);
