@@ -52,16 +52,16 @@ std::shared_ptr<MovieClip> button(const std::string& text, double w, double h, b
     lit->roundRect(-w / 2 - 4, -h / 2 - 4, w + 8, h + 8, 17).stroke(pal::GHOST_GLOW, 3, 0.8);
     c->add(lit, "lit").frame(2);
     // The glyph stands left of the label when the button is wide enough for both, else under it.
-    const bool beside = key && w >= 80;
-    const double keyRoom = beside ? (w > 90 ? 40 : 30) : 0;
-    const double room = w - keyRoom - 14;
+    const bool beside = key && w >= 80, compact = w <= 110;
+    const double keyRoom = beside ? (compact ? 30 : 40) : 0;
+    const double room = w - keyRoom - (compact ? 10 : 14);
     // The label shrinks until it fits between the glyph and the button's edge.
     while (size > 10 && vector::text(text, size, Font::SansBold)->bounds().width > room)
         size -= 1;
     c->add(label(text, size, pal::TEXT), "label").at(keyRoom / 2 - (beside ? 2 : 0), key && !beside ? -8 : 0);
     if (key) {
-        double kx = beside ? -w / 2 + (w > 90 ? 24 : 17) : 0, ky = beside ? 0 : h / 2 - 4;
-        c->add(keyGlyph(), "key").at(kx, ky).scale(beside && w <= 90 ? 0.5 : 0.55);
+        double kx = beside ? -w / 2 + (compact ? 17 : 24) : 0, ky = beside ? 0 : h / 2 - 4;
+        c->add(keyGlyph(), "key").at(kx, ky).scale(beside && compact ? 0.5 : 0.55);
     }
     return c;
 }

@@ -225,7 +225,7 @@ std::shared_ptr<MovieClip> titleFilm() {
 
     // The dialogues and the dimming behind them, on every page.
     auto blackout = shape();
-    blackout->rect(-760, -420, 1520, 840).fill(pal::OUTLINE, 0.65);
+    blackout->rect(-760, -420, 1520, 840).fill(pal::NIGHT, 0.72);
     film->add(blackout, "blackout");
     film->add(dialogue("Continue your saved game?"), "continueDialogue");
     {

@@ -73,7 +73,8 @@ TEST_F(ShellPicturesTest, TheTitlesPagesAndDialogues) {
     settle("title-menu.png");
     press(ctl().next);
     settle("title-select.png");
-    const char* const PAGES[] = {"title-train.png", "title-murkholm.png", "title-holidays.png", "title-retro.png"};
+    const char* const PAGES[] = {"title-train.png", "title-murkholm.png", "title-holidays.png",
+                                 "title-retro.png"};
     title.hasMurkholmSave = true;
     for (const char* page : PAGES) {
         press(ctl().right);
@@ -83,10 +84,11 @@ TEST_F(ShellPicturesTest, TheTitlesPagesAndDialogues) {
     press(ctl().right);
     ASSERT_EQ(title.state, TitleScreen::STATE_MURKHOLM);
     settle("title-murkholm-saved.png");
-    const std::pair<int, const char*> DIALOGUES[] = {{TitleScreen::OVERLAY_NEW_GAME, "title-new-game.png"},
-                                                     {TitleScreen::OVERLAY_CONTINUE, "title-continue.png"},
-                                                     {TitleScreen::OVERLAY_LOGGING_IN, "title-signing-in.png"},
-                                                     {TitleScreen::OVERLAY_LOGIN_FAILED, "title-sign-in-failed.png"}};
+    const std::pair<int, const char*> DIALOGUES[] = {
+        {TitleScreen::OVERLAY_NEW_GAME, "title-new-game.png"},
+        {TitleScreen::OVERLAY_CONTINUE, "title-continue.png"},
+        {TitleScreen::OVERLAY_LOGGING_IN, "title-signing-in.png"},
+        {TitleScreen::OVERLAY_LOGIN_FAILED, "title-sign-in-failed.png"}};
     for (const auto& [dialogue, name] : DIALOGUES) {
         title.showOverlay(dialogue);
         settle(name);
@@ -104,7 +106,8 @@ TEST_F(ShellPicturesTest, ThePauseOverlaysPages) {
     press(ctl().achievs);
     ASSERT_TRUE(title.isPaused);
     settle("pause-awards-murkholm.png");
-    for (const char* page : {"pause-awards-holidays.png", "pause-awards-retro.png", "pause-awards-train.png"}) {
+    for (const char* page :
+         {"pause-awards-holidays.png", "pause-awards-retro.png", "pause-awards-train.png"}) {
         press(ctl().next);
         settle(page, 10);
     }
@@ -160,7 +163,8 @@ TEST_F(ShellPicturesTest, TheEndingsSequence) {
     beforeFirstScreen = [] {
         OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
         int n = 0;
-        for (auto* s : {&OruGameStats::museum, &OruGameStats::hospital, &OruGameStats::theatre, &OruGameStats::ship}) {
+        for (auto* s :
+             {&OruGameStats::museum, &OruGameStats::hospital, &OruGameStats::theatre, &OruGameStats::ship}) {
             *s = std::make_shared<BuildingStats>();
             (*s)->time = 125000 + 61234 * n;
             (*s)->scared = 11 + n;
@@ -180,11 +184,11 @@ TEST_F(ShellPicturesTest, TheEndingsSequence) {
         const char* name;
     };
     double now = 0.5;
-    for (Moment m : {Moment{3.0, "ending-museum.png"}, Moment{6.05, "ending-wipe.png"},
-                     Moment{8.0, "ending-hospital.png"}, Moment{13.0, "ending-theatre.png"},
-                     Moment{17.0, "ending-ship.png"}, Moment{19.1, "ending-pan.png"},
-                     Moment{21.0, "ending.png"}, Moment{23.0, "ending-portrait.png"},
-                     Moment{25.5, "ending-face4.png"}}) {
+    for (Moment m :
+         {Moment{3.0, "ending-museum.png"}, Moment{6.05, "ending-wipe.png"},
+          Moment{8.0, "ending-hospital.png"}, Moment{13.0, "ending-theatre.png"},
+          Moment{17.0, "ending-ship.png"}, Moment{19.1, "ending-pan.png"}, Moment{21.0, "ending.png"},
+          Moment{23.0, "ending-portrait.png"}, Moment{25.5, "ending-face4.png"}}) {
         seconds(m.at - now);
         now = m.at;
         picture(m.name);
