@@ -51,28 +51,31 @@ std::shared_ptr<Shape> rect(double w, double h, const Paint& paint) {
 // The credits' back picture, the old film's flicker and its six frame bars.
 std::vector<AssetFile> creditsFiles(int threads) {
     ClipAtlas atlas = menuAtlas("crd", 1);
+    // Shown 2.5 times its size over 3000 by 2000 units, so the design area sees its middle, from (344, 256)
+    // to (856, 544): the moon, the stars and the town's roofs are drawn there, the rest is open night.
     auto back = shape();
-    back->rect(0, 0, 600, 400)
-        .fill(Paint::linear(0, 0, 0, 400, {{0, pal::NIGHT}, {0.6, pal::DUSK}, {1, pal::VIOLET}}));
-    back->circle(430, 110, 36).fill(pal::MOON);
-    for (int i = 0; i < 40; ++i)
-        back->circle((i * 157) % 600, (i * 71) % 230, 0.8 + i % 2).fill(pal::MOON, 0.6);
-    back->path()
-        .moveTo(0, 400)
-        .lineTo(0, 300)
-        .lineTo(60, 280)
-        .lineTo(90, 300)
-        .lineTo(140, 260)
-        .lineTo(200, 300)
-        .lineTo(260, 210)
-        .lineTo(290, 300)
-        .lineTo(380, 270)
-        .lineTo(460, 300)
-        .lineTo(540, 260)
-        .lineTo(600, 290)
-        .lineTo(600, 400)
-        .close()
-        .fill(0x120f2c);
+    back->rect(0, 0, 1200, 800)
+        .fill(Paint::linear(0, 0, 0, 800, {{0, pal::NIGHT}, {0.45, pal::DUSK}, {0.7, pal::VIOLET}, {1, pal::NIGHT}}));
+    back->circle(740, 330, 70).fill(Paint::radial(740, 330, 70, {{0, pal::MOON_GLOW, 0.4}, {1, pal::MOON_GLOW, 0}}));
+    back->circle(740, 330, 26).fill(pal::MOON).stroke(pal::OUTLINE, 1.2);
+    for (int i = 0; i < 90; ++i)
+        back->circle(300 + (i * 157) % 600, 250 + (i * 71) % 220, 0.5 + (i % 3) * 0.3).fill(pal::MOON, 0.7);
+    Path& roofs = back->path();
+    roofs.moveTo(0, 800).lineTo(0, 500);
+    double x = 0;
+    for (int i = 0; x < 1200; ++i) {
+        double w = 22 + (i * 13) % 18, h = 18 + (i * 29) % 26;
+        if (i == 18) {
+            roofs.lineTo(x, 455).lineTo(x + 9, 435).lineTo(x + 18, 455);
+            w = 18;
+        } else {
+            roofs.lineTo(x, 530 - h).lineTo(x + w / 2, 520 - h).lineTo(x + w, 530 - h);
+        }
+        x += w;
+    }
+    roofs.lineTo(1200, 500).lineTo(1200, 800).close().fill(0x120f2c).stroke(pal::OUTLINE, 1.2);
+    for (int i = 0; i < 30; ++i)
+        back->rect(330 + i * 19 + (i % 3) * 3, 516 + (i * 7) % 20, 3, 4).fill(pal::GOLD, 0.55 + (i % 2) * 0.3);
     // Its place in the list is the one the credits screen names: "crd2".
     atlas.leading.push_back(stillImage(rect(4, 4, Paint::solid(pal::NIGHT))));
     atlas.leading.push_back(stillImage(rect(4, 4, Paint::solid(pal::DUSK))));
