@@ -35,9 +35,10 @@ std::shared_ptr<MovieClip> slider(const std::string& name) {
             shift(*t, -170, 0);
             row->addChild(t);
             auto track = shape();
-            track->roundRect(-50, -4, 195, 8, 4).fill(pal::NIGHT).stroke(pal::OUTLINE, 2);
+            // Each notch stands in the middle of the stretch of the row that a click turns into its step.
+            track->roundRect(-32, -4, 195, 8, 4).fill(pal::NIGHT).stroke(pal::OUTLINE, 2);
             for (int k = 1; k <= 5; ++k)
-                track->circle(-26 + (k - 1) * 37.5, 0, 9)
+                track->circle(-7.5 + (k - 1) * 37.5, 0, 9)
                     .fill(k <= step ? pal::GHOST : 0x2a2850)
                     .stroke(pal::OUTLINE, 2.5);
             row->addChild(track);

@@ -55,8 +55,10 @@ std::vector<AssetFile> creditsFiles(int threads) {
     // to (856, 544): the moon, the stars and the town's roofs are drawn there, the rest is open night.
     auto back = shape();
     back->rect(0, 0, 1200, 800)
-        .fill(Paint::linear(0, 0, 0, 800, {{0, pal::NIGHT}, {0.45, pal::DUSK}, {0.7, pal::VIOLET}, {1, pal::NIGHT}}));
-    back->circle(740, 330, 70).fill(Paint::radial(740, 330, 70, {{0, pal::MOON_GLOW, 0.4}, {1, pal::MOON_GLOW, 0}}));
+        .fill(Paint::linear(0, 0, 0, 800,
+                            {{0, pal::NIGHT}, {0.45, pal::DUSK}, {0.7, pal::VIOLET}, {1, pal::NIGHT}}));
+    back->circle(740, 330, 70)
+        .fill(Paint::radial(740, 330, 70, {{0, pal::MOON_GLOW, 0.4}, {1, pal::MOON_GLOW, 0}}));
     back->circle(740, 330, 26).fill(pal::MOON).stroke(pal::OUTLINE, 1.2);
     for (int i = 0; i < 90; ++i)
         back->circle(300 + (i * 157) % 600, 250 + (i * 71) % 220, 0.5 + (i % 3) * 0.3).fill(pal::MOON, 0.7);
@@ -75,7 +77,8 @@ std::vector<AssetFile> creditsFiles(int threads) {
     }
     roofs.lineTo(1200, 500).lineTo(1200, 800).close().fill(0x120f2c).stroke(pal::OUTLINE, 1.2);
     for (int i = 0; i < 30; ++i)
-        back->rect(330 + i * 19 + (i % 3) * 3, 516 + (i * 7) % 20, 3, 4).fill(pal::GOLD, 0.55 + (i % 2) * 0.3);
+        back->rect(330 + i * 19 + (i % 3) * 3, 516 + (i * 7) % 20, 3, 4)
+            .fill(pal::GOLD, 0.55 + (i % 2) * 0.3);
     // Its place in the list is the one the credits screen names: "crd2".
     atlas.leading.push_back(stillImage(rect(4, 4, Paint::solid(pal::NIGHT))));
     atlas.leading.push_back(stillImage(rect(4, 4, Paint::solid(pal::DUSK))));

@@ -23,24 +23,9 @@ OruController& ctl() {
     return OruController::controller();
 }
 
-class NoBoard : public AbstractHighscores {
-public:
-    gw::Signal<bool>& submitHighscore(int, const std::string&) override { return onSubmitHighscore; }
-    void showHighscores(const std::string&) override {}
-};
-
-// The title as a backdrop that can also open the level's pause menu.
-class PausingTitle : public TitleScreen {
-public:
-    void pause() { showPause(); }
-};
-
 class ShellPicturesTest : public ShellTest {
 protected:
     void TearDown() override {
-        API::achievements = nullptr;
-        API::highscores = nullptr;
-        API::loginMethod = nullptr;
         MurkholmCreditsScreen::nextScreenMaker = nullptr;
         MurkholmTutorialScreen::nextScreenMaker = nullptr;
         ShellTest::TearDown();
@@ -49,14 +34,8 @@ protected:
     // Both services, with a few awards won, so that every button of the menus is offered.
     void services() {
         beforeFirstScreen = [] {
-            auto awards = std::make_shared<LocalAchievements>();
-            for (const auto& a : OruConfig::ACHIEVEMENTS)
-                awards->addAchievement(std::string(a.name));
-            for (const char* won : {"theFriendlyGhost", "ghostTown", "spiritLevel", "trainFrightTrain"})
-                awards->getByName(won)->progress = 1;
-            API::achievements = awards;
-            API::highscores = std::make_shared<NoBoard>();
-            API::loginMethod = [](API::LoginCallback) { return false; };
+            offerServices(std::make_shared<CountingBoard>(),
+                          {"theFriendlyGhost", "ghostTown", "spiritLevel", "trainFrightTrain"});
         };
     }
     // The screen after the page's animations have settled.
