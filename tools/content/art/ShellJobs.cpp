@@ -124,15 +124,57 @@ std::shared_ptr<Shape> buildingPicture(int id, double w, double h) {
                 .stroke(pal::OUTLINE, 2);
         }
     } else {
-        s->rect(bx, h * 0.3, bw, h * 0.62).fill(WALLS[id - 1]).stroke(pal::OUTLINE, 3);
-        s->polygon({{bx - 10, h * 0.3}, {w / 2, h * 0.12}, {bx + bw + 10, h * 0.3}})
-            .fill(0x3a3148)
-            .stroke(pal::OUTLINE, 3);
-        for (int r = 0; r < 3; ++r)
+        const double top = h * 0.3, bottom = h * 0.92;
+        s->rect(bx, top, bw, bottom - top).fill(WALLS[id - 1]).stroke(pal::OUTLINE, 3);
+        auto window = [&](double x, double y, double ww, double wh, int k) {
+            s->rect(x, y, ww, wh).fill(pal::GOLD, 0.4 + 0.15 * (k % 3)).stroke(pal::OUTLINE, 2);
+        };
+        if (id == 1) {
+            // The museum: a pediment on columns over its steps.
+            s->polygon({{bx - 14, top}, {w / 2, h * 0.14}, {bx + bw + 14, top}})
+                .fill(0x6a6078)
+                .stroke(pal::OUTLINE, 3);
+            s->polygon({{w / 2 - 40, top - 8}, {w / 2, h * 0.2}, {w / 2 + 40, top - 8}}).fill(0x4a4258);
+            for (int c = 0; c < 5; ++c) {
+                const double cx = bx + 18 + c * (bw - 36) / 4;
+                s->rect(cx - 9, top + 8, 18, bottom - top - 34).fill(0x8a8098).stroke(pal::OUTLINE, 2);
+                s->rect(cx - 12, top + 4, 24, 8).fill(0x9a90a8).stroke(pal::OUTLINE, 2);
+            }
             for (int c = 0; c < 4; ++c)
-                s->rect(bx + 20 + c * (bw - 40) / 4, h * 0.38 + r * h * 0.17, 24, 30)
-                    .fill(pal::GOLD, 0.4 + 0.15 * ((r + c) % 3))
+                window(bx + 36 + c * (bw - 36) / 4, top + 40, 16, 40, c);
+            for (int k = 0; k < 3; ++k)
+                s->rect(bx - 10 - k * 8, bottom - 24 + k * 8, bw + 20 + k * 16, 8)
+                    .fill(0x7a7088)
                     .stroke(pal::OUTLINE, 2);
+        } else if (id == 2) {
+            // The hospital: a flat roof with a red cross and rows of wards.
+            s->rect(bx - 8, top - 12, bw + 16, 14).fill(0x4e4e5c).stroke(pal::OUTLINE, 3);
+            s->rect(w / 2 - 22, h * 0.12, 44, 44).fill(0xf0ece0).stroke(pal::OUTLINE, 3);
+            s->rect(w / 2 - 6, h * 0.12 + 6, 12, 32).fill(0xc0303a);
+            s->rect(w / 2 - 16, h * 0.12 + 16, 32, 12).fill(0xc0303a);
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 5; ++c)
+                    window(bx + 14 + c * (bw - 28) / 5, top + 14 + r * (bottom - top - 20) / 4.4, 22, 22,
+                           r + c);
+            s->rect(w / 2 - 20, bottom - 40, 40, 40).fill(0x2a3a48).stroke(pal::OUTLINE, 3);
+        } else {
+            // The theatre: a marquee of lights over curtained doors.
+            s->polygon({{bx - 10, top}, {w / 2, h * 0.12}, {bx + bw + 10, top}})
+                .fill(0x3a3148)
+                .stroke(pal::OUTLINE, 3);
+            s->rect(bx + 10, top + 60, bw - 20, 36).fill(0x3a2030).stroke(pal::OUTLINE, 3);
+            for (int k = 0; k < 12; ++k)
+                s->circle(bx + 18 + k * (bw - 36) / 11, top + 60, 4)
+                    .fill(pal::GOLD)
+                    .stroke(pal::OUTLINE, 1.5);
+            for (int c = 0; c < 3; ++c) {
+                const double dx = bx + 24 + c * (bw - 48) / 3 + 6;
+                s->rect(dx, bottom - 70, (bw - 48) / 3 - 12, 70).fill(0x9a2a3a).stroke(pal::OUTLINE, 2.5);
+                s->rect(dx + ((bw - 48) / 3 - 12) / 2 - 1, bottom - 70, 2, 70).fill(pal::OUTLINE);
+            }
+            for (int c = 0; c < 4; ++c)
+                window(bx + 20 + c * (bw - 40) / 4, top + 14, 24, 30, c);
+        }
     }
     s->rect(0, h * 0.92, w, h * 0.08).fill(0x1a2a30);
     return s;

@@ -114,9 +114,10 @@ TEST_F(MouseOnlyTest, ThePauseMenusItemsAndQuestions) {
         int page;
     };
     // Each item's page, and the back button from there to the menu again.
-    for (Item item : {Item{-80, AbstractPauseOverlay::PAGE_OPTIONS},
-                      Item{-33, AbstractPauseOverlay::PAGE_ACHIEVMENTS_MURKHOLM},
-                      Item{63, PauseOverlay::PAGE_QUIT_TITLE}, Item{111, AbstractPauseOverlay::PAGE_QUIT_GAME}}) {
+    for (Item item :
+         {Item{-80, AbstractPauseOverlay::PAGE_OPTIONS},
+          Item{-33, AbstractPauseOverlay::PAGE_ACHIEVMENTS_MURKHOLM}, Item{63, PauseOverlay::PAGE_QUIT_TITLE},
+          Item{111, AbstractPauseOverlay::PAGE_QUIT_GAME}}) {
         SCOPED_TRACE(item.y);
         clickArea(-200, item.y, 400, 45);
         EXPECT_EQ(overlay().currentPage(), item.page);
