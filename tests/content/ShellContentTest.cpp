@@ -3,6 +3,7 @@
 #include "content/art/ShellArt.h"
 #include "game/data/OruConfig.h"
 #include "platform/display/RgbaImage.h"
+#include "platform/display/Texture.h"
 
 #include <fstream>
 
@@ -212,8 +213,20 @@ TEST_F(ContentTest, EveryChildFrameAndPictureTheShellScreensAddressExists) {
     }
     TextureManager::addAtlas("painting", "screens/painting/painting");
     TextureManager::loadAtlas("painting");
-    for (const char* name : {"painting", "face1", "face2", "face3", "face4"})
-        EXPECT_TRUE(TextureManager::getTextureByName("painting", name)) << name;
+    // The ending lays each face over the portrait at the portrait's size: a face's picture must cover the
+    // same canvas, or it is stretched over the whole portrait.
+    auto portrait =
+        std::dynamic_pointer_cast<gw::SubTexture>(TextureManager::getTextureByName("painting", "painting"));
+    ASSERT_TRUE(portrait);
+    for (const char* name : {"face1", "face2", "face3", "face4"}) {
+        auto face =
+            std::dynamic_pointer_cast<gw::SubTexture>(TextureManager::getTextureByName("painting", name));
+        ASSERT_TRUE(face) << name;
+        EXPECT_DOUBLE_EQ(face->regionWidth(), portrait->regionWidth()) << name;
+        EXPECT_DOUBLE_EQ(face->regionHeight(), portrait->regionHeight()) << name;
+        EXPECT_DOUBLE_EQ(face->width(), portrait->width()) << name;
+        EXPECT_DOUBLE_EQ(face->height(), portrait->height()) << name;
+    }
 
     for (const char* s : {"CONFIRM", "MOVE", "BACK"})
         EXPECT_TRUE(AssetManager::hasAsset(std::string("sfx/menus/ORU menu ") + s + ".mp3")) << s;
@@ -279,7 +292,7 @@ TEST_F(ContentTest, PicturesOfTheShellFilms) {
          {}},
         {"screens/credits/credits", "crd", "credits200.png", 200, {}, {}},
         {"screens/credits/credits", "crd", "credits500.png", 500, {}, {}},
-        {"screens/ending/ending", "end", "ending.png", 1, {{"building", 4}, {"rank", 3}}, {}},
+        {"screens/ending/ending", "end", "endingResults.png", 1, {{"building", 4}, {"rank", 3}}, {}},
         {"screens/tutorial/tutorial", "tut", "tutorial5.png", 5, {{"nextBtn", 2}}, {}},
         {"screens/tutorial/tutorial", "tut", "tutorial10.png", 10, {}, {}},
     };
@@ -296,6 +309,40 @@ TEST_F(ContentTest, PicturesOfTheShellFilms) {
         auto img = renderer->drawToImage(*player.graphic, {-640, -360, 1280, 720}, 0.75, 0x0b1030FF);
         ASSERT_TRUE(img);
         savePicture(*img, page.file);
+        player.destroy();
+    }
+}
+
+// A page whose Back button shows the back control's icon draws no second one: its "infoBack" slot takes the
+// icon's frames and shows nothing of its own.
+TEST_F(ContentTest, NoPageDrawsTheBackIconTwice) {
+    struct Slot {
+        std::string stem, prefix;
+        int rootFrame;
+        std::string path;
+    };
+    const Slot SLOTS[] = {{"screens/options/options", "opt", 1, "infoBack"},
+                          {"screens/options/options", "opt", 4, "infoBack"},
+                          {"screens/tutorial/tutorial", "tut", 1, "infoBack"},
+                          {"screens/title/title", "ti", 4, "continueDialogue.infoBack"},
+                          {"screens/title/title", "ti", 4, "newDialogue.infoBack"},
+                          {"screens/title/title", "ti", 1, "loggingIn.infoBack"},
+                          {"screens/finalOverlay/finalOverlay", "fov", 1, "infoBack"}};
+    for (const Slot& slot : SLOTS) {
+        SCOPED_TRACE(slot.stem + " " + slot.path);
+        ASSERT_TRUE(loadAtlasWithPrefix(slot.stem, slot.prefix));
+        KavuPlayer player(slot.stem + ".amf", slot.stem, slot.prefix);
+        player.gotoAndStop(slot.rootFrame);
+        auto draw = [&] {
+            player.render();
+            return renderer->drawToImage(*player.graphic, {-640, -360, 1280, 720}, 0.5, 0x0b1030FF);
+        };
+        ASSERT_TRUE(player.gotoAndStop(4, slot.path, true)); // the D key, as the keyboard's back
+        auto shown = draw();
+        player.setVisible(false, slot.path);
+        auto hidden = draw();
+        ASSERT_TRUE(shown && hidden);
+        EXPECT_EQ(shown->pixels, hidden->pixels);
         player.destroy();
     }
 }

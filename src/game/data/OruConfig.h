@@ -103,6 +103,33 @@ public:
         {ACHIEV_TRAIN_SCREAMIN_SASQUATCH, 4, "TRAIN_SCREAMIN_SASQUATCH"},
     }};
 
+    // The badges "achiev1" to "achiev25" of the awards pages, in the order the pages show them.
+    static constexpr std::array<const char*, 25> AWARD_BADGES = {ACHIEV_ZAZOV_THE_ZOMBIE_ZEBRA,
+                                                                 ACHIEV_THE_FRIENDLY_GHOST,
+                                                                 ACHIEV_GHOST_TOWN,
+                                                                 ACHIEV_GRIM_DETECTIVE,
+                                                                 ACHIEV_NEXT_OF_KIN,
+                                                                 ACHIEV_SPIRIT_LEVEL,
+                                                                 ACHIEV_THE_FINAL_CURTAIN,
+                                                                 ACHIEV_NINE_TENTHS_OF_THE_LAW,
+                                                                 ACHIEV_MASS_HYSTERIA,
+                                                                 ACHIEV_SPICE_OF_LIFE,
+                                                                 ACHIEV_HOLIDAYS_NORTH_POLE_GOAL,
+                                                                 ACHIEV_HOLIDAYS_COLD_BLOODED,
+                                                                 ACHIEV_HOLIDAYS_FROZEN_ASSETS,
+                                                                 ACHIEV_HOLIDAYS_LEAVE_SNOW_STONE,
+                                                                 ACHIEV_HOLIDAYS_LONG_LOST_ZARIV,
+                                                                 ACHIEV_RETRO_HOUSE_HAUNTED,
+                                                                 ACHIEV_RETRO_AT_MOST_FEAR,
+                                                                 ACHIEV_RETRO_FINDERS_KEEPERS,
+                                                                 ACHIEV_RETRO_SPOOKING_GLASS,
+                                                                 ACHIEV_RETRO_FEELIN_BLUE,
+                                                                 ACHIEV_TRAIN_FULL_STEAM_AHEAD,
+                                                                 ACHIEV_TRAIN_FRIGHT_TRAIN,
+                                                                 ACHIEV_TRAIN_STOPPING_AT_ALL,
+                                                                 ACHIEV_TRAIN_RAILROAD_TYCOON,
+                                                                 ACHIEV_TRAIN_SCREAMIN_SASQUATCH};
+
     // Puts every setting back to its default: what each test and each build's class start from.
     static void resetDefaults();
 };

@@ -20,7 +20,11 @@ std::shared_ptr<MovieClip> rankSky() {
         auto s = shape();
         s->rect(-760, -420, 1520, 840)
             .fill(Paint::linear(0, -420, 0, 420, {{0, TOP[f - 1]}, {1, pal::NIGHT}}));
-        s->circle(-330, -190, 40 + (6 - f) * 6).fill(pal::MOON, 0.25 + (6 - f) * 0.12);
+        // A fuller, brighter moon for a better rank, in the open sky right of the results.
+        const double r = 26 + (6 - f) * 6;
+        s->circle(190, -80, r * 2.2)
+            .fill(Paint::radial(190, -80, r * 2.2, {{0, pal::MOON_GLOW, 0.35}, {1, pal::MOON_GLOW, 0}}));
+        s->circle(190, -80, r).fill(pal::MOON).stroke(pal::OUTLINE, 3);
         c->add(s, "sky" + std::to_string(f)).frame(f);
     }
     return c;
@@ -133,7 +137,9 @@ std::shared_ptr<MovieClip> finalFilm(int mode) {
 std::shared_ptr<MovieClip> finalOverlayFilm() {
     auto film = clip(1);
     auto blackout = shape();
-    blackout->rect(-760, -420, 1520, 840).fill(pal::OUTLINE, 0.55);
+    // The screen moves the panel and its dimming left for some modes; the dimming reaches far enough right
+    // to cover the whole screen either way.
+    blackout->rect(-760, -420, 2200, 840).fill(pal::NIGHT, 0.72);
     film->add(blackout, "blackout");
     film->add(panel(380, 330, pal::DUSK, pal::NIGHT), "panel").at(0, 10);
     film->add(label("Best ranks", 28, pal::GHOST), "heading").at(0, -120);
@@ -145,7 +151,7 @@ std::shared_ptr<MovieClip> finalOverlayFilm() {
         film->add(label(TITLES[i], 14, pal::TEXT, false), std::string(NAMES[i]) + "Text").at(x, 14);
     }
     film->add(button("Back", 85, 35, true, 15), "backBtn").at(-120 + 42.5, 150 + 17.5);
-    film->add(keyGlyph(), "infoBack").at(30, 167).scale(0.5);
+    film->add(infoBackSlot(), "infoBack").at(30, 167);
     return film;
 }
 

@@ -159,6 +159,20 @@ void remoteIcon(MovieClip& c, int frame, int kind) {
 
 } // namespace
 
+std::shared_ptr<MovieClip> arrowKeysClip() {
+    auto c = clip(KEY_ICON_FRAMES);
+    const struct { double x, y, degrees; } KEYS[] = {{0, -44, 0}, {-44, 0, 270}, {0, 0, 180}, {44, 0, 90}};
+    for (const auto& k : KEYS) {
+        c->add(keycap()).at(k.x, k.y);
+        auto arrow = shape();
+        arrow->polygon({{0, -10}, {9, 0}, {4, 0}, {4, 9}, {-4, 9}, {-4, 0}, {-9, 0}})
+            .fill(pal::KEY_INK)
+            .stroke(pal::KEY_INK, 1.5);
+        c->add(arrow).at(k.x, k.y - 2).rotate(k.degrees);
+    }
+    return c;
+}
+
 std::shared_ptr<MovieClip> keyIconClip() {
     auto c = clip(KEY_ICON_FRAMES);
     int f = 1;

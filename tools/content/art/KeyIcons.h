@@ -15,4 +15,8 @@ std::shared_ptr<vector::MovieClip> keyIconClip();
 
 constexpr int KEY_ICON_FRAMES = 48;
 
+// The four arrow keys in a cross, on each of KEY_ICON_FRAMES frames: a slot that control icons may step
+// through and that always shows the keys that fly the ghost.
+std::shared_ptr<vector::MovieClip> arrowKeysClip();
+
 } // namespace gw::content

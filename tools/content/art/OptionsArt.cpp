@@ -5,6 +5,8 @@
 #include "game/data/OruConfig.h"
 #include "platform/vector/Builders.h"
 
+#include <cmath>
+
 namespace gw::content {
 
 using namespace vector;
@@ -33,9 +35,10 @@ std::shared_ptr<MovieClip> slider(const std::string& name) {
             shift(*t, -170, 0);
             row->addChild(t);
             auto track = shape();
-            track->roundRect(-50, -4, 195, 8, 4).fill(pal::NIGHT).stroke(pal::OUTLINE, 2);
+            // Each notch stands in the middle of the stretch of the row that a click turns into its step.
+            track->roundRect(-32, -4, 195, 8, 4).fill(pal::NIGHT).stroke(pal::OUTLINE, 2);
             for (int k = 1; k <= 5; ++k)
-                track->circle(-26 + (k - 1) * 37.5, 0, 9)
+                track->circle(-7.5 + (k - 1) * 37.5, 0, 9)
                     .fill(k <= step ? pal::GHOST : 0x2a2850)
                     .stroke(pal::OUTLINE, 2.5);
             row->addChild(track);
@@ -56,6 +59,19 @@ std::shared_ptr<MovieClip> windowedSwitch() {
         c->add(row, "w" + std::to_string(f)).frame(f);
     }
     return c;
+}
+
+// Breaks a name at the space nearest its middle when it is too long for one row under a badge.
+std::string twoRows(std::string s) {
+    if (s.size() <= 12) return s;
+    size_t best = std::string::npos;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] == ' ' &&
+            (best == std::string::npos || std::abs(static_cast<double>(i) - s.size() / 2.0) <
+                                              std::abs(static_cast<double>(best) - s.size() / 2.0)))
+            best = i;
+    if (best != std::string::npos) s[best] = '\n';
+    return s;
 }
 
 std::shared_ptr<MovieClip> pageButton(const std::string& name) {
@@ -113,19 +129,19 @@ std::shared_ptr<MovieClip> optionsFilm() {
         for (int n = p.first; n <= p.last; ++n) {
             int k = n - p.first;
             double x = -200 + (k % p.perRow) * 100, y = -80 + (k / p.perRow) * 120;
-            std::string name(OruConfig::ACHIEVEMENTS[n - 1].name);
+            std::string name(OruConfig::AWARD_BADGES[n - 1]);
             film->add(achievementIcon(name, 26), "achiev" + std::to_string(n)).at(x, y).frame(p.frame);
-            std::string title = achievementTitle(name);
-            for (char& ch : title)
-                if (ch == ' ') ch = '\n';
-            film->add(label(title, 11, pal::TEXT, false), "achievName" + std::to_string(n))
-                .at(x, y + 48)
+            // Two rows at most under the badge, hanging from just below it.
+            std::string title = twoRows(achievementTitle(name));
+            double rows = title.find('\n') == std::string::npos ? 1 : 2;
+            film->add(label(title, 12, pal::TEXT, false), "achievName" + std::to_string(n))
+                .at(x, y + 32 + rows * 8)
                 .frame(p.frame);
         }
     }
     film->add(button("Back", 103, 41, true, 16), "backBtn").at(-230 + 51.5, 165 + 20.5);
     film->add(button("Next", 124, 41, true, 16), "okBtn").at(104 + 62, 165 + 20.5).frames(6, 9);
-    film->add(keyGlyph(), "infoBack").at(-255, 185).scale(0.5);
+    film->add(infoBackSlot(), "infoBack").at(-230 + 51.5, 165 + 20.5);
     return film;
 }
 

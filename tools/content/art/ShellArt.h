@@ -57,10 +57,13 @@ void shift(vector::DisplayObject& object, double x, double y);
 // Places `digits` digit clips named base1 .. baseN from x, spaced by `step`.
 void addDigits(vector::MovieClip& film, const std::string& base, int digits, double x, double y, double step,
                double size = 22, int first = 1, int last = 0);
-// A dialogue child: panel with a question, "backBtn" and "okBtn" buttons and an "infoBack" glyph.
+// A dialogue child: panel with a question, "backBtn" and "okBtn" buttons and an "infoBack" slot.
 std::shared_ptr<vector::MovieClip> dialogue(const std::string& question, bool ok = true);
 // The key glyph clip, as every button carries it.
 std::shared_ptr<vector::MovieClip> keyGlyph();
+// The "infoBack" slot of a page whose Back button already shows the back control's icon: it takes the icon's
+// frames as the screens keep it in step, and draws none, so the icon is not shown twice.
+std::shared_ptr<vector::MovieClip> infoBackSlot();
 
 } // namespace shell
 

@@ -16,6 +16,10 @@ std::shared_ptr<MovieClip> keyGlyph() {
     return keyIconClip();
 }
 
+std::shared_ptr<MovieClip> infoBackSlot() {
+    return clip(KEY_ICON_FRAMES);
+}
+
 std::shared_ptr<Sprite> label(const std::string& s, double size, uint32_t colour, bool bold) {
     auto t = text(s, size, bold ? Font::SansBold : Font::Sans);
     t->fill(colour).outline(pal::OUTLINE, size > 16 ? 3 : 2).align(TextAlign::Centre);
@@ -47,11 +51,17 @@ std::shared_ptr<MovieClip> button(const std::string& text, double w, double h, b
     auto lit = panel(w, h, 0x6a58c8, pal::VIOLET);
     lit->roundRect(-w / 2 - 4, -h / 2 - 4, w + 8, h + 8, 17).stroke(pal::GHOST_GLOW, 3, 0.8);
     c->add(lit, "lit").frame(2);
-    double textX = key && w > 90 ? 16 : 0;
-    c->add(label(text, size, pal::TEXT), "label").at(textX, key && w <= 90 ? -8 : 0);
+    // The glyph stands left of the label when the button is wide enough for both, else under it.
+    const bool beside = key && w >= 80, compact = w <= 110;
+    const double keyRoom = beside ? (compact ? 30 : 40) : 0;
+    const double room = w - keyRoom - (compact ? 10 : 14);
+    // The label shrinks until it fits between the glyph and the button's edge.
+    while (size > 10 && vector::text(text, size, Font::SansBold)->bounds().width > room)
+        size -= 1;
+    c->add(label(text, size, pal::TEXT), "label").at(keyRoom / 2 - (beside ? 2 : 0), key && !beside ? -8 : 0);
     if (key) {
-        double kx = w > 90 ? -w / 2 + 24 : 0, ky = w > 90 ? 0 : h / 2 - 4;
-        c->add(keyGlyph(), "key").at(kx, ky).scale(0.55);
+        double kx = beside ? -w / 2 + (compact ? 17 : 24) : 0, ky = beside ? 0 : h / 2 - 4;
+        c->add(keyGlyph(), "key").at(kx, ky).scale(beside && compact ? 0.5 : 0.55);
     }
     return c;
 }
@@ -130,7 +140,7 @@ std::shared_ptr<MovieClip> dialogue(const std::string& question, bool ok) {
     // The buttons' own areas are written with their top-left corners, like every click area of the films.
     c->add(button("Back", 103, 41, true, 16), "backBtn").at(-231 + 52, 27 + 20);
     if (ok) c->add(button("OK", 105, 41, true, 16), "okBtn").at(104 + 52, 27 + 20);
-    c->add(keyGlyph(), "infoBack").at(-231 - 20, 27 + 20).scale(0.5);
+    c->add(infoBackSlot(), "infoBack").at(-231 + 52, 27 + 20);
     return c;
 }
 

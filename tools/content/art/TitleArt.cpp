@@ -219,12 +219,13 @@ std::shared_ptr<MovieClip> titleFilm() {
         film->add(achievementIcon("ach" + std::to_string(i), 17), "ach" + std::to_string(i))
             .at(-220 + (i - 1) * 46, 140)
             .frames(i <= 5 ? 3 : 4, i <= 5 ? 6 : 4);
-    film->add(button("New game", 200, 100, true, 24), "newGameBtn").at(-112, 218).frames(3, 6);
-    film->add(button("Continue", 200, 100, true, 24), "continueBtn").at(102, 218).frames(3, 6);
+    // Their areas reach below the design area; the buttons keep to its visible part.
+    film->add(button("New game", 200, 76, true, 24), "newGameBtn").at(-112, 218).frames(3, 6);
+    film->add(button("Continue", 200, 76, true, 24), "continueBtn").at(102, 218).frames(3, 6);
 
     // The dialogues and the dimming behind them, on every page.
     auto blackout = shape();
-    blackout->rect(-760, -420, 1520, 840).fill(pal::OUTLINE, 0.65);
+    blackout->rect(-760, -420, 1520, 840).fill(pal::NIGHT, 0.72);
     film->add(blackout, "blackout");
     film->add(dialogue("Continue your saved game?"), "continueDialogue");
     {
@@ -244,7 +245,7 @@ std::shared_ptr<MovieClip> titleFilm() {
         d->add(label("Signing in...", 26, pal::TEXT), "signing").at(0, -40).frame(1);
         d->add(label("Signing in failed", 26, pal::EMBER), "failed").at(0, -40).frame(2);
         d->add(button("Back", 103, 41, true, 16), "backBtn").at(-231 + 52, 27 + 20);
-        d->add(keyGlyph(), "infoBack").at(-231 - 20, 27 + 20).scale(0.5);
+        d->add(infoBackSlot(), "infoBack").at(-231 + 52, 27 + 20);
         film->add(d, "loggingIn");
     }
     return film;

@@ -1,5 +1,6 @@
 #include "content/art/ShellArt.h"
 
+#include "content/art/KeyIcons.h"
 #include "content/art/Palette.h"
 #include "platform/vector/Builders.h"
 
@@ -65,25 +66,28 @@ std::shared_ptr<MovieClip> stepButton(const std::string& word) {
 } // namespace
 
 std::shared_ptr<MovieClip> tutorialFilm() {
+    const double PANEL_Y = -162;
     auto film = clip(15);
     for (int step = 1; step <= 14; ++step) {
+        // Below the HUD's top bar, which the last steps show.
         film->add(panel(560, 110, pal::DUSK, pal::NIGHT), "panel" + std::to_string(step))
-            .at(-5, -200)
+            .at(-5, PANEL_Y)
             .frame(step);
         film->add(label(wrap(TUTORIAL_LINES[step - 1], 40), 20, pal::TEXT, false),
                   "line" + std::to_string(step))
-            .at(-5, -200)
+            .at(-5, PANEL_Y)
             .frame(step);
     }
     // The buttons sit in row 1 on steps 1 to 4, row 2 on 5 to 9 and row 3 from 10.
     auto placeRow = [](Placement p, double x) { p.at(x, 235).keyAt(5).at(x, 115).keyAt(10).at(x, 175); };
     placeRow(film->add(stepButton("Back"), "backBtn"), -155);
     placeRow(film->add(stepButton("Next"), "nextBtn"), 135);
-    film->add(keyGlyph(), "infoBack").at(-230, 235).frames(1, 4).scale(0.5);
-    film->add(keyGlyph(), "movement").at(0, -120).frames(2, 4).scale(0.7);
-    film->add(keyGlyph(), "possessKey").at(0, -120).frames(5, 7).scale(0.7);
-    film->add(keyGlyph(), "ringKey").at(0, -120).frames(8, 8).scale(0.7);
-    film->add(keyGlyph(), "leaveKey").at(0, -120).frames(9, 9).scale(0.7);
+    film->add(infoBackSlot(), "infoBack").at(-155, 235).frames(1, 4);
+    // The keys a step talks of, at the panel's left beside its words.
+    film->add(arrowKeysClip(), "movement").at(-245, PANEL_Y + 8).frames(2, 4).scale(0.42);
+    film->add(keyGlyph(), "possessKey").at(-245, PANEL_Y).frames(5, 7).scale(0.7);
+    film->add(keyGlyph(), "ringKey").at(-245, PANEL_Y).frames(8, 8).scale(0.7);
+    film->add(keyGlyph(), "leaveKey").at(-245, PANEL_Y).frames(9, 9).scale(0.7);
     return film;
 }
 

@@ -133,32 +133,6 @@ constexpr double AREA_SCALE = 1.3333333333333333;
 const char* const PAUSE_BUTTONS[] = {"continueBtn", "optionBtn",    "achievementsBtn",
                                      "hiscoresBtn", "quitTitleBtn", "quitGameBtn"};
 
-const char* const ACHIEVEMENT_ICONS[] = {"zazovTheZombieZebra",
-                                         "theFriendlyGhost",
-                                         "ghostTown",
-                                         "grimDetective",
-                                         "nextOfKin",
-                                         "spiritLevel",
-                                         "theFinalCurtain",
-                                         "nineTenthsOfTheLaw",
-                                         "massHysteria",
-                                         "spiceOfLife",
-                                         "holidaysNorthPoleGoal",
-                                         "holidaysColdBlooded",
-                                         "holidaysFrozenAssets",
-                                         "holidaysLeaveSnowStone",
-                                         "holidaysLongLostZariv",
-                                         "retroHouseHaunted",
-                                         "retroAtMostFear",
-                                         "retroFindersKeepers",
-                                         "retroSpookingGlass",
-                                         "retroFeelinBlue",
-                                         "trainFullSteamAhead",
-                                         "trainFrightTrain",
-                                         "trainStoppingAtAll",
-                                         "trainRailroadTycoon",
-                                         "trainScreaminSasquatch"};
-
 void playEffect(const char* file) {
     if (Audio::sfx) Audio::sfx->playShortAudioFile(file);
 }
@@ -700,8 +674,8 @@ void PauseOverlay::pressBack() {
 }
 
 void PauseOverlay::updateAchievements() {
-    for (size_t i = 0; i < std::size(ACHIEVEMENT_ICONS); ++i)
-        setAchievement(ACHIEVEMENT_ICONS[i], "achiev" + std::to_string(i + 1));
+    for (size_t i = 0; i < OruConfig::AWARD_BADGES.size(); ++i)
+        setAchievement(OruConfig::AWARD_BADGES[i], "achiev" + std::to_string(i + 1));
 }
 
 void PauseOverlay::setAchievement(const std::string& name, const std::string& path) {

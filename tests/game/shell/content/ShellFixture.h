@@ -1,12 +1,17 @@
 #pragma once
 
+#include "framework/apis/API.h"
+#include "framework/apis/AbstractHighscores.h"
+#include "framework/apis/LocalAchievements.h"
 #include "framework/audio/Audio.h"
 #include "framework/control/MouseControlManager.h"
 #include "framework/screens/FrameTime.h"
 #include "framework/texture/TextureManager.h"
 #include "game/controls/OruController.h"
+#include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/PausableScreen.h"
+#include "game/screens/TitleScreen.h"
 #include "game/town/pause/PauseOverlay.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
@@ -41,6 +46,33 @@ protected:
     void quitGame() override {}
 };
 
+// The title, able to open the level's pause menu too.
+class PausingTitle : public TitleScreen {
+public:
+    void pause() { showPause(); }
+};
+
+// A leaderboard that counts how often it was shown.
+class CountingBoard : public AbstractHighscores {
+public:
+    gw::Signal<bool>& submitHighscore(int, const std::string&) override { return onSubmitHighscore; }
+    void showHighscores(const std::string&) override { ++shown; }
+    int shown = 0;
+};
+
+// Achievements kept here and the given board, so that every button of the menus is offered; no sign-in.
+inline void offerServices(std::shared_ptr<AbstractHighscores> board,
+                          std::initializer_list<const char*> won = {}) {
+    auto awards = std::make_shared<LocalAchievements>();
+    for (const auto& a : OruConfig::ACHIEVEMENTS)
+        awards->addAchievement(std::string(a.name));
+    for (const char* name : won)
+        awards->getByName(name)->progress = 1;
+    API::achievements = awards;
+    API::highscores = std::move(board);
+    API::loginMethod = [](API::LoginCallback) { return false; };
+}
+
 // The game's application class on the content the build made, with the real shared overlay.
 class ShellTest : public ::testing::Test {
 protected:
@@ -50,6 +82,9 @@ protected:
         AbstractPauseOverlay::factory = nullptr;
         PauseOverlay::uiScaleOptionEnabed = false;
         PauseOverlay::quitTitleEnabled = true;
+        API::achievements = nullptr;
+        API::highscores = nullptr;
+        API::loginMethod = nullptr;
         resetGameState();
     }
 
