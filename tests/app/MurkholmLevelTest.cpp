@@ -271,12 +271,24 @@ TEST_F(MurkholmCheatsTest, TheDebugKeysPutEveryHauntableInOneStateAndPWritesATil
     EXPECT_EQ(dynamic_cast<MurkholmGameScreen*>(harness->currentScreen()), nullptr);
 }
 
-TEST_F(MurkholmLevelTest, WithoutTheCheatsMarkerTheDebugKeysDoNothing) {
+TEST_F(MurkholmLevelTest, WithoutTheCheatsMarkerTheDebugKeysAndTheCheatKeyDoNothing) {
     tap("3");
     tap("p");
     for (Hauntable* h : hauntables())
         EXPECT_EQ(h->displayState(), 0);
     EXPECT_FALSE(fs::exists(harness->storageDir() / "clock.png"));
+    tap("enter");
+    EXPECT_FALSE(screen->hud->irisingOut);
+    EXPECT_EQ(harness->currentScreen(), screen);
+}
+
+TEST_F(MurkholmCheatsTest, TheCheatKeyEndsTheLevelIntoTheEndingThoughTheTownIsNotDone) {
+    harness->tapKey(KeyboardControlManager::keyToKeyCode("enter"));
+    EXPECT_TRUE(screen->hud->irisingOut);
+    EXPECT_TRUE(screen->isRunning);
+    ASSERT_TRUE(harness->runUntil(
+        [&] { return dynamic_cast<MurkholmEndingScreen*>(harness->currentScreen()) != nullptr; }, 120));
+    screen = nullptr;
 }
 
 TEST_F(MurkholmLevelTest, TheClockTowerShowsDustForEachGhostNotFoundAsTheGhostComesBackIntoIt) {

@@ -11,10 +11,14 @@
 #include "game/screens/AbstractPauseOverlay.h"
 #include "game/screens/PausableScreen.h"
 #include "game/town/buildings/Building.h"
+#include "game/town/ghosts/GhostManager.h"
 #include "game/town/ghosts/HauntableTarget.h"
 #include "game/town/hud/Iris.h"
 
 void resetGameState() {
+    // The roster outlives the application; unloaded first, so that the next game's reset loads its ghosts.
+    GhostManager::instance().unload();
+    GhostManager::instance().destroyGhosts();
     OruConfig::resetDefaults();
     OruGameStats::resetRun();
     ControlManager::reset();
