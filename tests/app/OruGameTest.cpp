@@ -197,8 +197,11 @@ TEST(OruGameExecutable, StartsTheGameHeadlessRunsFramesAndExits) {
     char line[1024];
     while (fgets(line, sizeof line, pipe))
         log.emplace_back(line, strcspn(line, "\n"));
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_NE(std::find(log.begin(), log.end(), "[OruGame.setupScreenManager] complete"), log.end());
+    std::string all;
+    for (const std::string& l : log)
+        all += l + "\n";
+    EXPECT_EQ(pclose(pipe), 0) << all;
+    EXPECT_NE(std::find(log.begin(), log.end(), "[OruGame.setupScreenManager] complete"), log.end()) << all;
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "[main] exit");
 }

@@ -1,4 +1,5 @@
 #include "game/screens/TitleScreen.h"
+#include "game/town/ghosts/GhostManager.h"
 
 #include "framework/apis/API.h"
 #include "framework/apis/AbstractAPI.h"
@@ -186,6 +187,9 @@ void TitleScreen::enterStart(AbstractScreen* oldScreen) {
         if (auto* game = dynamic_cast<OruGame*>(GameBase::base)) game->showReviewPrompt();
     gw::logLine("[TitleScreen.enterStart]");
     OruGameStats::load();
+    // Whatever game ran before starts from fresh ghosts.
+    GhostManager::instance().unload();
+    GhostManager::instance().destroyGhosts();
 
     screenPlayer = std::make_unique<KavuPlayer>("screens/title/title.amf", "title", "ti");
     graphic.addChild(screenPlayer->graphic);
