@@ -39,7 +39,7 @@ std::pair<double, double> steps(const snd::Pcm& pcm) {
 
 TEST(LevelMusic, EveryPieceRunsAMinuteLoopsWithoutASeamAndSoundsThroughout) {
     const auto names = snd::levelMusicNames();
-    for (const char* wanted : {"menu", "clock", "museum", "hospital", "theatre", "ship"})
+    for (const char* wanted : {"menu", "clock", "museum", "hospital", "theatre", "ship", "ending"})
         EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
 
     std::map<std::string, std::vector<double>> profiles;
