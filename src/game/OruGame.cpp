@@ -24,6 +24,7 @@
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/AbstractPauseOverlay.h"
+#include "game/screens/PausableScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "game/town/animals/BuildingAnimals.h"
 #include "game/town/buildings/Building.h"
@@ -96,6 +97,10 @@ const std::vector<OruGame::Binding> OruGame::MOBILE_GAME_INPUT_BINDINGS =
 OruGame::OruGame(bool startsFullScreen) : GpuGameBase(1280, 720, 80000, 80000, false, startsFullScreen) {}
 
 OruGame::~OruGame() {
+    // The shared overlay goes with the game: left to the statics' teardown at exit, it would hand its clip's
+    // states back to pools that are already gone.
+    if (AbstractPauseOverlay* overlay = PausableScreen::pauseOverlay()) overlay->graphic().removeFromParent();
+    PausableScreen::reset();
     if (_fullScreenKey) KeyboardControlManager::unregisterKeyPress("f", _fullScreenKey);
     if (API::achievements && API::achievements->popup == _popup.get()) API::achievements->popup = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/AbstractPauseOverlay.h"
+#include "game/screens/PausableScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "game/town/music/OruAmbient.h"
 #include "game/town/music/OruMusic.h"
@@ -182,6 +183,16 @@ TEST_F(OruGameTest, TheFKeyTogglesFullScreenBothWays) {
     harness.tapKey(code("f"));
     harness.frames(20);
     EXPECT_EQ(harness.stage().displayState(), start);
+}
+
+TEST_F(OruGameTest, TheSharedOverlayGoesWithTheGame) {
+    {
+        AppHarness harness;
+        ASSERT_TRUE(harness.ready());
+        boot(harness);
+        ASSERT_TRUE(harness.runUntil([] { return PausableScreen::pauseOverlay() != nullptr; }, 300));
+    }
+    EXPECT_EQ(PausableScreen::pauseOverlay(), nullptr);
 }
 
 TEST(OruGameExecutable, StartsTheGameHeadlessRunsFramesAndExits) {

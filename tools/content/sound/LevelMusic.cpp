@@ -18,6 +18,7 @@ const std::vector<int> MINOR = {0, 2, 3, 5, 7, 8, 10};
 const std::vector<int> HARMONIC_MINOR = {0, 2, 3, 5, 7, 8, 11};
 const std::vector<int> PHRYGIAN = {0, 1, 3, 5, 7, 8, 10};
 const std::vector<int> DORIAN = {0, 2, 3, 5, 7, 9, 10};
+const std::vector<int> MAJOR = {0, 2, 4, 5, 7, 9, 11};
 
 enum class Drums { ClockTicks, Processional, Heartbeat, Cabaret, Shanty, Creep };
 
@@ -408,20 +409,20 @@ std::vector<Theme> themes() {
          false,
          Drums::Shanty,
          67},
-        // The ending: the town is quiet at last; a music box lullaby in Dorian, a choir settling under it.
+        // The ending: the title's waltz come home in major, a music box over the choir.
         {"ending",
-         62,
-         DORIAN,
-         70,
+         59,
+         MAJOR,
+         80,
          3,
-         {0, 3, 4, 0, 5, 3, 6, 0},
-         {2, 1},
+         {0, 3, 4, 0, 5, 3, 4, 0},
+         {1.5, 0.5, 1},
          {1, 1, 1},
          musicBox,
          choir,
          bassPluck,
-         0.05,
-         true,
+         0.3,
+         false,
          Drums::Creep,
          79},
     };

@@ -2,6 +2,7 @@
 
 #include "framework/apis/API.h"
 #include "framework/apis/AbstractHighscores.h"
+#include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/screens/ScreenManager.h"
 #include "game/data/OruConfig.h"
@@ -111,6 +112,35 @@ TEST_F(FinalScreenTest, ALateLeaderboardAnswerAfterTheScreenHasGoneDoesNothing) 
     board->onSubmitHighscore.dispatch(true);
     EXPECT_TRUE(board->shown.empty());
     API::highscores = nullptr;
+}
+
+// The keys alone reach every button of the results, and every page they open lets the player back out.
+TEST_F(FinalScreenTest, TheKeyboardReachesEveryButtonAndBacksOutOfEachPage) {
+    finishedGame();
+    auto board = std::make_shared<CountingBoard>();
+    beforeFirstScreen = [&] { offerServices(board); };
+    FinalScreen& screen = boot<FinalScreen>();
+    auto tap = [&](const char* key) {
+        harness->tapKey(KeyboardControlManager::keyToKeyCode(key));
+        harness->frames(22); // the menus' guard time
+    };
+    tap("s");
+    ASSERT_FALSE(screen.showingOverlay);
+    tap("w");
+    ASSERT_TRUE(screen.isPaused);
+    EXPECT_EQ(static_cast<PauseOverlay*>(PausableScreen::pauseOverlay())->currentPage(),
+              AbstractPauseOverlay::PAGE_ACHIEVMENTS_MURKHOLM);
+    tap("d");
+    ASSERT_FALSE(screen.isPaused);
+    EXPECT_EQ(board->shown, 0) << "the back that closed the page is not also a press of high scores";
+    tap("d"); // the same key is high scores on the results
+    EXPECT_EQ(board->shown, 1);
+    tap("escape");
+    ASSERT_TRUE(screen.isPaused);
+    tap("d");
+    ASSERT_FALSE(screen.isPaused);
+    tap("s");
+    EXPECT_TRUE(screen.irisingOut);
 }
 
 } // namespace
