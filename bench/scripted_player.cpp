@@ -1,6 +1,7 @@
 // The scripted player winning the full-length main town, as a player would through the keys: reports how many
-// frames the game took and how long its frames were (mean and longest, the frame's CPU side with drawing).
-// The build's own assets are read (run from the build folder, or set GLOOMWICK_BUILD_DIR).
+// frames the game took and how long its frames were (mean and longest, the frame's CPU side, with drawing
+// when drawn:1; run drawn:0 alone with --benchmark_filter=drawn:0). The build's own assets are read (run from
+// the build folder, or set GLOOMWICK_BUILD_DIR).
 #include "framework/utils/Random.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "harness/AppHarness.h"
@@ -23,6 +24,8 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
         Random::seed(11);
         AppHarness::Options o;
         o.appDir = std::filesystem::path(build ? build : ".") / "app";
+        // Drawing at 1280x720 through a software GL takes the run from a minute to hours.
+        o.gl = state.range(0) != 0;
         double longest = 0, total = 0;
         int frames = 0;
         bool won = false;
@@ -56,7 +59,12 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
         state.counters["won"] = won;
     }
 }
-BENCHMARK(BM_ScriptedPlayerFullGame)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ScriptedPlayerFullGame)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 
