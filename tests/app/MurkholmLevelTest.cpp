@@ -246,7 +246,8 @@ TEST_F(MurkholmLevelTest, EveryBuildingReadsWellAtAWideAndATallWindow) {
             ghost()->position.y = at.y;
             ghost()->velocity.x = ghost()->velocity.y = 0;
             b->snapCameraToGhost();
-            harness->frames(3);
+            // Long enough for the HUD's buttons to settle.
+            harness->frames(30);
             const std::string name = b->buildingName + "-" + size.name + ".png";
             picture(name);
             auto img = harness->capture();
