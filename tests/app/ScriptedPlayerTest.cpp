@@ -52,18 +52,21 @@ protected:
 } // namespace
 
 TEST_F(ScriptedPlayerTest, FliesIntoTheTheatreFindsItsSpecialsGhostsAndFrightensItsPeopleThroughTheKeys) {
-    // Two game minutes: out of the clock tower to its right, both specials' triggers haunted, then on to
-    // the people.
-    player->play(60 * 60 * 2);
+    // Out of the clock tower to its right, both specials' triggers haunted, then on to the people until the
+    // theatre is empty, within two game minutes.
+    for (int i = 0; i < 60 * 60 * 2 && OruGameStats::theatre->people > 0; ++i)
+        player->play(1);
+    EXPECT_EQ(OruGameStats::theatre->people, 0) << player->status();
     EXPECT_EQ(screen->currentBuilding, screen->theatre.get()) << player->status();
     EXPECT_EQ(OruGameStats::ghostsFound, 3) << player->status();
     EXPECT_EQ(OruGameStats::theatre->special, 0);
     EXPECT_GT(player->possessions, 4);
     EXPECT_GT(player->powersUsed, 8);
-    EXPECT_GT(player->peakFear, 40);
+    EXPECT_GT(player->peakFear, 90);
 
     // The finds are in the save: read back over a cleared record.
     OruGameStats::ghostsFound = 0;
     OruGameStats::load();
     EXPECT_EQ(OruGameStats::ghostsFound, 3);
+    EXPECT_EQ(OruGameStats::theatre->people, 0);
 }

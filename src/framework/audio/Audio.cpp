@@ -77,6 +77,10 @@ void Audio::prepareSound(const std::string& filePath) {
     if (!filePath.empty()) gw::Sounds::prepare(filePath, fetchOf(filePath));
 }
 
+bool Audio::isSoundPreparing(const std::string& filePath) {
+    return !filePath.empty() && gw::Sounds::isPreparing(filePath);
+}
+
 void Audio::setSoundSource(SoundSource source) {
     soundSource() = std::move(source);
 }

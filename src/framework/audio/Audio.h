@@ -38,6 +38,8 @@ public:
     // Starts decoding a sound file on a worker, so that its first play need not wait for it: the screens ask
     // for their music when they load.
     static void prepareSound(const std::string& filePath);
+    // Whether a sound asked for by prepareSound is still decoding; playing it now would wait for it.
+    static bool isSoundPreparing(const std::string& filePath);
     // Where sound files' bytes come from; the asset manager unless a test says otherwise.
     static void setSoundSource(SoundSource source);
 

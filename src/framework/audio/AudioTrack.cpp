@@ -284,6 +284,12 @@ void AudioTrack::prepareLongAudioID(int audioID) const {
     if (const auto* file = e ? std::get_if<std::string>(e) : nullptr) prepareLongAudioFile(*file);
 }
 
+bool AudioTrack::isLongAudioIDPreparing(int audioID) const {
+    const auto* e = _audioList ? _audioList->entry(audioID) : nullptr;
+    const auto* file = e ? std::get_if<std::string>(e) : nullptr;
+    return file && Audio::isSoundPreparing(*file);
+}
+
 void AudioTrack::prepareLongAudioFile(const std::string& audioFile) const {
     Audio::prepareSound(audioFile);
 }

@@ -79,6 +79,8 @@ public:
     // Embedded sounds need no decoding.
     void prepareLongAudioID(int audioID) const;
     void prepareLongAudioFile(const std::string& audioFile) const;
+    // Whether the piece of an id is still decoding after prepareLongAudioID.
+    bool isLongAudioIDPreparing(int audioID) const;
     uint32_t getLongAudioPosition() const;
     void storeLongAudioPosition();
     void stopLongAudio(bool remove = true, bool forgetLongAudioID = true);

@@ -4,6 +4,7 @@
 #include "framework/texture/TextureLoader.h"
 #include "framework/texture/TextureManager.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Timers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,33 +87,43 @@ void TextureData::load(std::function<void(bool)> onLoad, bool forcedAsync) {
 
     _loadToken = std::make_shared<bool>(true);
     _partsLeft = parts.size();
-    bool async = kind == "png" || forcedAsync;
+    _async = kind == "png" || forcedAsync;
+    _kind = kind == "png" ? TextureLoader::Kind::Png : TextureLoader::Kind::Atf;
+    _suffix = variant->suffix;
+    _options = options;
+    // An asked-for asynchronous load of compressed parts reads one part a frame, so that a large atlas
+    // never holds one frame for all its files; decoded parts start together on their workers.
+    _sliced = forcedAsync && _kind == TextureLoader::Kind::Atf;
     for (size_t i = 0; i < parts.size(); ++i) {
-        std::string id = parts[i].stem + variant->suffix;
-        auto asset = AssetManager::getByteArray(id);
-        if (!asset) {
-            fail("[TextureData.load] missing texture \"" + id + "\" of atlas \"" + name + "\"");
-            return;
-        }
-        std::vector<uint8_t> bytes = asset->data(); // a copy: the asset service may keep its bytes cached
-        if (!async) {
-            auto texture = gw::ConcreteTexture::fromAtf(std::move(bytes), options);
-            if (!texture) {
-                fail("[TextureData.load] damaged texture \"" + id + "\" of atlas \"" + name + "\"");
-                return;
-            }
-            parts[i].texture = std::move(texture);
-            --_partsLeft;
-            continue;
-        }
-        auto loader = std::make_unique<TextureLoader>(
-            *this, i, id, kind == "png" ? TextureLoader::Kind::Png : TextureLoader::Kind::Atf, options,
-            _loadToken);
-        TextureLoader* raw = loader.get();
-        _loaders.push_back(std::move(loader));
-        raw->start(std::move(bytes));
+        if (!loadPart(i)) return;
+        if (_sliced) return;
     }
-    if (!async) complete();
+    if (!_async) complete();
+}
+
+bool TextureData::loadPart(size_t i) {
+    std::string id = parts[i].stem + _suffix;
+    auto asset = AssetManager::getByteArray(id);
+    if (!asset) {
+        fail("[TextureData.load] missing texture \"" + id + "\" of atlas \"" + name + "\"");
+        return false;
+    }
+    std::vector<uint8_t> bytes = asset->data(); // a copy: the asset service may keep its bytes cached
+    if (!_async) {
+        auto texture = gw::ConcreteTexture::fromAtf(std::move(bytes), _options);
+        if (!texture) {
+            fail("[TextureData.load] damaged texture \"" + id + "\" of atlas \"" + name + "\"");
+            return false;
+        }
+        parts[i].texture = std::move(texture);
+        --_partsLeft;
+        return true;
+    }
+    auto loader = std::make_unique<TextureLoader>(*this, i, id, _kind, _options, _loadToken);
+    TextureLoader* raw = loader.get();
+    _loaders.push_back(std::move(loader));
+    raw->start(std::move(bytes));
+    return true;
 }
 
 void TextureData::onPartLoaded(size_t part, std::shared_ptr<gw::ConcreteTexture> texture) {
@@ -122,7 +133,18 @@ void TextureData::onPartLoaded(size_t part, std::shared_ptr<gw::ConcreteTexture>
         return;
     }
     parts[part].texture = std::move(texture);
-    if (--_partsLeft == 0) complete();
+    if (--_partsLeft == 0) {
+        complete();
+        return;
+    }
+    if (!_sliced) return;
+    // The next part's file is read in a later frame; a load given up meanwhile reads nothing more.
+    std::weak_ptr<bool> token = _loadToken;
+    size_t next = parts.size() - _partsLeft;
+    _nextPartTimer = gw::Timers::after(1, [this, token, next] {
+        auto live = token.lock();
+        if (live && *live) loadPart(next);
+    });
 }
 
 void TextureData::complete() {
@@ -187,6 +209,7 @@ void TextureData::unload(bool notify) {
     _textureLists.clear();
     _imageLists.clear();
     _loaders.clear(); // waits for decodes still running; their results are dropped
+    _nextPartTimer.cancel();
     _loadToken.reset();
     _partsLeft = 0;
     hasLoaded = false;

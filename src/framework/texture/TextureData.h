@@ -1,16 +1,16 @@
 #pragma once
 
+#include "framework/texture/TextureLoader.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/runtime/Timers.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-class TextureLoader;
 
 // The images of one prefix, entry i showing texture i. One list per load, shared by every caller.
 using TextureImageList = std::vector<std::shared_ptr<gw::Image>>;
@@ -51,6 +51,8 @@ public:
 
 private:
     friend class TextureLoader;
+    // Reads one part's file and makes (or starts making) its texture; false after a failure.
+    bool loadPart(size_t part);
     void onPartLoaded(size_t part, std::shared_ptr<gw::ConcreteTexture> texture);
     void complete();
     void fail(const std::string& logLine);
@@ -63,4 +65,10 @@ private:
     std::vector<std::function<void(bool)>> _callbacks;
     std::vector<std::unique_ptr<TextureLoader>> _loaders;
     std::shared_ptr<bool> _loadToken; // the load under way; replaced when it ends or is dropped
+    // How the load under way reads its parts.
+    bool _async = false, _sliced = false;
+    TextureLoader::Kind _kind = TextureLoader::Kind::Atf;
+    std::string _suffix;
+    gw::TextureOptions _options;
+    gw::TimerHandle _nextPartTimer;
 };

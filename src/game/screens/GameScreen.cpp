@@ -40,6 +40,8 @@ GameScreen::~GameScreen() {
     _vignetteTimeout.cancel();
     _firstIrisTimer.cancel();
     _switchTimer.cancel();
+    _initTimer.cancel();
+    _musicWaitTimer.cancel();
     if (hud) hud->destroy();
     if (_vignettePlayer) _vignettePlayer->destroy();
 }
@@ -128,11 +130,69 @@ void GameScreen::enterStart(AbstractScreen* oldScreen) {
     _running = true;
     playVignette = [this] { doPlayVignette(); };
     isLoadingBuilding = true;
-    if (currentBuilding)
-        currentBuilding->loadBuilding(
-            guarded(std::function<void(bool)>([this](bool) { onLoadFirstBuilding(); })));
+    // Buildings still being initialised load their first one when they are done.
+    _firstLoadWanted = true;
+    if (!_initialising) loadFirstBuilding();
     if (OruConfig::CHEATS_ON) registerDebugKeys();
     onUIScale();
+}
+
+void GameScreen::initBuildings(std::vector<Building*> buildings, std::function<void()> then) {
+    _buildingsToInit = std::move(buildings);
+    _nextInit = 0;
+    _afterInit = std::move(then);
+    _initialising = true;
+    // Every file decodes on a worker from now on; the rooms and parts are made one building a frame, in
+    // order, each once its decode has ended.
+    for (Building* b : _buildingsToInit)
+        if (b) b->startInit();
+    _initWaits = 0;
+    _initTimer = after(1, [this] { initNextBuilding(); });
+}
+
+void GameScreen::initNextBuilding() {
+    if (_nextInit < _buildingsToInit.size()) {
+        Building* b = _buildingsToInit[_nextInit];
+        // A decode still under way is looked at again next frame, and waited for only after a while.
+        if (b && !b->isDecoded() && ++_initWaits < MAX_WAIT_FRAMES) {
+            _initTimer = after(1, [this] { initNextBuilding(); });
+            return;
+        }
+        _initWaits = 0;
+        ++_nextInit;
+        if (b) b->finishInit();
+        if (_nextInit < _buildingsToInit.size()) {
+            _initTimer = after(1, [this] { initNextBuilding(); });
+            return;
+        }
+    }
+    _buildingsToInit.clear();
+    _initialising = false;
+    if (std::function<void()> then = std::move(_afterInit)) then();
+    _afterInit = nullptr;
+    if (_firstLoadWanted) loadFirstBuilding();
+}
+
+void GameScreen::loadFirstBuilding() {
+    _firstLoadWanted = false;
+    if (currentBuilding)
+        currentBuilding->loadBuilding(guarded(
+            std::function<void(bool)>([this](bool) { whenMusicReady([this] { onLoadFirstBuilding(); }); })));
+}
+
+void GameScreen::whenMusicReady(std::function<void()> then, int waited) {
+    // The building opens with its music decoded: playing a piece that still decodes would hold that frame
+    // for it. Asking again starts a decode when the piece is no longer kept, and does nothing otherwise.
+    if (Audio::music && currentBuilding && waited == 0)
+        Audio::music->prepareLongAudioID(currentBuilding->music);
+    if (Audio::music && currentBuilding && waited < MAX_WAIT_FRAMES &&
+        Audio::music->isLongAudioIDPreparing(currentBuilding->music)) {
+        _musicWaitTimer = after(1, [this, then = std::move(then), waited]() mutable {
+            whenMusicReady(std::move(then), waited + 1);
+        });
+        return;
+    }
+    then();
 }
 
 void GameScreen::enterFinish(AbstractScreen* oldScreen) {
@@ -143,6 +203,11 @@ void GameScreen::enterFinish(AbstractScreen* oldScreen) {
 }
 
 void GameScreen::firstIris() {
+    // The iris opens on a whole building only: a first load still under way opens it when it ends.
+    if (isLoadingBuilding) {
+        _irisWhenLoaded = true;
+        return;
+    }
     if (hud) hud->irisIn(ghostScreenX(), ghostScreenY());
 }
 
@@ -152,6 +217,10 @@ void GameScreen::onLoadFirstBuilding() {
     currentBuilding->setTouchable(true);
     currentBuilding->snapCameraToGhost();
     OruGameStats::save();
+    if (_irisWhenLoaded) {
+        _irisWhenLoaded = false;
+        firstIris();
+    }
 }
 
 void GameScreen::startGhost(double x, double y, double vx, double vy) {
@@ -258,7 +327,8 @@ void GameScreen::switchBuildings() {
     currentBuilding = nextBuilding;
     nextBuilding = nullptr;
     isLoadingBuilding = true;
-    currentBuilding->loadBuilding(guarded(std::function<void(bool)>([this](bool) { onLoadNewBuilding(); })));
+    currentBuilding->loadBuilding(guarded(
+        std::function<void(bool)>([this](bool) { whenMusicReady([this] { onLoadNewBuilding(); }); })));
 }
 
 void GameScreen::onLoadNewBuilding() {
@@ -343,6 +413,8 @@ void GameScreen::exitFinish(AbstractScreen* newScreen) {
     _vignetteTimeout.cancel();
     _firstIrisTimer.cancel();
     _switchTimer.cancel();
+    _initTimer.cancel();
+    _musicWaitTimer.cancel();
     if (Audio::music) Audio::music->setVolumeMod(1);
     for (const char* atlas : {"skygroundsigns", "peopleghosts", "hud"})
         TextureManager::destroyAtlas(atlas);
@@ -358,6 +430,9 @@ void GameScreen::exitFinish(AbstractScreen* newScreen) {
     }
     currentBuilding = nullptr;
     nextBuilding = nullptr;
+    _buildingsToInit.clear();
+    _afterInit = nullptr;
+    _initialising = _firstLoadWanted = _irisWhenLoaded = false;
     while (graphic.numChildren() > 0)
         graphic.removeChildAt(0);
 }

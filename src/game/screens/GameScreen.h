@@ -24,6 +24,9 @@ public:
     static constexpr int VIGNETTE_MS = 1600;
     static constexpr int FIRST_IRIS_MS = 500;
     static constexpr int SWITCH_IRIS_MS = 100;
+    // Frames that a building's opening waits for its data file's or its music's decode before it waits for
+    // it within one frame.
+    static constexpr int MAX_WAIT_FRAMES = 90;
 
     // The running game screen's vignette; empty while no game screen runs.
     static inline std::function<void()> playVignette;
@@ -82,6 +85,9 @@ protected:
     virtual void onHit0() { testHaunt(0); }
     virtual void onHitP();
 
+    // For setupBuildings: initialises the buildings in this order, each data file decoded off the frame, then
+    // calls `then`; the first building loads after that, behind the closed iris.
+    void initBuildings(std::vector<Building*> buildings, std::function<void()> then);
     void startGhost(double x, double y, double vx, double vy);
     void switchBuildings();
     void doPlayVignette();
@@ -94,16 +100,24 @@ private:
     void testHaunt(int state);
     void registerDebugKeys();
     void unregisterDebugKeys();
+    void initNextBuilding();
+    void loadFirstBuilding();
+    void whenMusicReady(std::function<void()> then, int waited = 0);
     void mark(const char* step) {
         if (logFrames) frameLog.push_back(step);
     }
 
     bool _isBuildingToLeft = false;
     std::unique_ptr<KavuPlayer> _vignettePlayer;
-    gw::TimerHandle _vignetteTimeout, _firstIrisTimer, _switchTimer;
+    gw::TimerHandle _vignetteTimeout, _firstIrisTimer, _switchTimer, _initTimer, _musicWaitTimer;
     std::vector<Ghost*> _tempGhosts;
     std::map<Building*, std::vector<Ghost*>> _ghostLists;
     // The debug keys while they are registered, each with the listener that unregisters it.
     std::vector<std::pair<std::string, KeyPressListener>> _debugKeys;
     bool _running = false;
+    std::vector<Building*> _buildingsToInit;
+    size_t _nextInit = 0;
+    int _initWaits = 0;
+    std::function<void()> _afterInit;
+    bool _initialising = false, _firstLoadWanted = false, _irisWhenLoaded = false;
 };

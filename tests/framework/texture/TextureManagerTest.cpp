@@ -302,6 +302,47 @@ TEST_F(TextureManagerTest, UnloadDuringALoadDropsItsResultAndTellsTheWaiters) {
     EXPECT_TRUE(done);
 }
 
+TEST_F(TextureManagerTest, AForcedAsynchronousCompressedAtlasReadsOnePartAFrame) {
+    for (int i = 0; i < 3; ++i) {
+        writeText("big" + std::to_string(i) + ".xml", describe({"p" + std::to_string(i)}));
+        writeAtf("big" + std::to_string(i) + ".atf");
+    }
+    TextureManager::addAtlas("big", "big", {"p"});
+    TextureData* data = TextureManager::getAtlas("big");
+    ASSERT_TRUE(data);
+    int calls = 0;
+    bool ok = false;
+    TextureManager::loadAtlas(
+        "big", [&](bool r) { ++calls, ok = r; }, true);
+    // Each part's file is read in a frame of its own: by then the parts before it are in.
+    for (size_t part = 0; part < 3; ++part) {
+        gw::MainQueue::drain();
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(data->parts[i].texture != nullptr, i <= part) << part << " " << i;
+        EXPECT_EQ(calls, part == 2 ? 1 : 0);
+        advance(1000.0 / 60);
+    }
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(TextureManager::getTextureList("big", "p").size(), 3u);
+
+    // Unloaded between two parts: nothing more is read, and the waiter hears of it once.
+    TextureManager::unloadAtlas("big");
+    calls = 0;
+    TextureManager::loadAtlas(
+        "big", [&](bool r) { ++calls, ok = r; }, true);
+    gw::MainQueue::drain();
+    TextureManager::unloadAtlas("big");
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(ok);
+    for (int i = 0; i < 3; ++i) {
+        advance(1000.0 / 60);
+        gw::MainQueue::drain();
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(data->parts[1].texture, nullptr);
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("big"));
+}
+
 TEST_F(TextureManagerTest, AtlasWithoutDescriptionAndDamagedDescription) {
     gw::LogCapture log;
     TextureManager::addAtlas("ghost", "nowhere");

@@ -152,11 +152,19 @@ const std::vector<Row>& rows() {
     return table;
 }
 
+// Time between the reads of the other buildings' music files, so that each comes in a frame of its own.
+constexpr double PREPARE_SPACING_MS = 20;
+
+// The colour at the foot of the ground picture, and how far below it the earth reaches.
+constexpr uint32_t GROUND_BELOW_COLOUR = 0x0b1030;
+constexpr double GROUND_BELOW_DEPTH = 80000;
+
 } // namespace
 
 MurkholmGameScreen::MurkholmGameScreen() {
-    _musicToPrepare = {OruMusic::CLOCK, OruMusic::MUSEUM, OruMusic::HOSPITAL, OruMusic::THEATRE,
-                       OruMusic::SHIP};
+    // Only the hub's piece decodes while the level loads, so that it is ready when the level opens; the other
+    // buildings' pieces follow once it plays.
+    _musicToPrepare = {OruMusic::CLOCK};
 }
 
 MurkholmGameScreen::~MurkholmGameScreen() {
@@ -198,9 +206,16 @@ void MurkholmGameScreen::setupBuildings() {
     _sky = std::make_unique<gw::Image>(sky);
     _sky->setBlendMode(gw::BlendMode::None);
     _sky->setSize(1800, 1200);
-    _ground = std::make_unique<gw::Image>(ground);
-    _ground->setBlendMode(gw::BlendMode::None);
-    _ground->setSize(2000, ground ? _ground->height() : 420);
+    _groundImage = std::make_unique<gw::Image>(ground);
+    _groundImage->setBlendMode(gw::BlendMode::None);
+    _groundImage->setSize(2000, ground ? _groundImage->height() : 420);
+    // Below the picture the earth goes on in its deepest colour, as far down as a tall window can look.
+    _groundBelow = std::make_unique<gw::Quad>(2000, GROUND_BELOW_DEPTH, GROUND_BELOW_COLOUR);
+    _groundBelow->setBlendMode(gw::BlendMode::None);
+    _groundBelow->setY(_groundImage->height());
+    _ground = std::make_unique<gw::Sprite>();
+    _ground->addChild(_groundImage.get());
+    _ground->addChild(_groundBelow.get());
     _ground->setX(-650);
     Building::sky = _sky.get();
     Building::ground = _ground.get();
@@ -248,8 +263,13 @@ void MurkholmGameScreen::setupBuildings() {
             (*slot)->stats->hauntablesTotal = 0;
             (*slot)->stats->hauntsTotal = 0;
         }
-        (*slot)->init();
     }
+    currentBuilding = clockTower.get();
+    initBuildings({museum.get(), hospital.get(), clockTower.get(), theatre.get(), ship.get()},
+                  [this] { setDoorSounds(); });
+}
+
+void MurkholmGameScreen::setDoorSounds() {
     struct Door {
         Building* building;
         const char* door;
@@ -263,7 +283,6 @@ void MurkholmGameScreen::setupBuildings() {
           Door{ship.get(), "door_13_34", "WoodDoor"}, Door{ship.get(), "door_15_16", "WoodDoor"},
           Door{ship.get(), "door_36_37", "WoodDoor"}})
         if (d.building->doors) d.building->doors->doorSoundLookup[d.door] = d.kind;
-    currentBuilding = clockTower.get();
 }
 
 void MurkholmGameScreen::onLoadFirstBuilding() {
@@ -282,9 +301,16 @@ void MurkholmGameScreen::onLoadFirstBuilding() {
         currentBuilding->update();
         if (ghosts.currentGhost) ghosts.currentGhost->update(1);
     }
-    if (Audio::music)
+    if (Audio::music) {
         Audio::music->playLongAudioID(OruMusic::CLOCK, 1, 2, 2147483647, false,
                                       Audio::music->getLongAudioPosition());
+        // One piece a frame from the next, each file read apart from the frame that opens the level.
+        int delay = 0;
+        for (int id : {OruMusic::MUSEUM, OruMusic::HOSPITAL, OruMusic::THEATRE, OruMusic::SHIP})
+            after(PREPARE_SPACING_MS * ++delay, [id] {
+                if (Audio::music) Audio::music->prepareLongAudioID(id);
+            });
+    }
     OruGameStats::hasStartedGame = true;
     GameScreen::onLoadFirstBuilding();
 }
@@ -369,6 +395,9 @@ void MurkholmGameScreen::exitFinish(AbstractScreen* newScreen) {
     dropTownStatics();
     _signLeft.reset();
     _signRight.reset();
+    _ground.reset();
+    _groundBelow.reset();
+    _groundImage.reset();
 }
 
 void MurkholmGameScreen::dropTownStatics() {

@@ -8,7 +8,9 @@ class Building;
 class KavuPlayer;
 namespace gw {
 class Image;
-}
+class Quad;
+class Sprite;
+} // namespace gw
 
 // The main town's level: five buildings side by side with the clock tower as the hub where the found ghosts
 // gather. The player flies past a building's side to its neighbour; ghosts left behind fly home to the clock
@@ -37,7 +39,11 @@ private:
     void destroyBuildings();
     // The town's statics that lead to this screen's sky, ground and street signs are cleared.
     void dropTownStatics();
+    void setDoorSounds();
 
-    std::unique_ptr<gw::Image> _sky, _ground;
+    std::unique_ptr<gw::Image> _sky, _groundImage;
+    std::unique_ptr<gw::Quad> _groundBelow;
+    // The ground picture with the earth below it, moved as one.
+    std::unique_ptr<gw::Sprite> _ground;
     std::unique_ptr<KavuPlayer> _signLeft, _signRight;
 };

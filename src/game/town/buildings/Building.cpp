@@ -4,6 +4,7 @@
 #include "framework/files/FileManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/resize/ResizableStage.h"
+#include "framework/texture/TextureData.h"
 #include "game/data/OruConfig.h"
 #include "game/town/buildings/BuildingData.h"
 #include "platform/display/GpuLayer.h"
@@ -15,7 +16,10 @@
 #include "platform/runtime/Stage.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 
 Building::Building(int buildingID, std::string buildingName, BuildingStats* stats, bool singleLayer,
@@ -36,8 +40,10 @@ Building::Building(int buildingID, std::string buildingName, BuildingStats* stat
 
 Building::~Building() {
     if (onGone) onGone(*this);
-    // A load still under way never calls back into a building that is gone.
+    // A load still under way never calls back into a building that is gone; a decode is waited for.
     _batch.cancel();
+    _loadStepTimer.cancel();
+    if (_decode.valid()) _decode.wait();
     removeChildren();
 }
 
@@ -49,17 +55,59 @@ void Building::loosenCamera() {
     camera->setCentre(640, 360, 400, 400);
 }
 
-bool Building::init() {
+namespace {
+// How far past the view's edges the sky reaches, so that no rounding shows a line of the clear colour.
+constexpr double SKY_MARGIN = 2;
+
+// The bytes of a building's data file; null, after one log line, when there is none.
+AssetManager::ByteArrayPtr dataBytes(const std::string& buildingName) {
     std::string id = BuildingData::assetId(buildingName);
     AssetManager::ByteArrayPtr bytes = AssetManager::hasAsset(id) ? AssetManager::getByteArray(id) : nullptr;
-    if (!bytes) {
-        gw::logLine("[Building.init] no building data \"" + id + "\"");
-        return false;
+    if (!bytes) gw::logLine("[Building.init] no building data \"" + id + "\"");
+    return bytes;
+}
+
+Building::Decoded decode(const gw::ByteArray& bytes) {
+    Building::Decoded d;
+    d.data = BuildingData::read(bytes.bytes(), bytes.length(), &d.why);
+    return d;
+}
+} // namespace
+
+bool Building::init() {
+    _initBytes = dataBytes(buildingName);
+    return finishInit();
+}
+
+void Building::startInit() {
+    _initBytes = dataBytes(buildingName);
+    if (!_initBytes) return;
+    // The readers' class table is filled here, so the worker only looks it up.
+    BuildingData::registerClasses();
+    try {
+        _decode = std::async(std::launch::async, [bytes = _initBytes] { return decode(*bytes); });
+    } catch (const std::exception&) {
+        // No thread to spare: finishInit decodes it.
     }
-    std::string why;
-    data = BuildingData::read(bytes->bytes(), bytes->length(), &why);
+}
+
+bool Building::finishInit() {
+    AssetManager::ByteArrayPtr bytes = std::move(_initBytes);
+    _initBytes = nullptr;
+    if (!bytes) return false;
+    Decoded decoded = _decode.valid() ? _decode.get() : decode(*bytes);
+    return makeParts(std::move(decoded.data), decoded.why);
+}
+
+bool Building::isDecoded() const {
+    return !_decode.valid() || _decode.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Building::makeParts(std::shared_ptr<BuildingData> decoded, const std::string& why) {
+    data = std::move(decoded);
     if (!data) {
-        gw::logLine("[Building.init] damaged building data \"" + id + "\": " + why);
+        gw::logLine("[Building.init] damaged building data \"" + BuildingData::assetId(buildingName) +
+                    "\": " + why);
         return false;
     }
 
@@ -96,13 +144,18 @@ std::vector<std::string> Building::atlasNames() const {
 
 void Building::loadBuilding(std::function<void(bool)> onLoadCallback) {
     _batch.cancel();
+    _loadStepTimer.cancel();
     _onLoadCallback = std::move(onLoadCallback);
     if (!data) {
         gw::logLine("[Building.loadBuilding] \"" + buildingName + "\" has no building data");
         onAtlasesLoaded(false);
         return;
     }
-    _batch = TextureManager::loadAtlasBatch(atlasNames(), [this](bool ok) { onAtlasesLoaded(ok); });
+    // The first file is read in the next frame, not in the one that unloaded the building before.
+    _loadStepTimer = gw::Timers::after(1, [this] {
+        _batch = TextureManager::loadAtlasBatch(
+            atlasNames(), [this](bool ok) { onAtlasesLoaded(ok); }, true);
+    });
 }
 
 void Building::onAtlasesLoaded(bool ok) {
@@ -113,8 +166,34 @@ void Building::onAtlasesLoaded(bool ok) {
         if (callback) callback(false);
         return;
     }
+    // Each texture goes to the GPU in a frame of its own, not all at the first drawing; then the parts make
+    // their drawings in their order.
+    _loadSteps.clear();
+    for (const std::string& name : atlasNames())
+        if (TextureData* atlas = TextureManager::getAtlas(name))
+            for (const TextureData::Part& part : atlas->parts)
+                if (std::shared_ptr<gw::ConcreteTexture> texture = part.texture)
+                    _loadSteps.push_back([texture] { texture->upload(); });
     for (BuildingPart* part : parts())
-        if (part) part->load();
+        if (part) _loadSteps.push_back([part] { part->load(); });
+    _loadSteps.push_back([this, callback = std::move(callback)] {
+        finishLoad();
+        if (callback) callback(true);
+    });
+    _loadStep = 0;
+    _loadStepTimer = gw::Timers::after(1, [this] { runLoadStep(); });
+}
+
+void Building::runLoadStep() {
+    if (_loadStep >= _loadSteps.size()) return;
+    // The step may be the last, whose callback may unload or load this building again.
+    std::function<void()> step = std::move(_loadSteps[_loadStep++]);
+    if (_loadStep < _loadSteps.size()) _loadStepTimer = gw::Timers::after(1, [this] { runLoadStep(); });
+    step();
+}
+
+void Building::finishLoad() {
+    _loadSteps.clear();
     if (signLeft && signRight) {
         signLeft->gotoAndStop(signLeftFrame);
         signRight->gotoAndStop(signRightFrame);
@@ -133,7 +212,6 @@ void Building::onAtlasesLoaded(bool ok) {
     ghostLocks.lockEdgeBottom = camBounds.bottom() - 100;
     camera->setBounds(camBounds.left(), camBounds.right(), camBounds.top(), camBounds.bottom());
     _loaded = true;
-    if (callback) callback(true);
 }
 
 std::vector<gw::DisplayObject*> Building::layerStack() const {
@@ -226,13 +304,26 @@ void Building::update() {
 void Building::placeGroundAndSky(bool withSky) {
     double bx = x(), by = y(), sx = scaleX(), sy = scaleY();
     double w = ResizableStage::viewport.width, h = ResizableStage::viewport.height;
+    // The visible area in the building's own units: its centre and half its size.
+    double viewX = -bx / sx, viewY = -by / sy, halfW = w * 0.5 / sx, halfH = h * 0.5 / sy;
     if (ground && hasGround) {
         ground->setX(-bx / sx - groundOffsetX - w * 0.5 * groundMove);
         ground->setY(groundY + by < -h * 0.5 ? groundY - by / sy - h * 0.5 : groundY);
+        // A window wider than the picture widens it, so it still reaches past both sides of the view.
+        double own = ground->boundsUnder(gw::Matrix()).width;
+        double reach = viewX + halfW + groundOffsetX - ground->x();
+        ground->setScaleX(own > 0 ? std::max(1.0, reach / own) : 1);
     }
     if (sky && hasSky && withSky) {
-        sky->setX(-bx / sx * skyMove - skyWidth * 0.5);
-        sky->setY(-by / sy * skyMove - skyHeight * 0.5 - 200);
+        // The sky is grown about its centre until it covers the view, so no window shape shows past it.
+        double cx = -bx / sx * skyMove, cy = -by / sy * skyMove - 200;
+        double grow = 1;
+        if (skyWidth > 0 && skyHeight > 0)
+            grow = std::max({1.0, (std::abs(viewX - cx) + halfW + SKY_MARGIN) / (skyWidth * 0.5),
+                             (std::abs(viewY - cy) + halfH + SKY_MARGIN) / (skyHeight * 0.5)});
+        sky->setScale(grow);
+        sky->setX(cx - skyWidth * 0.5 * grow);
+        sky->setY(cy - skyHeight * 0.5 * grow);
     }
 }
 
@@ -288,6 +379,8 @@ std::optional<std::string> Building::takeSnapshot(int nx, int ny, double scale, 
 
 void Building::unloadBuilding() {
     _batch.cancel();
+    _loadStepTimer.cancel();
+    _loadSteps.clear();
     _onLoadCallback = nullptr;
     for (BuildingPart* part : parts())
         if (part) part->unload();
@@ -299,6 +392,11 @@ void Building::unloadBuilding() {
 
 void Building::destroy() {
     _batch.cancel();
+    _loadStepTimer.cancel();
+    _loadSteps.clear();
+    if (_decode.valid()) _decode.wait();
+    _decode = {};
+    _initBytes = nullptr;
     _onLoadCallback = nullptr;
     for (BuildingPart* part :
          {static_cast<BuildingPart*>(background.get()), hauntables.get(), specials.get()})

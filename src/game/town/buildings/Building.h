@@ -9,8 +9,10 @@
 #include "game/town/graph/Graph.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/geom/Geometry.h"
+#include "platform/runtime/Timers.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,9 @@
 
 class BuildingData;
 class BuildingStats;
+namespace gw {
+class ByteArray;
+}
 class KavuClip;
 class KavuPlayer;
 
@@ -109,8 +114,22 @@ public:
     // Reads the data file and makes the rooms and parts. False, after one log line, when the file is missing
     // or damaged: the building then has no parts and cannot load.
     bool init();
+    // init in two halves, so that the file decodes on a worker in between: startInit reads the file (one log
+    // line when there is none) and starts its decode; finishInit waits for the decode if it has not ended and
+    // makes the rooms and parts, with init's result.
+    void startInit();
+    bool finishInit();
+    // Whether finishInit would not wait: the decode has ended, or none runs.
+    bool isDecoded() const;
+
+    struct Decoded {
+        std::shared_ptr<BuildingData> data;
+        std::string why;
+    };
     // Loads the atlases, builds the drawings and stacks them; calls back once, with false (after one log
-    // line) when the building has no data or an atlas would not load.
+    // line) when the building has no data or an atlas would not load. The work is spread over frames (one
+    // atlas file, one texture sent to the GPU or one part's drawings a frame), so that no frame of a switch
+    // holds it all; the building is whole when the callback comes.
     void loadBuilding(std::function<void(bool)> onLoadCallback);
     void unloadBuilding();
     void destroy();
@@ -131,12 +150,22 @@ public:
 private:
     std::vector<BuildingPart*> parts() const;
     std::vector<std::string> atlasNames() const;
+    bool makeParts(std::shared_ptr<BuildingData> decoded, const std::string& why);
     void onAtlasesLoaded(bool ok);
+    void runLoadStep();
+    void finishLoad();
     void stackLayers();
     void placeGroundAndSky(bool withSky = true);
 
     std::vector<std::unique_ptr<BuildingRoom>> _rooms;
     std::function<void(bool)> _onLoadCallback;
     TextureBatchHandle _batch;
+    // The load's remaining steps, run one a frame, and the timer of the next one.
+    std::vector<std::function<void()>> _loadSteps;
+    size_t _loadStep = 0;
+    gw::TimerHandle _loadStepTimer;
+    // The data file between startInit and finishInit, and its decode under way.
+    std::shared_ptr<gw::ByteArray> _initBytes;
+    std::future<Decoded> _decode;
     bool _loaded = false;
 };

@@ -18,10 +18,12 @@
 #include "game/town/graph/GraphNode.h"
 #include "game/town/graph/GraphVert.h"
 #include "platform/bytes/ByteArray.h"
+#include "platform/display/Quad.h"
 #include "platform/display/RgbaImage.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Timers.h"
 #include "platform/sound/Sounds.h"
 
 #include "harness/TempFolder.h"
@@ -46,6 +48,9 @@ public:
             _layers.emplace_back(s, std::make_unique<gw::Sprite>());
     }
     void update() override { _log.push_back(_name); }
+    void load() override {
+        if (loads) loads->push_back(_name);
+    }
     gw::DisplayObject* layer(BuildingLayer slot) const override {
         for (const auto& [s, l] : _layers)
             if (s == slot) return l.get();
@@ -55,6 +60,7 @@ public:
         out.insert(out.end(), edges.begin(), edges.end());
     }
     std::vector<const GraphVert*> edges;
+    std::vector<std::string>* loads = nullptr;
 
 private:
     std::string _name;
@@ -137,6 +143,20 @@ protected:
         writeFile(BuildingData::write(_data));
     }
 
+    // The single-layer atlas "smallFore": one picture, decoded on a worker.
+    void writeOnePictureAtlas() {
+        fs::create_directories(_dir / "assets/xml/t");
+        fs::create_directories(_dir / "assets/png-and/t");
+        std::ofstream(_dir / "assets/xml/t/smallFore.xml")
+            << R"(<TextureAtlas imagePath="smallFore.png"><SubTexture name="d0" x="0" y="0" width="4" height="4"/></TextureAtlas>)";
+        auto png = gw::encodePng(gw::RgbaImage(4, 4));
+        ASSERT_TRUE(png);
+        std::ofstream(_dir / "assets/png-and/t/smallForeFULL.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+        AssetManager::addAssetTypeSource("png", "png-and/");
+        TextureManager::addAtlas("smallFore", "t/smallFore", {"d"});
+    }
+
     // Frames on the manual clock, with the players stepped as the screens step them.
     static void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -204,16 +224,7 @@ TEST_F(BuildingTest, AnAtlasNeverRegisteredFailsTheLoadWithOneCallback) {
 TEST_F(BuildingTest, ABuildingGoneBeforeItsLoadEndsIsNeverCalled) {
     writeSmallBuilding();
     // A one-picture atlas whose texture decodes on a worker, so the load is still under way after the call.
-    fs::create_directories(_dir / "assets/xml/t");
-    fs::create_directories(_dir / "assets/png-and/t");
-    std::ofstream(_dir / "assets/xml/t/smallFore.xml")
-        << R"(<TextureAtlas imagePath="smallFore.png"><SubTexture name="d0" x="0" y="0" width="4" height="4"/></TextureAtlas>)";
-    auto png = gw::encodePng(gw::RgbaImage(4, 4));
-    ASSERT_TRUE(png);
-    std::ofstream(_dir / "assets/png-and/t/smallForeFULL.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
-    AssetManager::addAssetTypeSource("png", "png-and/");
-    TextureManager::addAtlas("smallFore", "t/smallFore", {"d"});
+    writeOnePictureAtlas();
 
     int calls = 0;
     {
@@ -225,6 +236,99 @@ TEST_F(BuildingTest, ABuildingGoneBeforeItsLoadEndsIsNeverCalled) {
     }
     frames(30);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(BuildingTest, TheLoadMakesOnePartAFrameInOrderAndCallsBackWhenWhole) {
+    writeSmallBuilding();
+    writeOnePictureAtlas();
+    std::vector<std::string> loads;
+    auto maker = [&](const char* name) {
+        return [&loads, name](const std::shared_ptr<BuildingData>&, Building&) {
+            auto p = std::make_unique<FakePart>(name, loads,
+                                                std::vector<BuildingLayer>{BuildingLayer::HAUNTABLES_ACTIVE});
+            p->loads = &loads;
+            return p;
+        };
+    };
+    Building::makeHauntables = maker("hauntables");
+    Building::makeSpecials = maker("specials");
+    Building::makeAnimals = maker("animals");
+    Building b(9, "small", nullptr, true);
+    ASSERT_TRUE(b.init());
+    int calls = 0;
+    std::vector<size_t> partsByFrame;
+    b.loadBuilding([&](bool ok) {
+        ++calls;
+        EXPECT_TRUE(ok);
+        // Whole when it calls back: every part made and every layer in its place.
+        EXPECT_TRUE(b.isLoaded());
+        EXPECT_EQ(b.children(), b.layerStack());
+    });
+    // The picture decodes on a worker; from then on the parts come frame by frame.
+    for (int i = 0; i < 600 && !TextureManager::hasLoadedAtlas("smallFore"); ++i)
+        if (!gw::MainQueue::waitAndDrain(100)) frames(1);
+    for (int frame = 0; frame < 60 && calls == 0; ++frame) {
+        EXPECT_FALSE(b.isLoaded());
+        frames(1);
+        partsByFrame.push_back(loads.size());
+    }
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(loads, (std::vector<std::string>{"hauntables", "specials", "animals"}));
+    // No two parts in one frame.
+    for (size_t i = 1; i < partsByFrame.size(); ++i)
+        EXPECT_LE(partsByFrame[i] - partsByFrame[i - 1], 1u) << i;
+    // The layers are stacked in a frame after the last part's.
+    EXPECT_EQ(partsByFrame[partsByFrame.size() - 2], 3u);
+
+    // Unloaded half-way through a later load: nothing more is made and nobody is called.
+    b.unloadBuilding();
+    loads.clear();
+    b.loadBuilding([&](bool) { ++calls; });
+    for (int frame = 0; frame < 600 && loads.empty(); ++frame)
+        if (!gw::MainQueue::waitAndDrain(100)) frames(1);
+    ASSERT_EQ(loads.size(), 1u);
+    b.unloadBuilding();
+    frames(30);
+    EXPECT_EQ(loads.size(), 1u);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(b.isLoaded());
+}
+
+TEST_F(BuildingTest, InitInTwoHalvesMakesWhatInitMakes) {
+    writeSmallBuilding();
+    Building sync(9, "small", nullptr);
+    ASSERT_TRUE(sync.init());
+    Building b(9, "small", nullptr);
+    b.startInit();
+    // Nothing is made until the second half.
+    EXPECT_EQ(b.graph, nullptr);
+    ASSERT_TRUE(b.finishInit());
+    ASSERT_TRUE(b.graph && b.doors && b.background);
+    EXPECT_EQ(b.roomList.size(), sync.roomList.size());
+    EXPECT_EQ(b.data->nodesList.size(), sync.data->nodesList.size());
+    EXPECT_EQ(b.data->vertsList.size(), sync.data->vertsList.size());
+    // A second finish has nothing to make.
+    EXPECT_FALSE(b.finishInit());
+    { // Gone, or destroyed, with its decode under way.
+        Building gone(9, "small", nullptr);
+        gone.startInit();
+        Building destroyed(9, "small", nullptr);
+        destroyed.startInit();
+        destroyed.destroy();
+        EXPECT_FALSE(destroyed.finishInit());
+    }
+
+    // No file, or a damaged one: one log line and false.
+    for (bool damaged : {false, true}) {
+        if (damaged) writeFile(std::vector<uint8_t>(200, 0x78));
+        gw::LogCapture log;
+        Building bad(9, damaged ? "small" : "none", nullptr);
+        bad.startInit();
+        EXPECT_EQ(log.contains("[Building.init] no building data"), !damaged);
+        EXPECT_FALSE(bad.finishInit());
+        EXPECT_EQ(log.contains("[Building.init] damaged building data"), damaged);
+        EXPECT_EQ(bad.graph, nullptr);
+    }
 }
 
 TEST_F(BuildingTest, LayersStackInOrderWithWhateverPartsExist) {
@@ -317,6 +421,53 @@ TEST_F(BuildingTest, SkyAndGroundFollowTheCameraWithParallax) {
     ghost = {0, 2000};
     b.snapCameraToGhost();
     EXPECT_DOUBLE_EQ(ground.y(), 2000 - 360);
+    Building::sky = Building::ground = nullptr;
+    ResizableStage::reset();
+}
+
+TEST_F(BuildingTest, SkyAndGroundCoverTheViewAtAnyWindowShape) {
+    writeSmallBuilding();
+    // The main town's sizes: a 1800 by 1200 sky and a 2000 by 420 ground with the earth below it.
+    gw::Quad sky(1800, 1200), groundPicture(2000, 420), earth(2000, 80000);
+    earth.setY(420);
+    gw::Sprite ground;
+    ground.addChild(&groundPicture);
+    ground.addChild(&earth);
+    Building::sky = &sky;
+    Building::ground = &ground;
+    Building b(4, "small", nullptr);
+    b.camBounds = {-1560, -1300, 3120, 2600};
+    ASSERT_TRUE(b.init());
+    b.addChild(&sky);
+    b.addChild(&ground);
+    gw::Point ghost;
+    Building::currentGhostPosition = [&] { return std::optional<gw::Point>(ghost); };
+    struct View {
+        double w, h;
+    };
+    for (View v :
+         {View{1280, 720}, View{1706.7, 720}, View{3413.3, 720}, View{1280, 2275.6}, View{1280, 6000}}) {
+        ResizableStage::viewport = {-v.w / 2, -v.h / 2, v.w, v.h};
+        for (gw::Point at : {gw::Point{0, 0}, gw::Point{-1500, -1250}, gw::Point{1500, 1250},
+                             gw::Point{1500, -1250}, gw::Point{-1500, 1250}}) {
+            ghost = at;
+            b.snapCameraToGhost();
+            // The view in the building's units, against what the sky and the ground span there.
+            gw::Rectangle view{-b.x() - v.w / 2, -b.y() - v.h / 2, v.w, v.h};
+            gw::Rectangle s = sky.getBounds(&b), g = ground.getBounds(&b);
+            std::string where = std::to_string(v.w) + "x" + std::to_string(v.h) + " at " +
+                                std::to_string(at.x) + "," + std::to_string(at.y);
+            EXPECT_LE(s.left(), view.left()) << where;
+            EXPECT_GE(s.right(), view.right()) << where;
+            EXPECT_LE(s.top(), view.top()) << where;
+            EXPECT_GE(s.bottom(), view.bottom()) << where;
+            EXPECT_LE(g.left(), view.left()) << where;
+            EXPECT_GE(g.right(), view.right()) << where;
+            EXPECT_GE(g.bottom(), view.bottom()) << where;
+            // At the design's shape the sky keeps its own size.
+            if (v.w == 1280 && v.h == 720 && at.x == 0 && at.y == 0) EXPECT_DOUBLE_EQ(sky.scaleX(), 1);
+        }
+    }
     Building::sky = Building::ground = nullptr;
     ResizableStage::reset();
 }
