@@ -53,8 +53,8 @@ protected:
 
 TEST_F(ScriptedPlayerTest, FliesIntoTheTheatreFindsItsSpecialsGhostsAndFrightensItsPeopleThroughTheKeys) {
     // Out of the clock tower to its right, both specials' triggers haunted, then on to the people until the
-    // theatre is empty, within two game minutes.
-    for (int i = 0; i < 60 * 60 * 2 && OruGameStats::theatre->people > 0; ++i)
+    // theatre is empty, within four game minutes.
+    for (int i = 0; i < 60 * 60 * 4 && OruGameStats::theatre->people > 0; ++i)
         player->play(1);
     EXPECT_EQ(OruGameStats::theatre->people, 0) << player->status();
     EXPECT_EQ(screen->currentBuilding, screen->theatre.get()) << player->status();

@@ -26,6 +26,7 @@
 #include "game/town/hud/Iris.h"
 #include "game/town/people/BuildingPeople.h"
 #include "platform/display/MeshBatch.h"
+#include "platform/runtime/Clock.h"
 
 #include <algorithm>
 #include <string>
@@ -137,6 +138,13 @@ void GameScreen::enterStart(AbstractScreen* oldScreen) {
     onUIScale();
 }
 
+bool GameScreen::waitsOnWorkers() {
+    // On the manual clock (headless runs and tests) a load takes the same frames however fast the machine
+    // is: a decode still running is waited for at once instead of being looked at again next frame, so the
+    // game that follows is the same game every run.
+    return gw::Clock::isManual();
+}
+
 void GameScreen::initBuildings(std::vector<Building*> buildings, std::function<void()> then) {
     _buildingsToInit = std::move(buildings);
     _nextInit = 0;
@@ -154,7 +162,7 @@ void GameScreen::initNextBuilding() {
     if (_nextInit < _buildingsToInit.size()) {
         Building* b = _buildingsToInit[_nextInit];
         // A decode still under way is looked at again next frame, and waited for only after a while.
-        if (b && !b->isDecoded() && ++_initWaits < MAX_WAIT_FRAMES) {
+        if (b && !b->isDecoded() && !waitsOnWorkers() && ++_initWaits < MAX_WAIT_FRAMES) {
             _initTimer = after(1, [this] { initNextBuilding(); });
             return;
         }
@@ -185,7 +193,7 @@ void GameScreen::whenMusicReady(std::function<void()> then, int waited) {
     // for it. Asking again starts a decode when the piece is no longer kept, and does nothing otherwise.
     if (Audio::music && currentBuilding && waited == 0)
         Audio::music->prepareLongAudioID(currentBuilding->music);
-    if (Audio::music && currentBuilding && waited < MAX_WAIT_FRAMES &&
+    if (Audio::music && currentBuilding && waited < MAX_WAIT_FRAMES && !waitsOnWorkers() &&
         Audio::music->isLongAudioIDPreparing(currentBuilding->music)) {
         _musicWaitTimer = after(1, [this, then = std::move(then), waited]() mutable {
             whenMusicReady(std::move(then), waited + 1);

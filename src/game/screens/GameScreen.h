@@ -101,6 +101,7 @@ private:
     void registerDebugKeys();
     void unregisterDebugKeys();
     void initNextBuilding();
+    static bool waitsOnWorkers();
     void loadFirstBuilding();
     void whenMusicReady(std::function<void()> then, int waited = 0);
     void mark(const char* step) {
