@@ -47,7 +47,7 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
                 total += ms;
                 ++frames;
             };
-            won = player.play(60 * 60 * 150);
+            won = player.play(60 * 60 * 180);
             if (!won) state.SkipWithError(("not won: " + player.status()).c_str());
         }
         GhostManager::instance().destroyGhosts();

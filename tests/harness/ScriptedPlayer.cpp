@@ -212,10 +212,14 @@ ScriptedPlayer::Plan ScriptedPlayer::choose(Building* b) {
     Hauntable* chosen = nullptr;
     double score = 0;
     for (Hauntable* h : hauntables->hauntableList) {
-        if (h->roomID != target->roomID() || strongestPower(*h, atmosphere) < 0) continue;
+        // With no power the atmosphere allows yet, an object that moves still frightens by being shaken.
+        const bool usable = strongestPower(*h, atmosphere) >= 0;
+        if (h->roomID != target->roomID() || (!usable && h->data->moveType == HauntableData::MOVE_NONE))
+            continue;
         // One the person faces and can see is worth a long way round.
         Vector2D at(h->position.x, h->position.y);
-        double s = _uses[h] * 2000 + distance(h->position, target->position) + (target->canSee(at) ? 0 : 600);
+        double s = _uses[h] * 2000 + distance(h->position, target->position) +
+                   (target->canSee(at) ? 0 : 600) + (usable ? 0 : 1000);
         if (!chosen || s < score) chosen = h, score = s;
     }
     return {chosen, -1, false, target->personID};
@@ -323,6 +327,15 @@ void ScriptedPlayer::haunt(Building* here) {
     // face it.
     if (power >= 0 && _hauntFrames >= _nextPower && (seen || _hauntFrames >= _nextPower + HEARD_AFTER_FRAMES))
         return fire(power);
+    if (seen && power < 0 && h.data->moveType != HauntableData::MOVE_NONE) {
+        // Nothing to fire yet: shaken in front of them, its movement frightens them and raises the
+        // atmosphere.
+        _doing = "shaking kind " + std::to_string(h.hauntableID()) + " in front of a person";
+        const bool flip = (_hauntFrames / 8) % 2;
+        std::set<std::string> keys = {flip ? "left" : "right"};
+        if (h.data->moveType == HauntableData::MOVE_FLOAT) keys.insert(flip ? "up" : "down");
+        return hold(keys);
+    }
     if (seen || h.data->moveType == HauntableData::MOVE_NONE) {
         // Shaking it in front of them would spend the bonus of their first fright on small scares.
         _doing = "waiting to fire kind " + std::to_string(h.hauntableID()) + (seen ? " seen" : " unseen");
