@@ -1,5 +1,4 @@
 #include "game/screens/TitleScreen.h"
-#include "game/town/ghosts/GhostManager.h"
 
 #include "framework/apis/API.h"
 #include "framework/apis/AbstractAPI.h"
@@ -25,6 +24,7 @@
 #include "game/screens/FinalScreen.h"
 #include "game/screens/MurkholmCreditsScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/town/ghosts/GhostManager.h"
 #include "game/town/music/OruMusic.h"
 #include "game/town/pause/PauseOverlay.h"
 #include "platform/display/MeshBatch.h"

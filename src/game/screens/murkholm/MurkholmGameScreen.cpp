@@ -1,5 +1,4 @@
 #include "game/screens/murkholm/MurkholmGameScreen.h"
-#include "game/screens/MurkholmEndingScreen.h"
 
 #include "framework/audio/Audio.h"
 #include "framework/kavu/data/KavuFormatter.h"
