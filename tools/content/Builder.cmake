@@ -19,7 +19,8 @@ else()
 endif()
 
 # The building compiler and the art of the buildings, drawn from their layouts.
-file(GLOB building_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/buildings/*.cpp)
+file(GLOB building_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/buildings/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/buildings/themes/*.cpp)
 add_library(gloomwick_content_buildings STATIC ${building_sources})
 target_include_directories(gloomwick_content_buildings PUBLIC ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(gloomwick_content_buildings PUBLIC gloomwick_game gloomwick_content_art nlohmann_json::nlohmann_json)

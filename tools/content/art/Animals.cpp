@@ -135,7 +135,7 @@ std::shared_ptr<MovieClip> fishClip(uint32_t colour, double size) {
 
 } // namespace
 
-AnimalArt drawAnimals(const std::vector<gw::Rectangle>& rooms, const std::string& theme) {
+AnimalArt drawAnimals(const std::vector<gw::Rectangle>& rooms, bool atSea) {
     AnimalArt art;
     if (rooms.empty()) return art;
     std::vector<gw::Rectangle> byFloor = rooms;
@@ -146,8 +146,7 @@ AnimalArt drawAnimals(const std::vector<gw::Rectangle>& rooms, const std::string
     // A cat on a lower floor, a dog higher up, and two rats along the floors.
     gw::Rectangle cat = floorOf(0), dog = floorOf(byFloor.size() / 2), rat1 = floorOf(1), rat2 = floorOf(2);
     art.front->add(catClip(), "cat1").at(cat.x + cat.width * 0.7 - 60, cat.y + cat.height - 92);
-    if (theme != "ship")
-        art.front->add(dogClip(), "dog1").at(dog.x + dog.width * 0.25, dog.y + dog.height - 46);
+    if (!atSea) art.front->add(dogClip(), "dog1").at(dog.x + dog.width * 0.25, dog.y + dog.height - 46);
     art.front->add(ratClip(), "rat1").at(rat1.x + rat1.width * 0.4, rat1.y + rat1.height);
     art.front->add(ratClip(), "rat2").at(rat2.x + rat2.width * 0.8, rat2.y + rat2.height);
     // Bats over the roof, seen against the sky behind the building.
@@ -156,7 +155,7 @@ AnimalArt drawAnimals(const std::vector<gw::Rectangle>& rooms, const std::string
     for (int i = 0; i < 4; ++i)
         art.back->add(batClip(), "bat" + std::to_string(i + 1))
             .at(top.x + top.width * (0.2 + 0.2 * i), top.y - 140 - 30 * (i % 2));
-    if (theme == "ship") {
+    if (atSea) {
         // Below the hull, in the sea: a shoal, and the great fish only a calm ship sees.
         double bottom = byFloor.front().y + byFloor.front().height;
         double sea = std::max(bottom + 260, 300.0);

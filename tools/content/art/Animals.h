@@ -15,7 +15,7 @@ namespace gw::content {
 struct AnimalArt {
     std::shared_ptr<vector::MovieClip> back, front;
 };
-AnimalArt drawAnimals(const std::vector<gw::Rectangle>& rooms, const std::string& theme);
+AnimalArt drawAnimals(const std::vector<gw::Rectangle>& rooms, bool atSea);
 constexpr int ANIMAL_HEAD_FRAMES = 20;
 constexpr int BAT_FRAMES = 36;
 constexpr int FISH_FRAMES = 10;

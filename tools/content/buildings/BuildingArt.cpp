@@ -2,6 +2,8 @@
 
 #include "content/art/Palette.h"
 #include "content/art/People.h"
+#include "content/buildings/BuildingDrawing.h"
+#include "content/buildings/BuildingTheme.h"
 #include "game/town/graph/GraphVert.h"
 #include "platform/vector/Builders.h"
 
@@ -16,115 +18,9 @@ namespace pal = palette;
 
 namespace {
 
-// The colours that give each building its own character within the night palette.
-struct Theme {
-    uint32_t facade, facadeTrim, wall, wallPattern, floor, floorEdge, furniture, furnitureDark, accent, glow;
-};
-
-const Theme& themeOf(const std::string& name) {
-    static const std::map<std::string, Theme> THEMES = {
-        {"museum",
-         {0x2c2a58, 0x6f6aa8, 0x3b3566, 0x463f78, 0x5a4a3a, 0x3a2e26, 0x7a6c5c, 0x4e4438, 0xc9a95a,
-          0xffe2a0}},
-        {"hospital",
-         {0x233a58, 0x6d8fb8, 0x2f4a66, 0x3b5a7a, 0x4a5560, 0x30383f, 0x9aa4c0, 0x5e6680, 0xb04a5e,
-          0xd8f0ff}},
-        {"clock",
-         {0x241f48, 0x6a5aa0, 0x2a2450, 0x352e62, 0x4a3c30, 0x30261e, 0x8a7440, 0x5a4a2a, 0xd0b060,
-          0xfff0b0}},
-        {"theatre",
-         {0x30183a, 0x8a4a7a, 0x3e1e46, 0x4c2656, 0x5a4030, 0x3a2a20, 0x6a2a40, 0x44182a, 0xd4a040,
-          0xffd890}},
-        {"ship",
-         {0x1e2a48, 0x5a6a90, 0x2c3452, 0x364064, 0x5a4632, 0x3a2c20, 0x6e5a44, 0x463828, 0xa8b8d0,
-          0xe0f0ff}},
-        {"tutorial",
-         {0x241f48, 0x6a5aa0, 0x2e2858, 0x3a3268, 0x4e4034, 0x32281e, 0x7a6a58, 0x4e4438, 0xc9a95a,
-          0xfff0b0}},
-    };
-    auto it = THEMES.find(name);
-    return it == THEMES.end() ? THEMES.at("clock") : it->second;
-}
-
-constexpr double FLOOR_DEPTH = 16;
-
-// A dark-outlined box split into pieces no wider or taller than a texture likes.
-void tiledBox(MovieClip& c, const Rectangle& r, uint32_t fill, uint32_t line, const std::string& name) {
-    const double step = 900;
-    int nx = std::max(1, static_cast<int>(std::ceil(r.width / step)));
-    int ny = std::max(1, static_cast<int>(std::ceil(r.height / step)));
-    for (int i = 0; i < nx; ++i)
-        for (int j = 0; j < ny; ++j) {
-            double w = r.width / nx, h = r.height / ny;
-            auto s = shape();
-            s->rect(0, 0, w, h).fill(fill);
-            for (double y = 12; y < h - 4; y += 24)
-                s->path().moveTo(2, y).lineTo(w - 2, y).stroke(line, 1.5, 0.5);
-            // The outline runs round the whole box only, so the pieces join without seams.
-            if (j == 0) s->path().moveTo(0, 0).lineTo(w, 0).stroke(pal::OUTLINE, 2.5);
-            if (j == ny - 1) s->path().moveTo(0, h).lineTo(w, h).stroke(pal::OUTLINE, 2.5);
-            if (i == 0) s->path().moveTo(0, 0).lineTo(0, h).stroke(pal::OUTLINE, 2.5);
-            if (i == nx - 1) s->path().moveTo(w, 0).lineTo(w, h).stroke(pal::OUTLINE, 2.5);
-            c.add(s, name + std::to_string(i) + "_" + std::to_string(j)).at(r.x + i * w, r.y + j * h);
-        }
-}
-
-// A moonlit window of the back wall.
-std::shared_ptr<Shape> nightWindow(double w, double h, const Theme& t, bool arched) {
-    auto s = shape();
-    Paint sky = Paint::linear(0, 0, 0, h, {{0, pal::NIGHT}, {0.7, pal::DUSK}, {1, pal::VIOLET}});
-    if (arched)
-        s->path()
-            .moveTo(0, h)
-            .lineTo(0, w * 0.5)
-            .cubicTo(0, -w * 0.15, w, -w * 0.15, w, w * 0.5)
-            .lineTo(w, h)
-            .close()
-            .fill(sky)
-            .stroke(pal::OUTLINE, 3);
-    else
-        s->rect(0, 0, w, h).fill(sky).stroke(pal::OUTLINE, 3);
-    s->circle(w * 0.7, h * 0.3, std::min(w, h) * 0.12).fill(pal::MOON, 0.85);
-    s->path().moveTo(w * 0.5, arched ? 2 : 0).lineTo(w * 0.5, h).stroke(t.facadeTrim, 3);
-    s->path().moveTo(0, h * 0.55).lineTo(w, h * 0.55).stroke(t.facadeTrim, 3);
-    s->rect(-6, h, w + 12, 8).fill(t.facadeTrim).stroke(pal::OUTLINE, 2);
-    return s;
-}
-
-std::shared_ptr<Shape> frame(double w, double h, uint32_t picture, const Theme& t) {
-    auto s = shape();
-    s->rect(0, 0, w, h).fill(t.accent).stroke(pal::OUTLINE, 2.5);
-    s->rect(8, 8, w - 16, h - 16)
-        .fill(Paint::linear(0, 0, w, h, {{0, picture}, {1, pal::NIGHT}}))
-        .stroke(pal::OUTLINE, 2);
-    s->circle(w * 0.5, h * 0.45, std::min(w, h) * 0.18).fill(pal::LAVENDER, 0.7);
-    return s;
-}
-
-std::shared_ptr<Shape> gear(double r, int teeth, uint32_t colour) {
-    auto s = shape();
-    std::vector<Point> pts;
-    for (int i = 0; i < teeth * 4; ++i) {
-        double a = i * M_PI * 2 / (teeth * 4);
-        double rr = (i % 4 == 1 || i % 4 == 2) ? r : r * 0.84;
-        pts.push_back({std::cos(a) * rr, std::sin(a) * rr});
-    }
-    s->polygon(pts).fill(colour).stroke(pal::OUTLINE, 2.5);
-    s->circle(0, 0, r * 0.55).fill(pal::OUTLINE, 0.35);
-    s->circle(0, 0, r * 0.18).fill(colour).stroke(pal::OUTLINE, 2);
-    for (int k = 0; k < 4; ++k) {
-        double a = k * M_PI / 2;
-        s->path()
-            .moveTo(std::cos(a) * r * 0.18, std::sin(a) * r * 0.18)
-            .lineTo(std::cos(a) * r * 0.6, std::sin(a) * r * 0.6)
-            .stroke(colour, 6);
-    }
-    return s;
-}
-
 // What stands on the floor of a room, by its style: (x, floor y) is the spot, w the room width available.
-void furnish(MovieClip& c, const std::string& style, double x, double floorY, double w, const Theme& t,
-             int seed, const std::string& name) {
+void furnish(MovieClip& c, const std::string& style, double x, double floorY, double w,
+             const BuildingColours& t, int seed, const std::string& name) {
     auto s = shape();
     if (style == "hall" || style == "gallery") {
         // Pedestals with vases and a statue.
@@ -229,7 +125,10 @@ void furnish(MovieClip& c, const std::string& style, double x, double floorY, do
 } // namespace
 
 BuildingArt drawBuilding(const BuildingLayout& layout) {
-    const Theme& t = themeOf(layout.theme);
+    const BuildingTheme* found = findBuildingTheme(layout.theme);
+    if (!found) throw LayoutError(layout.file + ": theme: unknown theme \"" + layout.theme + "\"");
+    const BuildingTheme& theme = *found;
+    const BuildingColours& t = theme.colours;
     BuildingArt art;
 
     // The facade: the building's own shape behind its rooms, with the theme's trim.
@@ -241,53 +140,11 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         whole = whole.united(w);
     tiledBox(*art.roomsBG2, whole.grown(24, 24), t.facade, t.facadeTrim, "facade");
     // A building raised above the street stands on a plinth down to the ground line.
-    if (layout.theme != "ship" && layout.theme != "tutorial" && whole.bottom() + 24 < 0)
+    if (theme.plinth && whole.bottom() + 24 < 0)
         tiledBox(*art.roomsBG2,
                  {whole.x - 24, whole.bottom() + 24, whole.width + 48, -(whole.bottom() + 24) + 12},
                  t.furnitureDark, t.facade, "plinth");
-    if (layout.theme == "ship") {
-        // The hull below the decks, in slices no wider than a texture.
-        double hw = whole.width + 120, hh = 220, slope = 140;
-        auto bottomAt = [&](double x) { return std::min({hh, x / slope * hh, (hw - x) / slope * hh}); };
-        for (double x0 = 0; x0 < hw; x0 += 800) {
-            double x1 = std::min(hw, x0 + 800);
-            std::vector<Point> pts{{x0, 0}, {x1, 0}, {x1, bottomAt(x1)}};
-            if (hw - slope < x1 && hw - slope > x0) pts.push_back({hw - slope, hh});
-            if (slope < x1 && slope > x0) pts.push_back({slope, hh});
-            pts.push_back({x0, bottomAt(x0)});
-            for (Point& p : pts)
-                p.x -= x0;
-            auto hull = shape();
-            hull->polygon(pts).fill(t.furnitureDark);
-            for (double y = 30; y < hh; y += 40) {
-                double l = std::max(x0, y * slope / hh), r = std::min(x1, hw - y * slope / hh);
-                if (r > l) hull->path().moveTo(l - x0, y).lineTo(r - x0, y).stroke(t.facade, 2);
-            }
-            for (double x = 200; x < hw - 200; x += 160)
-                if (x >= x0 && x < x1)
-                    hull->circle(x - x0, 70, 18)
-                        .fill(Paint::radial(x - x0, 70, 18, {{0, t.glow}, {1, t.facadeTrim}}))
-                        .stroke(pal::OUTLINE, 3);
-            hull->polygon(pts).stroke(pal::OUTLINE, 3);
-            art.roomsBG2->add(hull, "hull" + std::to_string(int(x0)))
-                .at(whole.x - 60 + x0, whole.bottom() - 30);
-        }
-    }
-    if (layout.theme == "clock") {
-        auto face = shape();
-        face->circle(0, 0, 150).fill(pal::MOON, 0.92).stroke(pal::OUTLINE, 4);
-        face->circle(0, 0, 136).stroke(t.accent, 5);
-        for (int i = 0; i < 12; ++i) {
-            double a = i * M_PI / 6;
-            face->path()
-                .moveTo(std::sin(a) * 112, -std::cos(a) * 112)
-                .lineTo(std::sin(a) * 128, -std::cos(a) * 128)
-                .stroke(pal::OUTLINE, 5);
-        }
-        face->path().moveTo(0, 0).lineTo(0, -100).stroke(pal::OUTLINE, 7);
-        face->path().moveTo(0, 0).lineTo(70, 20).stroke(pal::OUTLINE, 6);
-        art.roomsBG2->add(face, "clockFace").at(whole.x + whole.width * 0.5, whole.y - 10);
-    }
+    if (theme.decorateFacade) theme.decorateFacade(art, whole, theme);
 
     // The back walls of the rooms, with moonlit windows and the theme's hangings.
     art.roomsBG = clip(1);
@@ -302,10 +159,10 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         auto back = shape();
         back->rect(0, 0, r.box.width, r.box.height)
             .fill(Paint::linear(0, 0, 0, r.box.height, {{0, t.wall}, {1, t.wallPattern}}));
-        if (layout.theme == "hospital")
+        if (theme.wallMarks == WallMarks::Tiles)
             for (double y = r.box.height * 0.55; y < r.box.height; y += 26)
                 for (double x = 0; x < r.box.width; x += 26)
-                    back->rect(x + 1, y + 1, 24, 24).fill(0x6d8fb8, 0.18);
+                    back->rect(x + 1, y + 1, 24, 24).fill(t.facadeTrim, 0.18);
         else
             for (double x = 30; x < r.box.width; x += 60)
                 back->path().moveTo(x, 0).lineTo(x, r.box.height).stroke(t.wallPattern, 10, 0.7);
@@ -313,52 +170,15 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         art.roomsBG->add(back, "wall" + id).at(r.box.x, r.box.y);
         if (r.box.height > 200 && r.box.width > 260) {
             double ww = std::min(120.0, r.box.width * 0.2), wh = std::min(200.0, r.box.height * 0.45);
-            bool arched = layout.theme == "museum" || layout.theme == "theatre" || layout.theme == "clock";
-            if (layout.theme == "ship") {
-                auto port = shape();
-                port->circle(0, 0, 34)
-                    .fill(Paint::radial(-8, -8, 0, 0, 34, {{0, pal::DUSK}, {1, pal::NIGHT}}))
-                    .stroke(t.accent, 7);
-                port->circle(0, 0, 34).stroke(pal::OUTLINE, 2.5);
-                art.roomsBG->add(port, "port" + id)
+            if (theme.window == WindowKind::Porthole)
+                art.roomsBG->add(porthole(t), "port" + id)
                     .at(r.box.x + r.box.width * 0.5, r.box.y + r.box.height * 0.4);
-            } else {
-                art.roomsBG->add(nightWindow(ww, wh, t, arched), "window" + id)
+            else
+                art.roomsBG->add(nightWindow(ww, wh, t, theme.window == WindowKind::Arched), "window" + id)
                     .at(r.box.x + r.box.width * 0.5 - ww * 0.5, r.box.y + r.box.height * 0.18);
-            }
-            if (layout.theme == "museum" && r.box.width > 500 && !furnished)
-                for (int k : {0, 1})
-                    art.roomsBG
-                        ->add(frame(110, 80, k ? 0x6a4a7a : 0x3a5a6a, t),
-                              "painting" + id + "_" + std::to_string(k))
-                        .at(r.box.x + r.box.width * (k ? 0.75 : 0.12), r.box.y + r.box.height * 0.25);
-            if (layout.theme == "hospital") {
-                auto cross = shape();
-                cross->rect(-8, -24, 16, 48).fill(t.accent).stroke(pal::OUTLINE, 2);
-                cross->rect(-24, -8, 48, 16).fill(t.accent);
-                cross->rect(-8, -8, 16, 16).fill(t.accent);
-                art.roomsBG->add(cross, "cross" + id).at(r.box.x + 60, r.box.y + 60);
-            }
-            if (layout.theme == "theatre") {
-                auto curtain = shape();
-                double cw = std::min(160.0, r.box.width * 0.25);
-                for (int side : {0, 1}) {
-                    double x0 = side ? r.box.width - cw : 0;
-                    curtain->path()
-                        .moveTo(x0, 0)
-                        .lineTo(x0 + cw, 0)
-                        .quadTo(x0 + (side ? 0 : cw), r.box.height * 0.5, x0 + (side ? cw * 0.2 : cw * 0.8),
-                                r.box.height - 40)
-                        .lineTo(x0 + (side ? cw : 0), r.box.height - 40)
-                        .close()
-                        .fill(0x7a2048)
-                        .stroke(pal::OUTLINE, 2.5);
-                }
-                curtain->rect(0, 0, r.box.width, 24).fill(0x8a2a50).stroke(pal::OUTLINE, 2);
-                art.roomsBG->add(curtain, "curtain" + id).at(r.box.x, r.box.y);
-            }
+            if (theme.decorateRoom) theme.decorateRoom(art, ThemedRoom{r, id, furnished}, theme);
         }
-        if (layout.theme == "clock" || r.style == "gears") {
+        if (theme.gearsInEveryRoom || r.style == "gears") {
             double gr = std::min(r.box.height * 0.3, 110.0);
             if (gr > 30)
                 art.roomsBG->add(gear(gr, 12, t.furniture), "gear" + id)
@@ -450,40 +270,7 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         lamp->circle(0, 40, 40).fill(Paint::radial(0, 40, 40, {{0, t.glow, 0.35}, {1, t.glow, 0}}));
         art.foreground->add(lamp, "lamp" + std::to_string(r.id)).at(r.box.x + r.box.width * 0.75, r.box.y);
     }
-    if (layout.theme == "clock") {
-        // The tower's great gears turn in front of its shafts.
-        int k = 0;
-        for (const auto& r : layout.rooms) {
-            if (r.box.height < 200) continue;
-            double gr = std::min(70.0, r.box.height * 0.2);
-            double turn = k % 2 ? -90 : 90;
-            art.foreground->add(gear(gr, 10, t.accent), "turn" + std::to_string(k))
-                .at(r.box.x + r.box.width - 30, r.box.y + 40)
-                .tweenTo(120)
-                .at(r.box.x + r.box.width - 30, r.box.y + 40)
-                .rotate(turn);
-            ++k;
-        }
-    }
-    if (layout.theme == "ship") {
-        double y0 = whole.bottom() + 150;
-        for (int band = 0; band < 2; ++band) {
-            auto w = shape();
-            for (double x = 0; x <= 900; x += 60)
-                w->path()
-                    .moveTo(x, 20)
-                    .quadTo(x + 30, band ? 0 : 36, x + 60, 20)
-                    .stroke(pal::MOON_GLOW, 3, 0.8);
-            w->rect(0, 20, 900, 60).fill(pal::DUSK, 0.85);
-            for (double x = whole.x - 300; x < whole.right() + 300; x += 900)
-                art.foreground
-                    ->add(std::static_pointer_cast<Shape>(w->clone()),
-                          "sea" + std::to_string(band) + "_" + std::to_string(int(x)))
-                    .at(x, y0 + band * 30)
-                    .tweenTo(120)
-                    .at(x + (band ? -60 : 60), y0 + band * 30);
-        }
-    }
+    if (theme.decorateFront) theme.decorateFront(art, layout, whole, theme);
 
     // The living specials, by the ghost each becomes.
     if (!layout.specials.empty()) {

@@ -5,6 +5,7 @@
 #include "content/art/Palette.h"
 #include "content/buildings/BuildingArt.h"
 #include "content/buildings/BuildingCompiler.h"
+#include "content/buildings/BuildingTheme.h"
 #include "content/sound/Filters.h"
 #include "content/sound/Mp3.h"
 #include "content/sound/Synth.h"
@@ -209,7 +210,7 @@ std::vector<AssetFile> buildingFiles(const BuildingLayout& layout,
     std::vector<Rectangle> roomBoxes;
     for (const auto& r : layout.rooms)
         roomBoxes.push_back(r.box);
-    AnimalArt animals = drawAnimals(roomBoxes, layout.theme);
+    AnimalArt animals = drawAnimals(roomBoxes, findBuildingTheme(layout.theme)->atSea);
     clips.animalsBack = exportClip(animals.back, library, "back animals");
     fore.add(library, "ab");
     clips.animalsFront = exportClip(animals.front, library, "front animals");

@@ -1,5 +1,6 @@
 #include "content/buildings/BuildingLayout.h"
 
+#include "content/buildings/BuildingTheme.h"
 #include "game/town/graph/GraphVert.h"
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,7 @@ BuildingLayout BuildingLayout::parse(const std::string& text, const std::string&
     if (!root.contains("name") || !root["name"].is_string()) r.fail("name", "missing");
     l.name = root["name"];
     l.theme = root.value("theme", l.name);
+    if (!findBuildingTheme(l.theme)) r.fail("theme", "unknown theme \"" + l.theme + "\"");
     l.singleLayer = root.value("singleLayer", false);
     if (!root.contains("camBounds")) r.fail("camBounds", "missing");
     l.camBounds = r.rect(root["camBounds"], "camBounds");

@@ -18,7 +18,7 @@ namespace {
 
 // A one-room building with a window and a door between two rooms, exits on both sides.
 const char* const GOOD = R"({
-  "name": "small", "camBounds": [-500, -400, 1000, 500],
+  "name": "small", "theme": "clock", "camBounds": [-500, -400, 1000, 500],
   "rooms": [{"id": 1, "box": [-300, -300, 300, 300]}, {"id": 2, "box": [0, -300, 300, 300]}],
   "walls": [[-330, 0, 660, 30]],
   "nodes": [[1, -260, 0, 1], [2, -40, 0, 1], [3, 40, 0, 2], [4, 260, 0, 2], [5, 280, 0, 2, "window"],
@@ -125,6 +125,10 @@ TEST(BuildingCompilerTest, RefusesWhatWouldBreakPlay) {
         {"hauntable in the next room", replace(R"("x": -150, "y": 0)", R"("x": 150, "y": 0)"),
          "hauntable #1 (kind 12): stands outside its room 1"},
         {"not JSON", replace(R"("name")", R"(name)"), "the file: not JSON"},
+        {"misspelt theme", replace(R"("theme": "clock")", R"("theme": "clok")"),
+         "theme: unknown theme \"clok\""},
+        {"no theme, and a name that is none", replace(R"("theme": "clock", )", R"()"),
+         "theme: unknown theme \"small\""},
     };
     for (const Case& c : cases) {
         std::string text = GOOD;
