@@ -10,7 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
-// Frames of one clip side by side on a backdrop, as the game's renderer draws them.
+// Frames of one clip side by side on a backdrop, as the game's renderer draws them; every frame put on the
+// sheet must draw something over the backdrop.
 class Sheet {
 public:
     Sheet(int columns, int rows, int cellW, int cellH, uint32_t backdrop)
@@ -20,9 +21,15 @@ public:
         auto cell = renderer.drawToImage(object, area, _w / area.width, _backdrop);
         ASSERT_TRUE(cell);
         int ox = (index % _columns) * _w, oy = (index / _columns) * _h;
+        int drawn = 0;
         for (int y = 0; y < cell->height && y < _h; ++y)
-            for (int x = 0; x < cell->width && x < _w; ++x)
-                _img.setPixel(ox + x, oy + y, cell->pixel(x, y));
+            for (int x = 0; x < cell->width && x < _w; ++x) {
+                uint32_t p = cell->pixel(x, y);
+                drawn += p != _backdrop;
+                _img.setPixel(ox + x, oy + y, p);
+            }
+        // A frame that leaves its cell as it was shows nothing of the clip: a missing image or child.
+        EXPECT_GT(drawn, 0) << "cell " << index << " of the sheet draws nothing";
     }
     void save(const std::string& name) {
         std::filesystem::path dir =
