@@ -134,6 +134,7 @@ protected:
         edge(c, d, GraphVert::FLOOR);
 
         gw::content::BuildingLayout layout;
+        layout.theme = "clock";
         layout.nodes = {{3, -20, 0, 1}, {4, 20, 0, 2}};
         layout.edges = {{3, 4, GraphVert::DOOR}};
         KavuExporter::ImageLibrary library;
