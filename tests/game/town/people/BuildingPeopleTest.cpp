@@ -31,23 +31,31 @@ TEST_F(BuildingPeopleTest, LeavingPastTheBoundsCountsScaredOrJumpedOnce) {
     EXPECT_EQ(stats.people, 1);
 }
 
-TEST_F(BuildingPeopleTest, APersonRemovedWhileFreakingOrTalkingLeavesNoTrace) {
+TEST_F(BuildingPeopleTest, APersonWhoLeavesWhileFreakingStaysCountedButIsGone) {
     BuildingPeople& all = people(3);
     Person* a = all.personList[0];
     Person* b = all.personList[1];
+    Person* c = all.personList[2];
     for (Person* p : {a, b})
         place(*p, room1, 100 + 100 * p->personID);
     PersonConvo* convo = all.startConvo({a, b});
     ASSERT_EQ(all.convoVertLookup.at(room1), convo);
-    // The talker goes: the group of two ends and the edge is free.
     a->setFear(95);
-    ASSERT_EQ(OruGameStats::currentFreaked, 1);
+    c->setFear(95);
+    ASSERT_EQ(OruGameStats::currentFreaked, 2);
+    // The talker goes: the group of two ends and the edge is free.
     all.removePerson(a);
     all.update();
     EXPECT_EQ(b->convo, nullptr);
     EXPECT_EQ(all.convoVertLookup.count(room1), 0u);
-    EXPECT_EQ(OruGameStats::currentFreaked, 0);
     EXPECT_EQ(stats.scared, 1);
+    EXPECT_EQ(all.personList, (std::vector<Person*>{b, c}));
+    // It left freaking out, and counts as freaking until a new game.
+    EXPECT_EQ(OruGameStats::currentFreaked, 2);
+    // The building going ends the freaking of those still inside, and only theirs: the one who left is
+    // not kept anywhere to be let go again.
+    dropBuilding();
+    EXPECT_EQ(OruGameStats::currentFreaked, 1);
 }
 
 TEST_F(BuildingPeopleTest, ConversationsFoundJoinAndCloseUp) {
