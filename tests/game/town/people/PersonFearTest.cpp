@@ -72,6 +72,38 @@ TEST_F(PersonFearTest, TheHoldRunsOutAndTheDecayFallsBackThroughTheBands) {
     EXPECT_EQ(typeid(*p.currentAction), typeid(PersonRelaxingAction));
 }
 
+// A dreading person alone, idle and out of its shock.
+TEST_F(PersonFearTest, AnIdlePersonTakesUpSomethingNewOnlyOnEvery31stTick) {
+    Person* p = people(1).personList[0];
+    place(*p, room1, 200);
+    p->firstAct = true;
+    p->setFear(45);
+    ASSERT_EQ(typeid(*p->currentAction), typeid(PersonDreadingAction));
+    p->isShocked = false;
+    auto windowPicks = [&](int windows) {
+        int picks = 0;
+        for (int w = 0; w < windows; ++w) {
+            // Kept dreading once its hold has run out.
+            p->setFear(45);
+            for (int tick = 1; tick <= 31; ++tick) {
+                p->clearTarget();
+                p->act();
+                if (p->hasTarget()) {
+                    EXPECT_EQ(tick, 31);
+                    ++picks;
+                }
+            }
+        }
+        return picks;
+    };
+    // Curiosity 4 against the dreading divisor of 3: certain, on the 31st tick and on no other.
+    p->curiosity = 4;
+    EXPECT_EQ(windowPicks(5), 5);
+    // Curiosity 1.5: one time in two.
+    p->curiosity = 1.5;
+    EXPECT_NEAR(windowPicks(300), 150, 25);
+}
+
 TEST_F(PersonFearTest, AtmosphereIsCappedAtOneHundred) {
     stats.setAtmosphere(99.5);
     Person p(building.get());
