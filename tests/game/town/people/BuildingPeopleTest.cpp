@@ -382,9 +382,10 @@ TEST_F(BuildingPeopleTest, OnlyAFrightenedPersonInTheHauntsRoomFleesAwayFromIt) 
     }
 }
 
-// A freaking person on the floor edge of room 2, whose far end is a window at x 1000.
+// A freaking person on the floor edge of room 2, whose far end is a window at x 1000, among enough people
+// that nobody seeks the exits.
 TEST_F(BuildingPeopleTest, AFreakingPersonRunsAtANearWindowAndJumpsWithinTwenty) {
-    Person* p = people(1).personList[0];
+    Person* p = people(5).personList[0];
     p->firstAct = true;
     p->setFear(95);
     ASSERT_EQ(typeid(*p->currentAction), typeid(PersonFreakingAction));

@@ -85,16 +85,18 @@ struct PeopleFixture : ::testing::Test, PeopleBuilding {
     void TearDown() override { dropBuilding(); }
 };
 
-// The townsperson's clip with every element the behaviours address and its frames, each a small square.
+// An element of a clip made in code: a timeline of that many frames showing a small square, "look".
+inline std::shared_ptr<gw::vector::MovieClip> part(int frames) {
+    auto c = gw::vector::clip(frames);
+    auto s = gw::vector::shape();
+    s->rect(0, 0, 4, 4).fill(0x808080);
+    c->add(s, "look");
+    return c;
+}
+
+// The townsperson's clip with every element the behaviours address and its frames.
 inline std::shared_ptr<KavuClip> peopleClip() {
     using namespace gw::vector;
-    auto part = [](int frames) {
-        auto c = clip(frames);
-        auto s = shape();
-        s->rect(0, 0, 4, 4).fill(0x808080);
-        c->add(s, "look");
-        return c;
-    };
     auto faceInner = clip(1);
     faceInner->add(part(21), "eyes");
     faceInner->add(part(14), "nose");

@@ -1,8 +1,10 @@
 #include "PeopleFixture.h"
+#include "framework/kavu/player/KavuPlayer.h"
 #include "game/town/actions/PersonDreadingAction.h"
 #include "game/town/actions/PersonFreakingAction.h"
 #include "game/town/actions/PersonPanickingAction.h"
 #include "game/town/actions/PersonRelaxingAction.h"
+#include "game/town/actions/PersonThinkingAction.h"
 #include "game/town/actions/PersonWorryingAction.h"
 #include "game/town/people/PersonConvo.h"
 #include "game/town/people/PersonVoice.h"
@@ -141,6 +143,63 @@ TEST_F(PersonFearTest, AnIdlePersonTakesUpSomethingNewOnlyOnEvery31stTick) {
     // Curiosity 1.5: one time in two.
     p->curiosity = 1.5;
     EXPECT_NEAR(windowPicks(300), 150, 25);
+}
+
+// Hands and legs by speed, talk and fear, where a calm person is one below 20.
+TEST_F(PersonFearTest, ItsHandsAndLegsShowItsFearSpeedAndTalk) {
+    using A = PersonThinkingAction;
+    struct Case {
+        const char* name;
+        double fear, speed;
+        bool talking;
+        int legs, hands;
+    };
+    const Case cases[] = {
+        {"calm, standing", 19.9, 0, false, A::LEGS_STAND, A::HANDS_STAND},
+        {"nervous, standing", 20, 0, false, A::LEGS_NERVOUS, A::HANDS_NERVOUS},
+        {"calm, walking", 19.9, 2, false, A::LEGS_WALK, A::HANDS_WALK},
+        {"nervous, walking", 20, 2, false, A::LEGS_WALK, A::HANDS_NERVOUS},
+        {"calm, running", 5, 4, false, A::LEGS_RUN, A::HANDS_RUN},
+        {"calm, talking", 19.9, 0, true, A::LEGS_STAND, A::HANDS_TALK},
+        {"nervous, talking", 20, 0, true, A::LEGS_NERVOUS, A::HANDS_NERVOUS},
+    };
+    Person::kavuClip = peopleClip();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildingPeople& all = people(2);
+        Person *p = all.personList[0], *q = all.personList[1];
+        ASSERT_TRUE(p->player);
+        place(*p, room1, 100);
+        place(*q, room1, 300);
+        p->firstAct = true;
+        p->setFear(c.fear);
+        p->clearTarget();
+        if (c.talking) all.startConvo({p, q});
+        p->speed = c.speed;
+        p->act();
+        EXPECT_EQ(p->player->getCurrentFrame("inner.inner.legs"), c.legs);
+        EXPECT_EQ(p->player->getCurrentFrame("inner.inner.handFront"), c.hands);
+        EXPECT_EQ(p->player->getCurrentFrame("inner.inner.handBack"), c.hands);
+    }
+}
+
+// With 4 people or fewer left a person who starts dreading always heads for another room; with more, it
+// picks a place in its own room seven times in ten.
+TEST_F(PersonFearTest, ADreadingPersonHeadsForAnotherRoomWhenFewAreLeft) {
+    for (const auto& [left, ownRoom] : {std::pair{4, 0.0}, std::pair{5, 0.7}}) {
+        SCOPED_TRACE(left);
+        people(left);
+        int stayed = 0;
+        const int starts = 200;
+        for (int i = 0; i < starts; ++i) {
+            Person p(building.get());
+            place(p, room1, 200);
+            p.setFear(45);
+            ASSERT_TRUE(p.hasTarget());
+            stayed += p.targetGraphPos().vert == room1;
+        }
+        EXPECT_NEAR(double(stayed) / starts, ownRoom, 0.08);
+    }
 }
 
 TEST_F(PersonFearTest, AtmosphereIsCappedAtOneHundred) {
