@@ -242,8 +242,14 @@ TEST_F(BuildingPeopleTest, RoomChoicesEndWhenEveryOtherRoomIsIsolatedOrHasNoExit
     Person* p = all.personList[0];
     place(*p, room1, 100);
     rooms[1]->isolated = true;
-    // With one person left the exit-seeking redraw always runs; it must end.
-    p->pickNewRoom();
+    // With one person left the exit-seeking redraw always runs; it ends, and a room with edges stands.
+    {
+        gw::LogCapture log;
+        p->pickNewRoom();
+        EXPECT_TRUE(log.contains("Moving to exits"));
+    }
+    ASSERT_TRUE(p->hasTarget());
+    EXPECT_TRUE(p->targetGraphPos().vert == room1 || p->targetGraphPos().vert == room2);
     p->isLeaving = true;
     p->rationality = 5;
     building->graph->exitVerts.clear();
