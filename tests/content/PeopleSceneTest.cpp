@@ -86,7 +86,7 @@ TEST_F(PeopleSceneTest, HauntsDriveEveryoneOutOfTheMuseumThroughEveryBand) {
     };
 
     std::map<Person*, int> maxBand;
-    int sawScared = 0, sawJumped = 0;
+    int sawScared = 0, sawJumped = 0, leftFreaking = 0;
     std::map<int, int> bandsSeen;
     int frame = 0;
     for (int i = 0; i < 240; ++i)
@@ -101,15 +101,17 @@ TEST_F(PeopleSceneTest, HauntsDriveEveryoneOutOfTheMuseumThroughEveryBand) {
                 p->lookAtHaunt(p->position);
             }
         }
-        std::map<Person*, bool> before;
+        std::map<Person*, std::pair<bool, bool>> before; // jumping, freaking out
         for (Person* p : people->personList)
-            before[p] = p->isJumping;
+            before[p] = {p->isJumping, p->fearBand() >= 9};
         b.update();
         // Who went in this update, and how: out of a window when jumping, else by an exit.
-        for (const auto& [p, jumping] : before)
+        for (const auto& [p, was] : before)
             if (std::find(people->personList.begin(), people->personList.end(), p) ==
-                people->personList.end())
-                ++(jumping ? sawJumped : sawScared);
+                people->personList.end()) {
+                ++(was.first ? sawJumped : sawScared);
+                leftFreaking += was.second;
+            }
         for (Person* p : people->personList) {
             maxBand[p] = std::max(maxBand[p], p->fearBand());
             ++bandsSeen[std::min(p->fearBand(), 9) / 3];
@@ -134,7 +136,9 @@ TEST_F(PeopleSceneTest, HauntsDriveEveryoneOutOfTheMuseumThroughEveryBand) {
         EXPECT_GT(bandsSeen[range], 0) << "no one in band range " << range;
     for (const auto& [p, band] : maxBand)
         EXPECT_GE(band, 6) << "someone left without panicking";
-    EXPECT_EQ(OruGameStats::currentFreaked, 0);
+    // Those who left freaking out still count as freaking; nobody else does.
+    EXPECT_EQ(OruGameStats::currentFreaked, leftFreaking);
+    EXPECT_GT(leftFreaking, 0);
     EXPECT_GT(stats.atmosphere(), 10);
 
     screen.removeChild(&b);

@@ -20,8 +20,6 @@ void PersonDreadingAction::act() {
 }
 
 void PersonDreadingAction::pickNewActivity() {
-    if (++_curiosityCheck <= 30) return;
-    _curiosityCheck = 0;
-    if (Random::next() >= person->curiosity / 3) return;
+    if (!curiousNow(3)) return;
     pickPosOrRoom(0.2);
 }

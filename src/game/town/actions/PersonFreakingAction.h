@@ -11,7 +11,7 @@ public:
     void start() override;
     void stop() override;
     void act() override;
-    // Ends its count in the freaking statistic once, when the person leaves the building while freaking.
+    // Takes its person out of the freaking count, once: on stop, or when the person goes with its building.
     void release();
 
 protected:

@@ -6,7 +6,3 @@ void PersonPanickingAction::start() {
     PersonThinkingAction::start();
     if (person) person->pickNewRoom();
 }
-
-void PersonPanickingAction::pickNewActivity() {
-    person->pickNewRoom();
-}

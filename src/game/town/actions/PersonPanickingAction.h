@@ -6,7 +6,4 @@
 class PersonPanickingAction : public PersonThinkingAction {
 public:
     void start() override;
-
-protected:
-    void pickNewActivity() override;
 };

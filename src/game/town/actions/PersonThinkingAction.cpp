@@ -73,10 +73,14 @@ void PersonThinkingAction::converse() {
     }
 }
 
-void PersonThinkingAction::pickNewActivity() {
-    if (++_curiosityCheck <= 30) return;
+bool PersonThinkingAction::curiousNow(double divisor) {
+    if (++_curiosityCheck <= 30) return false;
     _curiosityCheck = 0;
-    if (Random::next() >= person->curiosity / 5) return;
+    return Random::next() < person->curiosity / divisor;
+}
+
+void PersonThinkingAction::pickNewActivity() {
+    if (!curiousNow(5)) return;
     int pick = Random::below(3);
     if (pick < 2)
         person->lookForConversation();

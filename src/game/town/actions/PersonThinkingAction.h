@@ -26,6 +26,8 @@ public:
 protected:
     void converse();
     virtual void pickNewActivity();
+    // Counts an idle tick; on every 31st, true with the chance curiosity / divisor (a new activity is due).
+    bool curiousNow(double divisor);
     void runOut();
     void moveTowardsTarget();
     // A new position with the chance given, else a new room.

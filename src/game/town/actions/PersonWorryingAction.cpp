@@ -9,9 +9,7 @@ void PersonWorryingAction::act() {
 }
 
 void PersonWorryingAction::pickNewActivity() {
-    if (++_curiosityCheck <= 30) return;
-    _curiosityCheck = 0;
-    if (Random::next() >= person->curiosity / 5) return;
+    if (!curiousNow(5)) return;
     if (Random::below(3) == 0)
         person->lookForConversation();
     else

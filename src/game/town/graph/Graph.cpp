@@ -22,6 +22,7 @@ BuildingRoom* roomOf(const std::vector<BuildingRoom*>& lookup, int roomID) {
 }
 
 GraphPath* make(Elements& owned, std::unique_ptr<GraphPath> e) {
+    e->made = static_cast<int>(owned.size());
     owned.push_back(std::move(e));
     return owned.back().get();
 }
@@ -30,6 +31,11 @@ GraphPath* firstWithNode(const std::vector<GraphPath*>& list, const GraphNode* n
     for (GraphPath* e : list)
         if (e->node == node) return e;
     return nullptr;
+}
+
+// A total order: by cost, and of two equally cheap elements the older first, so no two ever tie.
+bool ranksBefore(const GraphPath& a, const GraphPath& b) {
+    return a.cost != b.cost ? a.cost < b.cost : a.made < b.made;
 }
 
 void removeFrom(std::vector<GraphPath*>& list, const GraphPath* e) {
@@ -43,7 +49,7 @@ GraphPath* search(GraphNode* start, GraphNode* goal, Elements& owned) {
     while (!open.empty()) {
         auto bestIt = open.begin();
         for (auto it = open.begin() + 1; it != open.end(); ++it)
-            if ((*it)->cost < (*bestIt)->cost) bestIt = it;
+            if (ranksBefore(**it, **bestIt)) bestIt = it;
         GraphPath* taken = *bestIt;
         open.erase(bestIt);
         if (taken->node == goal) {
@@ -58,12 +64,12 @@ GraphPath* search(GraphNode* start, GraphNode* goal, Elements& owned) {
         for (GraphVert* vert : taken->node->verts) {
             if (!vert) continue;
             auto fresh = std::make_unique<GraphPath>(taken, *vert);
-            GraphPath* closedMatch = firstWithNode(closed, fresh->node);
+            fresh->made = static_cast<int>(owned.size());
+            // A node once taken is done: edges cost nothing or more, so no later route to it is cheaper, and
+            // each node is taken once, which bounds the search.
+            if (firstWithNode(closed, fresh->node)) continue;
             GraphPath* openMatch = firstWithNode(open, fresh->node);
-            if ((closedMatch && closedMatch->cost <= fresh->cost) ||
-                (openMatch && openMatch->cost <= fresh->cost))
-                continue;
-            if (closedMatch) removeFrom(closed, closedMatch);
+            if (openMatch && !ranksBefore(*fresh, *openMatch)) continue;
             if (openMatch) removeFrom(open, openMatch);
             open.push_back(make(owned, std::move(fresh)));
         }

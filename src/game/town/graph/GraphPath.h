@@ -14,4 +14,6 @@ public:
     GraphPath* next = nullptr;
     double cost = 0;
     int verts = 0;
+    // Its place in the order the search made its elements: of two equally cheap ones the older ranks first.
+    int made = 0;
 };

@@ -112,8 +112,8 @@ void BuildingPeople::takeOutRemovals() {
     if (_toRemove.empty()) return;
     BuildingStats* stats = building->stats;
     for (Person* p : _toRemove) {
+        // A person who leaves freaking out stays in the freaking count: its behaviour is not stopped.
         p->leaveConvo();
-        p->releaseFreaking();
         std::erase(personList, p);
         personLookup.erase(p->personID);
         if (p->player && p->player->graphic) p->player->graphic->removeFromParent();

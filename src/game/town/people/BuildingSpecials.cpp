@@ -150,6 +150,7 @@ void BuildingSpecials::checkHauntablePreTrigger(int hauntableID) {
     auto it = GhostManager::instance().ghostNameLookup.find(*name);
     Ghost* g = it == GhostManager::instance().ghostNameLookup.end() ? nullptr : it->second;
     if (!g || g->found || isDying(*name) || !building->stats) return;
-    // Capped at 100 like every other addition to the atmosphere.
+    // Capped at 100 like every other addition: the atmosphere is kept as 0.01 to 100, and its bars and the
+    // award for every building at 100 read it so.
     building->stats->setAtmosphere(std::min(100.0, building->stats->atmosphere() + 0.5));
 }

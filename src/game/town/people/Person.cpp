@@ -87,7 +87,8 @@ Person::~Person() {
     // Going for good: it leaves its group without picking anywhere new.
     isExiting = true;
     if (convo) convo->forceLeave(this);
-    _freaking->release();
+    // Gone with its building, it freaks out no more; one who left the building freaking stays counted.
+    if (!removed) _freaking->release();
     if (player) player->destroy();
 }
 
@@ -524,8 +525,4 @@ void Person::randomisePosition() {
         position.y = p->y;
         p->returnToPool();
     }
-}
-
-void Person::releaseFreaking() {
-    _freaking->release();
 }

@@ -110,8 +110,6 @@ public:
     void randomisePosition();
     // Leaves its conversation, if any, so no group points at a person who is gone.
     void leaveConvo();
-    // A person leaving the building while freaking out no longer counts as freaking.
-    void releaseFreaking();
     int eyesFrame() const { return _eyesFrame; }
     int hauntLookCount() const { return _hauntLookCount; }
 

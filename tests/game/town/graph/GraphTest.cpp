@@ -80,6 +80,19 @@ TEST(GraphTest, SearchTieRules) {
     Graph::Path p = Graph::findPathNodes(n1, n4);
     EXPECT_DOUBLE_EQ(p->next->next->cost, 200);
     EXPECT_EQ(p->next->next->verts, 2);
+
+    // Two nodes joined by a jump stand at the same cost: the way back to the one taken first is dropped
+    // (the search ends), and of the two equally cheap ways on, the one found first stays.
+    GraphFixture j;
+    GraphNode* s = j.node(1, 0, 0);
+    GraphNode* t = j.node(2, 0, 0);
+    GraphNode* goal = j.node(3, 100, 0);
+    j.edge(s, t, GraphVert::TELEPORT);
+    j.edge(s, goal);
+    j.edge(t, goal);
+    EXPECT_EQ(ids(Graph::findPathNodes(s, goal)), (std::vector<int>{1, 3}));
+    EXPECT_EQ(ids(Graph::findPathNodes(t, goal)), (std::vector<int>{2, 3}));
+    EXPECT_EQ(ids(Graph::findPathNodes(goal, t)), (std::vector<int>{3, 2}));
 }
 
 TEST(GraphTest, CheaperLaterRouteReplacesAWaitingEntry) {

@@ -45,13 +45,22 @@ TEST_F(BuildingSpecialsTest, TheTriggerKillsOnceAndTheGhostRisesFound) {
     // Nothing is bound to another hauntable.
     specials.checkHauntableTrigger(thief->hauntableTrigger + 1000);
     EXPECT_FALSE(specials.isDying("thief"));
-    // The power before the last raises the atmosphere, capped at 100.
+    // Each use of the power before the last raises the atmosphere by 0.5, capped at 100: a building's
+    // atmosphere is stored as 0.01 to 100, and the bars and the all-at-100 award read it so.
+    b->stats->setAtmosphere(50);
+    specials.checkHauntablePreTrigger(thief->hauntableTrigger);
+    specials.checkHauntablePreTrigger(thief->hauntableTrigger);
+    EXPECT_DOUBLE_EQ(b->stats->atmosphere(), 51);
     b->stats->setAtmosphere(99.8);
     specials.checkHauntablePreTrigger(thief->hauntableTrigger);
     EXPECT_DOUBLE_EQ(b->stats->atmosphere(), 100);
 
     specials.checkHauntableTrigger(thief->hauntableTrigger);
     EXPECT_TRUE(specials.isDying("thief"));
+    // Dying, the person gives the power before the last nothing more.
+    b->stats->setAtmosphere(50);
+    specials.checkHauntablePreTrigger(thief->hauntableTrigger);
+    EXPECT_DOUBLE_EQ(b->stats->atmosphere(), 50);
     for (int i = 0; i < 10 && !thief->found; ++i) {
         specials.player()->update(1000.0 / 60);
         specials.update();

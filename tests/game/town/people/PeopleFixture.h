@@ -1,6 +1,11 @@
 #pragma once
 
+#include "../../../fakes/FakeSoundBackend.h"
+#include "../GhostFixture.h"
 #include "../graph/GraphFixture.h"
+#include "framework/audio/Audio.h"
+#include "framework/kavu/data/KavuClip.h"
+#include "framework/kavu/export/KavuExporter.h"
 #include "framework/utils/Random.h"
 #include "game/data/BuildingStats.h"
 #include "game/data/OruGameStats.h"
@@ -8,9 +13,16 @@
 #include "game/town/buildings/BuildingRoom.h"
 #include "game/town/people/BuildingPeople.h"
 #include "game/town/people/Person.h"
+#include "platform/sound/Sounds.h"
+#include "platform/vector/Builders.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 // A building of two rooms joined by a door, with an exit left of room 1 and a window at the far end of room
 // 2:
@@ -71,4 +83,92 @@ struct PeopleFixture : ::testing::Test, PeopleBuilding {
         makeBuilding();
     }
     void TearDown() override { dropBuilding(); }
+};
+
+// An element of a clip made in code: a timeline of that many frames showing a small square, "look".
+inline std::shared_ptr<gw::vector::MovieClip> part(int frames) {
+    auto c = gw::vector::clip(frames);
+    auto s = gw::vector::shape();
+    s->rect(0, 0, 4, 4).fill(0x808080);
+    c->add(s, "look");
+    return c;
+}
+
+// The townsperson's clip with every element the behaviours address and its frames.
+inline std::shared_ptr<KavuClip> peopleClip() {
+    using namespace gw::vector;
+    auto faceInner = clip(1);
+    faceInner->add(part(21), "eyes");
+    faceInner->add(part(14), "nose");
+    auto face = clip(14);
+    face->add(faceInner, "inner");
+    auto body = clip(1);
+    body->add(part(40), "head");
+    body->add(part(40), "body");
+    body->add(face, "face");
+    body->add(part(5), "legs");
+    body->add(part(7), "handFront");
+    body->add(part(7), "handBack");
+    auto animation = clip(5);
+    animation->add(body, "inner");
+    auto root = clip(2);
+    root->add(animation, "inner");
+    KavuExporter::ImageLibrary library;
+    return KavuExporter::exportMovieClip(root, library);
+}
+
+// The fixture building with the main town's roster, whose current ghost hears the people: every voice line
+// plays on a fake speech track.
+class HeardPeopleTest : public GhostTest, public PeopleBuilding {
+protected:
+    using PeopleBuilding::building;
+    Ghost* ghost = nullptr;
+    FakeSoundBackend* sound = nullptr;
+
+    void SetUp() override {
+        GhostTest::SetUp();
+        OruGameStats::currentFreaked = 0;
+        makeBuilding();
+        ghost = murkholm().currentGhost;
+        ASSERT_TRUE(ghost);
+        gw::Sounds::reset();
+        auto backend = std::make_unique<FakeSoundBackend>();
+        sound = backend.get();
+        gw::Sounds::setBackend(std::move(backend));
+        Audio::reset();
+        Audio::setSoundSource([](const std::string& id) -> std::optional<std::vector<uint8_t>> {
+            std::string name = id;
+            std::replace(name.begin(), name.end(), ' ', '_');
+            return FakeSoundBackend::soundBytes(name, 500);
+        });
+        Audio::speech = std::make_unique<AudioTrack>();
+    }
+    void TearDown() override {
+        dropBuilding();
+        Person::kavuClip.reset();
+        Person::resetPathIDs();
+        Audio::reset();
+        Audio::setSoundSource(nullptr);
+        gw::Sounds::reset();
+        GhostTest::TearDown();
+    }
+    // The kinds of the lines played since the last call, in order ("Worried", "Scream", ...).
+    std::vector<std::string> heard() {
+        std::vector<std::string> kinds;
+        const std::string prefix = "voices/people/";
+        for (; _heard < sound->started.size(); ++_heard) {
+            const std::string& name = sound->started[_heard]->name;
+            if (name.rfind(prefix, 0) != 0) continue;
+            std::string kind = name.substr(prefix.size(), name.find_last_of('_') - prefix.size());
+            kind = kind.substr(0, kind.find_last_of('_'));
+            std::replace(kind.begin(), kind.end(), '_', ' ');
+            kinds.push_back(kind);
+        }
+        return kinds;
+    }
+    // The channel of the line played last, or none.
+    std::shared_ptr<FakeSoundChannel> lastLine() const { return sound->last(); }
+
+private:
+    std::size_t _heard = 0;
 };
