@@ -1,3 +1,4 @@
+#include "fakes/FakeSoundBackend.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/save/FileSaveMethod.h"
@@ -9,15 +10,19 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/ModeSettings.h"
 #include "game/screens/MurkholmEndingScreen.h"
+#include "game/screens/TitleScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/actions/PersonFreakingAction.h"
 #include "game/town/buildings/Building.h"
+#include "game/town/ghosts/BuildingHaunts.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/Hauntable.h"
+#include "game/town/hauntables/HauntableData.h"
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
+#include "game/town/pause/PauseOverlay.h"
 #include "game/town/people/BuildingPeople.h"
 #include "game/town/people/Person.h"
 #include "game/town/people/PersonVoice.h"
@@ -76,7 +81,8 @@ protected:
         harness = std::make_unique<AppHarness>(o);
         ASSERT_TRUE(harness->ready());
         // Straight into the level, as the title's continue would lead there.
-        harness->boot<ScreenGame>([] {
+        harness->boot<ScreenGame>([this] {
+            if (hearSounds) sounds = &FakeSoundBackend::installForAssets();
             OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
             OruGameStats::load();
             if (!OruGameStats::hasStartedGame) OruGameStats::reset();
@@ -114,7 +120,41 @@ protected:
             [&] { return screen->currentBuilding == next && !screen->isLoadingBuilding; }, 400);
     }
 
+    // Possesses an object of the clock tower that slides and has a move sound, and holds the right key until
+    // the sound plays; its file, or empty when that fails.
+    std::string possessAndMove() {
+        HauntableHaunt* target = nullptr;
+        BuildingHaunts* haunts = BuildingHaunts::of(screen->currentBuilding);
+        for (Hauntable* h : hauntables()) {
+            HauntableHaunt* haunt = haunts ? haunts->hauntOf(h) : nullptr;
+            const HauntableData* d = haunt ? &haunt->hauntableData() : nullptr;
+            if (d && d->moveType == HauntableData::MOVE_SIDE && d->moveSound && !d->moveSound->empty()) {
+                target = haunt;
+                break;
+            }
+        }
+        if (!target) return "";
+        ghost()->position.x = target->targetPosition().x;
+        ghost()->position.y = target->targetPosition().y;
+        ghost()->velocity.setFromNumbers(0, 0);
+        if (!harness->runUntil([&] { return ghost()->hauntable == target; }, 60)) return "";
+        // A normal press of S, held for a few frames.
+        harness->keyDown(KeyboardControlManager::keyToKeyCode("s"));
+        harness->frames(8);
+        harness->keyUp(KeyboardControlManager::keyToKeyCode("s"));
+        if (!harness->runUntil([&] { return ghost()->haunting && !target->isLoading(); }, 300)) return "";
+        const std::string file = "sfx/hauntables/" + *target->hauntableData().moveSound + ".mp3";
+        harness->keyDown(KeyboardControlManager::keyToKeyCode("right"));
+        return harness->runUntil([&] { return moveSoundPlays(file); }, 30) ? file : "";
+    }
+    bool moveSoundPlays(const std::string& file) const {
+        auto ch = sounds ? sounds->lastOf(file) : nullptr;
+        return ch && ch->playing();
+    }
+
     bool withCheats = false;
+    bool hearSounds = false;
+    FakeSoundBackend* sounds = nullptr;
     fs::path cheatsAppDir;
     std::unique_ptr<AppHarness> harness;
     MurkholmGameScreen* screen = nullptr;
@@ -124,6 +164,12 @@ protected:
 class MurkholmCheatsTest : public MurkholmLevelTest {
 protected:
     MurkholmCheatsTest() { withCheats = true; }
+};
+
+// The same level with every sound a fake that the test can follow.
+class MurkholmHeardLevelTest : public MurkholmLevelTest {
+protected:
+    MurkholmHeardLevelTest() { hearSounds = true; }
 };
 
 // Width and height from a PNG file's header.
@@ -475,4 +521,53 @@ TEST_F(MurkholmLevelTest, ALevelClosedWithTheApplicationLeavesNothingOfItselfRea
     EXPECT_EQ(Building::sky, nullptr);
     EXPECT_EQ(Building::ground, nullptr);
     EXPECT_EQ(ghost()->building, nullptr);
+}
+
+TEST_F(MurkholmHeardLevelTest, ThePauseSilencesTheMovingObjectMovingOnBringsItBackAndTheTitleNeverHearsIt) {
+    const std::string file = possessAndMove();
+    ASSERT_FALSE(file.empty());
+    tap("p");
+    ASSERT_TRUE(screen->isPaused);
+    EXPECT_FALSE(moveSoundPlays(file)) << "the pause stops the object's sound with the object";
+    harness->frames(120);
+    EXPECT_FALSE(moveSoundPlays(file));
+
+    // The pause key takes the held keys with it: moving on is a new press of right, and the sound comes with
+    // it.
+    tap("p");
+    ASSERT_FALSE(screen->isPaused);
+    harness->keyUp(KeyboardControlManager::keyToKeyCode("right"));
+    harness->frame();
+    harness->keyDown(KeyboardControlManager::keyToKeyCode("right"));
+    EXPECT_TRUE(harness->runUntil([&] { return moveSoundPlays(file); }, 5));
+
+    // Escape opens the pause; its quit-to-title item and yes leave the level.
+    tap("escape");
+    auto* overlay = dynamic_cast<PauseOverlay*>(PausableScreen::pauseOverlay());
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(screen->isPaused);
+    EXPECT_FALSE(moveSoundPlays(file));
+    for (int i = 0; i < 8 && overlay->currentSelection() != 5; ++i)
+        tap("down");
+    tap("s");
+    ASSERT_EQ(overlay->currentPage(), PauseOverlay::PAGE_QUIT_TITLE);
+    if (overlay->currentSelection() != 1) tap("up"); // yes
+    tap("s");
+    ASSERT_TRUE(harness->runUntil([&] { return dynamic_cast<TitleScreen*>(harness->currentScreen()); }, 300));
+    screen = nullptr;
+    harness->frames(30);
+    EXPECT_FALSE(moveSoundPlays(file));
+}
+
+TEST_F(MurkholmHeardLevelTest, ATownEmptiedWhileTheObjectMovesTakesItsSoundOutOfTheEnding) {
+    const std::string file = possessAndMove();
+    ASSERT_FALSE(file.empty());
+    for (BuildingStats* b : {OruGameStats::museum.get(), OruGameStats::hospital.get(),
+                             OruGameStats::theatre.get(), OruGameStats::ship.get()})
+        b->people = 0;
+    OruGameStats::ghostsFound = OruGameStats::GHOSTS_TO_FIND;
+    ASSERT_TRUE(harness->runUntil(
+        [&] { return dynamic_cast<MurkholmEndingScreen*>(harness->currentScreen()) != nullptr; }, 120));
+    screen = nullptr;
+    EXPECT_FALSE(moveSoundPlays(file));
 }

@@ -1,5 +1,9 @@
 #include "fakes/FakeSoundBackend.h"
 
+#include "framework/assets/AssetManager.h"
+#include "framework/audio/Audio.h"
+#include "platform/sound/Sounds.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -68,7 +72,8 @@ std::shared_ptr<gw::Sound> FakeSoundBackend::decode(const uint8_t* data, std::si
     std::istringstream s(std::string(reinterpret_cast<const char*>(data), size));
     std::string magic, name;
     double length = 0;
-    if (!(s >> magic >> length >> name) || magic != "FAKESOUND" || length <= 0) {
+    // The name is the rest: asset ids hold spaces.
+    if (!(s >> magic >> length) || !std::getline(s >> std::ws, name) || magic != "FAKESOUND" || length <= 0) {
         error = "not a fake sound";
         return nullptr;
     }
@@ -92,4 +97,15 @@ std::shared_ptr<FakeSoundChannel> FakeSoundBackend::lastOf(const std::string& na
     for (auto it = started.rbegin(); it != started.rend(); ++it)
         if ((*it)->name == name) return *it;
     return nullptr;
+}
+
+FakeSoundBackend& FakeSoundBackend::installForAssets(double lengthMs) {
+    auto backend = std::make_unique<FakeSoundBackend>();
+    FakeSoundBackend& fake = *backend;
+    gw::Sounds::setBackend(std::move(backend));
+    Audio::setSoundSource([lengthMs](const std::string& id) -> std::optional<std::vector<uint8_t>> {
+        if (!AssetManager::hasAsset(id)) return std::nullopt;
+        return soundBytes(id, lengthMs);
+    });
+    return fake;
 }

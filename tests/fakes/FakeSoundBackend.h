@@ -97,4 +97,9 @@ public:
     // The handle started last for a sound, or none.
     std::shared_ptr<FakeSoundChannel> lastOf(const std::string& name) const;
     std::shared_ptr<FakeSoundChannel> last() const { return started.empty() ? nullptr : started.back(); }
+
+    // Takes the place of the process's backend, and of every sound asset that exists a fake sound of
+    // `lengthMs` named by its asset id: a test of the game sees each sound it starts. Audio::reset and
+    // Sounds::reset (the runtime's shutdown) undo it.
+    static FakeSoundBackend& installForAssets(double lengthMs = 500);
 };

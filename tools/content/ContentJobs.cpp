@@ -12,7 +12,7 @@
 #include "content/art/ShellJobs.h"
 #include "content/buildings/BuildingJobs.h"
 #include "content/sound/HauntableSounds.h"
-#include "content/sound/Mp3.h"
+#include "content/sound/Levels.h"
 #include "game/town/pause/PauseOverlay.h"
 #include "platform/vector/Builders.h"
 
@@ -75,13 +75,14 @@ std::vector<ContentJob> contentJobs() {
                         }});
     jobs.push_back({"sfx/hauntables",
                     {"tools/content/sound/HauntableSounds.cpp", "tools/content/sound",
-                     "src/game/town/pause/PauseOverlay.cpp"},
+                     "src/game/town/pause/PauseOverlay.cpp", "tools/content/ContentJobs.cpp"},
                     [](const JobContext&) {
                         std::vector<AssetFile> files;
-                        for (const std::string name : PauseOverlay::SOUNDS)
-                            files.push_back(
-                                {"mp3/sfx/hauntables/" + name + ".mp3",
-                                 ::content::sound::encodeMp3(::content::sound::hauntableSound(name))});
+                        for (const std::string name : PauseOverlay::SOUNDS) {
+                            const std::string id = "sfx/hauntables/" + name + ".mp3";
+                            files.push_back({"mp3/" + id, ::content::sound::encodeSound(
+                                                              id, ::content::sound::hauntableSound(name))});
+                        }
                         return files;
                     }});
     // The main town's ghosts: their faces and tails in the shared people-and-ghosts atlas, and their voices.

@@ -50,6 +50,7 @@ void PausableScreen::enterStart(AbstractScreen* oldScreen) {
 void PausableScreen::exitStart(AbstractScreen* newScreen) {
     GpuScreen::exitStart(newScreen);
     _uiScaleSlot.disconnect();
+    stopMoveSound();
 }
 
 void PausableScreen::exitFinish(AbstractScreen* newScreen) {
@@ -59,8 +60,12 @@ void PausableScreen::exitFinish(AbstractScreen* newScreen) {
     _overlayExitSlot.disconnect();
 }
 
-void PausableScreen::onDeactivate() {
+void PausableScreen::stopMoveSound() {
     if (Audio::sfx) Audio::sfx->stopLongAudio();
+}
+
+void PausableScreen::onDeactivate() {
+    stopMoveSound();
     if (Audio::music) Audio::music->pauseLongAudio();
     if (Audio::ambient) Audio::ambient->pauseLongAudio();
     Audio::setMasterVolume(0);
@@ -135,6 +140,7 @@ void PausableScreen::showScreen(int page, bool pause) {
     _pauseOverlay->showPage(page);
     graphic.addChild(&_pauseOverlay->graphic());
     isPaused = true;
+    stopMoveSound();
 }
 
 void PausableScreen::onOverlayExit(int action) {

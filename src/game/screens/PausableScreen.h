@@ -54,6 +54,9 @@ protected:
 
 private:
     void showScreen(int page, bool pause);
+    // The effects track's long sound is a possessed object's move sound: it stands still with the game and
+    // ends with the screen; the object's next movement starts it again.
+    static void stopMoveSound();
 
     static inline std::unique_ptr<AbstractPauseOverlay> _pauseOverlay;
     gw::ScopedConnection _uiScaleSlot, _deactivateSlot, _reactivateSlot, _overlayExitSlot;

@@ -457,11 +457,15 @@ void TitleScreen::showOverlay(int overlay) {
     play(SOUND_CONFIRM);
 }
 
-void TitleScreen::hideOverlay(bool action) {
+void TitleScreen::hideDialogues() {
     overlayState = OVERLAY_NONE;
     for (const char* p : {"blackout", "continueDialogue", "newDialogue", "loggingIn"})
         screenPlayer->setVisible(false, p);
     _waitingForAchieves = _waitingForScores = false;
+}
+
+void TitleScreen::hideOverlay(bool action) {
+    hideDialogues();
     setState(state, true);
     if (action) play(SOUND_BACK);
 }
@@ -471,13 +475,15 @@ void TitleScreen::confirmOverlay() {
     const Mode* mode = modeOf(selectedMode);
     int chosen = overlayState;
     if ((chosen != OVERLAY_CONTINUE && chosen != OVERLAY_NEW_GAME) || !mode) return;
-    hideOverlay();
     const ScreenMaker& make =
         chosen == OVERLAY_CONTINUE ? continueScreens[mode->gameType] : newGameScreens[mode->gameType];
     if (!make) {
+        hideOverlay();
         gw::logLine("[TitleScreen.confirmOverlay] this mode cannot be played in this build");
         return;
     }
+    // The title leaves behind its iris: the confirm is the one sound, without the page's own and a moan.
+    hideDialogues();
     OruGameStats::gameType = mode->gameType;
     if (chosen == OVERLAY_CONTINUE) {
         OruGameStats::load();

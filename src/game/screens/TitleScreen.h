@@ -65,6 +65,7 @@ private:
     struct Mode;
     static const Mode* modeOf(int pageState);
     bool hasSave(int pageState) const;
+    void hideDialogues();
     void askSignIn();
     void showTitleState(int n);
     void showSelectionState(int n);

@@ -23,6 +23,28 @@ namespace {
 constexpr int FREQUENCY = 44100;
 constexpr int FRAME_BYTES = 4; // 16-bit stereo
 
+// The loudest the mix may be, a little under full scale, and how fast the limiter lets go after a peak.
+constexpr float LIMIT = 0.89f; // -1 dBFS
+constexpr float LIMIT_RELEASE_S = 0.15f;
+
+// What the channels of one buffer add up to, before the limiter turns it into the device's samples. The
+// channels add their samples here instead of into SDL_mixer's 16-bit sum, which would clip them; the mixer's
+// post effect limits the sum. Audio thread only, once the device runs.
+struct MasterBus {
+    std::vector<float> sum;   // stereo frames of the buffer being mixed
+    std::vector<int> written; // frames each mixer channel has added to it so far
+    float gain = 1;           // the limiter's, carried from buffer to buffer
+    float release = 1 - std::exp(-1 / (LIMIT_RELEASE_S * FREQUENCY));
+
+    float* at(int channel, int frames) {
+        const auto end = 2 * static_cast<std::size_t>(written[channel] + frames);
+        if (sum.size() < end) sum.resize(end, 0.0f); // only for a buffer larger than the one asked for
+        float* out = &sum[2 * static_cast<std::size_t>(written[channel])];
+        written[channel] += frames;
+        return out;
+    }
+};
+
 // What the audio thread needs of one mixer channel. The plain fields are written by the main thread before a
 // play starts (the mixer's own lock orders those writes before the next mix); the atomics change while it
 // plays.
@@ -37,6 +59,7 @@ struct ChannelDsp {
     std::atomic<int> passesDone{0};
     std::atomic<bool> ended{false};
     std::atomic<uint64_t> serial{0};
+    MasterBus* bus = nullptr;
 };
 
 std::atomic<ChannelDsp*> g_dsp{nullptr};
@@ -52,13 +75,14 @@ Uint8 g_carrier[CARRIER_BYTES] = {};
 
 void finishedOnMainThread(uint64_t serial);
 
-// Runs on the audio thread: the sound's samples from the cursor with gain and clipping (levels above 1 are
-// kept, not cut), pan, peaks, and the turn to the loop point at the end of each pass. It only posts to the
-// main thread.
-void SDLCALL channelEffect(int, void* stream, int len, void* udata) {
+// Runs on the audio thread: the sound's samples from the cursor with gain (levels above 1 are kept, not cut)
+// and pan, added to the master bus, its peaks, and the turn to the loop point at the end of each pass. What
+// SDL_mixer gets of the channel is silence. It only posts to the main thread.
+void SDLCALL channelEffect(int chan, void* stream, int len, void* udata) {
     auto& dsp = *static_cast<ChannelDsp*>(udata);
-    auto* out = static_cast<int16_t*>(stream);
     const int frames = len / FRAME_BYTES;
+    std::memset(stream, 0, static_cast<std::size_t>(len));
+    float* out = dsp.bus->at(chan, frames);
     const float gl = dsp.gainLeft.load(std::memory_order_relaxed);
     const float gr = dsp.gainRight.load(std::memory_order_relaxed);
     float peakL = 0, peakR = 0;
@@ -69,10 +93,10 @@ void SDLCALL channelEffect(int, void* stream, int len, void* udata) {
             static_cast<int>(std::min<uint32_t>(static_cast<uint32_t>(frames - i), dsp.frames - cursor));
         const int16_t* in = dsp.pcm + 2 * static_cast<std::size_t>(cursor);
         for (int k = 0; k < run; ++k, ++i) {
-            const float l = std::clamp(in[2 * k] * gl, -32768.0f, 32767.0f);
-            const float r = std::clamp(in[2 * k + 1] * gr, -32768.0f, 32767.0f);
-            out[2 * i] = static_cast<int16_t>(l);
-            out[2 * i + 1] = static_cast<int16_t>(r);
+            const float l = in[2 * k] * gl;
+            const float r = in[2 * k + 1] * gr;
+            out[2 * i] += l;
+            out[2 * i + 1] += r;
             peakL = std::max(peakL, std::fabs(l));
             peakR = std::max(peakR, std::fabs(r));
         }
@@ -88,10 +112,31 @@ void SDLCALL channelEffect(int, void* stream, int len, void* udata) {
             MainQueue::post([serial] { finishedOnMainThread(serial); });
         }
     }
-    std::memset(out + 2 * i, 0, static_cast<std::size_t>(frames - i) * FRAME_BYTES);
     dsp.cursor.store(cursor, std::memory_order_relaxed);
-    dsp.peakLeft.store(peakL / 32768.0f, std::memory_order_relaxed);
-    dsp.peakRight.store(peakR / 32768.0f, std::memory_order_relaxed);
+    dsp.peakLeft.store(std::min(peakL / 32768.0f, 1.0f), std::memory_order_relaxed);
+    dsp.peakRight.store(std::min(peakR / 32768.0f, 1.0f), std::memory_order_relaxed);
+}
+
+// Runs on the audio thread after every channel of a buffer: the bus's sum through a limiter into the
+// device's samples. A peak above the limit lowers the gain at once, both sides alike, so no sample passes it;
+// the gain then recovers smoothly. Sounds that stay under the limit pass untouched.
+void SDLCALL masterEffect(int, void* stream, int len, void* udata) {
+    auto& bus = *static_cast<MasterBus*>(udata);
+    auto* out = static_cast<int16_t*>(stream);
+    const int frames = len / FRAME_BYTES;
+    if (bus.sum.size() < 2 * static_cast<std::size_t>(frames))
+        bus.sum.resize(2 * static_cast<std::size_t>(frames));
+    const float* sum = bus.sum.data();
+    for (int f = 0; f < frames; ++f) {
+        const float l = sum[2 * f], r = sum[2 * f + 1];
+        const float peak = std::max(std::fabs(l), std::fabs(r)) / 32768.0f;
+        const float wanted = peak > LIMIT ? LIMIT / peak : 1.0f;
+        bus.gain = wanted < bus.gain ? wanted : bus.gain + (wanted - bus.gain) * bus.release;
+        out[2 * f] = static_cast<int16_t>(std::lrintf(l * bus.gain));
+        out[2 * f + 1] = static_cast<int16_t>(std::lrintf(r * bus.gain));
+    }
+    std::fill(bus.sum.begin(), bus.sum.end(), 0.0f);
+    std::fill(bus.written.begin(), bus.written.end(), 0);
 }
 
 class MixerSound;
@@ -186,6 +231,7 @@ struct MixerSoundBackend::State {
     std::unique_ptr<ChannelDsp[]> dsp;
     std::vector<uint64_t> owner; // serial of the handle on each mixer channel, 0 when free
     std::unordered_map<uint64_t, std::shared_ptr<MixerChannel>> live;
+    MasterBus bus;
     bool open = true;
 
     int freeChannel() const {
@@ -377,8 +423,14 @@ std::unique_ptr<MixerSoundBackend> MixerSoundBackend::open(int channels) {
     state->numChannels = Mix_AllocateChannels(std::max(1, channels));
     state->dsp = std::make_unique<ChannelDsp[]>(state->numChannels);
     state->owner.assign(state->numChannels, 0);
-    for (int i = 0; i < state->numChannels; ++i)
+    state->bus.sum.assign(2 * 4096, 0.0f);
+    state->bus.written.assign(state->numChannels, 0);
+    for (int i = 0; i < state->numChannels; ++i) {
         Mix_Volume(i, MIX_MAX_VOLUME);
+        state->dsp[i].bus = &state->bus;
+    }
+    // Registering takes the mixer's lock, so the audio thread sees the bus as made here.
+    Mix_RegisterEffect(MIX_CHANNEL_POST, masterEffect, nullptr, &state->bus);
     g_dsp.store(state->dsp.get());
     g_numChannels.store(state->numChannels);
     g_state = state.get();

@@ -11,7 +11,8 @@ namespace gw {
 // own, so long pieces can blend into each other. The channel's effect feeds the samples from the start
 // position and turns to the loop point by itself, so passes follow each other without a gap; volume, pan,
 // peaks and the play position are worked out there on the audio thread, whose reports only go to the
-// main-thread queue.
+// main-thread queue. The channels add up in floating point and a limiter turns the sum into the device's
+// samples, so sounds played together never clip.
 class MixerSoundBackend : public SoundBackend {
 public:
     // Opens the audio device; none (and one log line) when there is none.

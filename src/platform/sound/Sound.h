@@ -28,7 +28,8 @@ public:
     // Passes that have ended so far.
     virtual int passesDone() const = 0;
 
-    // Volume is a factor: above 1 amplifies (and clips), it is not cut to 1.
+    // Volume is a factor: above 1 amplifies, it is not cut to 1; the mixer's limiter keeps the sum of every
+    // sound under full scale.
     virtual double volume() const = 0;
     virtual void setVolume(double volume) = 0;
     // -1 left only, 0 both sides full, 1 right only.

@@ -1,3 +1,4 @@
+#include "DiskOutput.h"
 #include "ToneMp3.h"
 
 #include "platform/runtime/Timers.h"
@@ -5,11 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -17,33 +14,10 @@ namespace {
 // for the end report on the main-thread queue, then listens to the file.
 class SeamlessLoopTest : public ::testing::Test {
 protected:
-    std::filesystem::path file;
-    std::string previousDriver;
+    void SetUp() override { gw::MainQueue::reset(); }
+    std::vector<int16_t> output() const { return disk.samples(); }
 
-    void SetUp() override {
-        file =
-            std::filesystem::temp_directory_path() / ("gloomwick-loop-" + std::to_string(getpid()) + ".raw");
-        const char* before = std::getenv("SDL_AUDIODRIVER");
-        previousDriver = before ? before : "dummy";
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
-        gw::MainQueue::reset();
-    }
-    void TearDown() override {
-        setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
-        unsetenv("SDL_DISKAUDIODELAY");
-        std::filesystem::remove(file);
-    }
-
-    std::vector<int16_t> output() {
-        std::ifstream in(file, std::ios::binary);
-        in.seekg(0, std::ios::end);
-        std::vector<int16_t> pcm(static_cast<std::size_t>(in.tellg()) / 2);
-        in.seekg(0);
-        in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(pcm.size() * 2));
-        return pcm;
-    }
+    DiskOutput disk{true};
 };
 
 TEST_F(SeamlessLoopTest, TheIntroRunsStraightIntoItsLoopPoint) {

@@ -1,7 +1,7 @@
 #include "content/art/GhostVoices.h"
 
 #include "content/sound/Ghostly.h"
-#include "content/sound/Mp3.h"
+#include "content/sound/Levels.h"
 #include "content/sound/Speech.h"
 #include "game/town/ghosts/GhostRoster.h"
 
@@ -119,6 +119,7 @@ std::vector<AssetFile> ghostVoiceFiles(int threads) {
             lines.push_back({g.displayName + " Moan " + std::to_string(n + 1), g.moans[n], &g,
                              g.glide * 0.3 * double(n % 2), -g.glide * (1 + 0.2 * double(n))});
     }
+    auto idOf = [](const Line& l) { return "voices/ghosts specials/" + l.file + ".mp3"; };
     std::vector<std::vector<uint8_t>> mp3(lines.size());
     std::vector<std::string> errors(lines.size());
     std::atomic<size_t> next{0};
@@ -126,7 +127,8 @@ std::vector<AssetFile> ghostVoiceFiles(int threads) {
         for (size_t i; (i = next++) < lines.size();) {
             try {
                 const Line& l = lines[i];
-                mp3[i] = snd::encodeMp3(spokenGhostly(l.text, *l.ghost, l.from, l.to).stereo(), {96, 2});
+                mp3[i] = snd::encodeSound(idOf(l), spokenGhostly(l.text, *l.ghost, l.from, l.to).stereo(),
+                                          {96, 2});
                 if (mp3[i].empty()) errors[i] = "the line " + l.file + " could not be encoded";
             } catch (const std::exception& e) {
                 errors[i] = e.what();
@@ -142,7 +144,7 @@ std::vector<AssetFile> ghostVoiceFiles(int threads) {
     std::vector<AssetFile> files;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!errors[i].empty()) throw std::runtime_error(errors[i]);
-        std::string id = "voices/ghosts specials/" + lines[i].file + ".mp3";
+        std::string id = idOf(lines[i]);
         files.push_back({"mp3/" + id, mp3[i]});
         files.push_back({"mp3-and/" + id, std::move(mp3[i])});
     }

@@ -4,7 +4,7 @@
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/LevelArt.h"
 #include "content/sound/LevelMusic.h"
-#include "content/sound/Mp3.h"
+#include "content/sound/Levels.h"
 #include "framework/kavu/data/KavuFormatter.h"
 #include "framework/kavu/export/KavuExporter.h"
 
@@ -19,17 +19,18 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
     const std::vector<std::string> musicSources = {"tools/content/sound", "tools/content/art/LevelJobs.cpp"};
     // One job per piece, so the pieces are composed and encoded side by side.
     for (const std::string& name : snd::levelMusicNames())
-        jobs.push_back(
-            {"music/" + name, musicSources, [name](const JobContext&) {
-                 std::vector<AssetFile> files;
-                 files.push_back({"mp3/music/" + name + ".mp3", snd::encodeMp3(snd::levelMusic(name))});
-                 return files;
-             }});
+        jobs.push_back({"music/" + name, musicSources, [name](const JobContext&) {
+                            std::vector<AssetFile> files;
+                            const std::string id = "music/" + name + ".mp3";
+                            files.push_back({"mp3/" + id, snd::encodeSound(id, snd::levelMusic(name))});
+                            return files;
+                        }});
     jobs.push_back({"sfx/stabs", musicSources, [](const JobContext&) {
                         std::vector<AssetFile> files;
-                        for (int n = 1; n <= snd::SCARE_STINGS; ++n)
-                            files.push_back({"mp3/sfx/stabs/SCARE STING " + std::to_string(n) + ".mp3",
-                                             snd::encodeMp3(snd::scareSting(n))});
+                        for (int n = 1; n <= snd::SCARE_STINGS; ++n) {
+                            const std::string id = "sfx/stabs/SCARE STING " + std::to_string(n) + ".mp3";
+                            files.push_back({"mp3/" + id, snd::encodeSound(id, snd::scareSting(n))});
+                        }
                         return files;
                     }});
 

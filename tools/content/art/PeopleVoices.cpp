@@ -1,7 +1,7 @@
 #include "content/art/People.h"
 
 #include "content/sound/Filters.h"
-#include "content/sound/Mp3.h"
+#include "content/sound/Levels.h"
 #include "content/sound/Speech.h"
 #include "content/sound/Synth.h"
 
@@ -39,7 +39,6 @@ struct Kind {
     int files;
     std::vector<const char*> lines;
     int pitchAdd, wpmAdd;
-    double gain;
 };
 
 const std::vector<Kind>& kinds() {
@@ -49,52 +48,47 @@ const std::vector<Kind>& kinds() {
          {"Hmm, yes, quite. The weather, again.", "And then I said, well, that is that.",
           "Mmm. Lovely. Very nice."},
          0,
-         -20,
-         0.8},
+         -20},
         {"Converse Interested",
          1,
          {"Really? Oh, tell me more!", "No! You don't say! And then what?", "How fascinating, go on!"},
          6,
-         10,
-         0.85},
+         10},
         {"Converse Nervous",
          1,
          {"Did you hear that? Something moved.", "I don't like this place, not one bit.",
           "Is it cold in here, or is it just me?"},
          10,
-         25,
-         0.85},
+         25},
         {"Worried",
          2,
          {"What was that?", "Hello? Who's there?", "Oh dear. Oh dear, oh dear.", "Hm? Did something fall?"},
          8,
-         20,
-         0.9},
-        {"Gasp", 2, {"Hhhah!", "Uhh!", "Ohh!"}, 18, 40, 1},
-        {"Scream", 2, {"Aaaaaaaaah!", "Eeeeeeeeek!", "Aaaaaaargh!"}, 40, 30, 1},
+         20},
+        {"Gasp", 2, {"Hhhah!", "Uhh!", "Ohh!"}, 18, 40},
+        {"Scream", 2, {"Aaaaaaaaah!", "Eeeeeeeeek!", "Aaaaaaargh!"}, 40, 30},
         {"Freakout",
          1,
          {"Ghost! Ghost! Get me out, get me out of here!", "Aaah! It's alive! Run! Run for your lives!",
           "No no no no no! Help! Heeelp!"},
          30,
-         80,
-         1},
+         80},
     };
     return all;
 }
 
 // Both folders of one sound.
 void addMp3(std::vector<AssetFile>& files, const std::string& id, const snd::Pcm& pcm) {
-    std::vector<uint8_t> mp3 = snd::encodeMp3(pcm.stereo(), {96, 2});
+    std::vector<uint8_t> mp3 = snd::encodeSound(id, pcm.stereo(), {96, 2});
     if (mp3.empty()) throw std::runtime_error("could not encode " + id);
     files.push_back({"mp3-and/" + id, mp3});
     files.push_back({"mp3/" + id, std::move(mp3)});
 }
 
-snd::Pcm spoken(const std::string& text, const snd::SpeechVoice& voice, double gain = 0.9) {
+snd::Pcm spoken(const std::string& text, const snd::SpeechVoice& voice) {
     std::optional<snd::Pcm> pcm = snd::speak(text, voice);
     if (!pcm || pcm->empty()) throw std::runtime_error("espeak-ng could not speak " + text);
-    pcm->normalise(gain).fadeOut(0.02);
+    pcm->fadeOut(0.02);
     return *pcm;
 }
 
@@ -132,7 +126,7 @@ std::vector<AssetFile> specialVoiceFiles() {
         addMp3(files, base + " speak 1.mp3", spoken(s.speak1, v));
         addMp3(files, base + " speak 2.mp3", spoken(s.speak2, v));
         snd::SpeechVoice cry{s.espeak, s.wpm + 30, std::min(99, s.pitch + 30), 95};
-        addMp3(files, base + " Death.mp3", spoken(s.death, cry, 1));
+        addMp3(files, base + " Death.mp3", spoken(s.death, cry));
     }
     return files;
 }
@@ -157,7 +151,7 @@ std::vector<AssetFile> animalSoundFiles() {
     for (const auto& [kind, lines] : voiced)
         for (size_t n = 0; n < lines.size(); ++n)
             addMp3(files, "sfx/animals/" + std::string(kind) + std::to_string(n + 1) + ".mp3",
-                   spoken(lines[n].first, lines[n].second, 0.8));
+                   spoken(lines[n].first, lines[n].second));
     // Bats flap: quick soft bursts of low noise. Fish swim: a bubbling swish.
     for (int n = 1; n <= 2; ++n) {
         snd::Pcm flaps = snd::Pcm::silence(0.5);
@@ -166,14 +160,14 @@ std::vector<AssetFile> animalSoundFiles() {
             snd::lowPass(burst, 900 + 300 * n).fadeIn(0.01).fadeOut(0.04);
             flaps.mix(burst, 0.02 + k * (0.09 + 0.02 * n));
         }
-        addMp3(files, "sfx/animals/BatFlap" + std::to_string(n) + ".mp3", flaps.normalise(0.6));
+        addMp3(files, "sfx/animals/BatFlap" + std::to_string(n) + ".mp3", flaps);
         snd::Pcm swish = snd::noise(0.6, 0.7, uint64_t(100 + n), snd::NoiseColour::Brown);
         snd::bandPass(swish, 300 * n, 900 * n, 2).fadeIn(0.1).fadeOut(0.3);
         for (int k = 0; k < 5; ++k)
             swish.mix(
                 snd::tone({snd::Wave::Sine, 600.0 + 150 * k * n, 1100.0 + 200 * k, 0.05, 0.3}).fadeOut(0.03),
                 0.05 + 0.1 * k);
-        addMp3(files, "sfx/animals/FishSwim" + std::to_string(n) + ".mp3", swish.normalise(0.6));
+        addMp3(files, "sfx/animals/FishSwim" + std::to_string(n) + ".mp3", swish);
     }
     return files;
 }
@@ -205,7 +199,7 @@ std::vector<AssetFile> peopleVoiceFiles(const PeopleVoice& voice) {
                                 std::min(99, speaker->pitch + k.pitchAdd), k.pitchAdd > 20 ? 90 : 60};
             std::string id =
                 "voices/people/" + std::string(k.kind) + " " + std::to_string(n) + suffix + ".mp3";
-            addMp3(files, id, spoken(text, sv, 0.9 * k.gain));
+            addMp3(files, id, spoken(text, sv));
         }
     }
     return files;

@@ -5,7 +5,7 @@
 #include "content/art/Palette.h"
 #include "content/art/ShellArt.h"
 #include "content/sound/Filters.h"
-#include "content/sound/Mp3.h"
+#include "content/sound/Levels.h"
 #include "content/sound/Speech.h"
 #include "content/sound/Synth.h"
 #include "platform/vector/Builders.h"
@@ -329,8 +329,9 @@ std::vector<AssetFile> menuSounds() {
     std::vector<AssetFile> files;
     for (auto& [name, pcm] :
          {std::pair<const char*, snd::Pcm*>{"CONFIRM", &confirm}, {"MOVE", &move}, {"BACK", &back}}) {
-        pcm->fadeIn(0.004).fadeOut(0.04).normalise(0.7);
-        files.push_back({std::string("mp3/sfx/menus/ORU menu ") + name + ".mp3", snd::encodeMp3(*pcm)});
+        pcm->fadeIn(0.004).fadeOut(0.04);
+        const std::string id = std::string("sfx/menus/ORU menu ") + name + ".mp3";
+        files.push_back({"mp3/" + id, snd::encodeSound(id, *pcm)});
     }
     return files;
 }
@@ -344,8 +345,9 @@ std::vector<AssetFile> tutorialLines() {
         if (!pcm)
             throw std::runtime_error("the tutorial's line " + std::to_string(i + 1) + " could not be spoken");
         snd::echo(*pcm, 0.11, 0.25, 0.18, 0.3);
-        pcm->fadeOut(0.05).normalise(0.8);
-        files.push_back({"mp3/voices/tutorial/line" + std::to_string(i + 1) + ".mp3", snd::encodeMp3(*pcm)});
+        pcm->fadeOut(0.05);
+        const std::string id = "voices/tutorial/line" + std::to_string(i + 1) + ".mp3";
+        files.push_back({"mp3/" + id, snd::encodeSound(id, *pcm)});
     }
     return files;
 }

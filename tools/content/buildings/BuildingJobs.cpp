@@ -7,7 +7,7 @@
 #include "content/buildings/BuildingCompiler.h"
 #include "content/buildings/BuildingTheme.h"
 #include "content/sound/Filters.h"
-#include "content/sound/Mp3.h"
+#include "content/sound/Levels.h"
 #include "content/sound/Synth.h"
 #include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/data/KavuFormatter.h"
@@ -167,10 +167,10 @@ std::vector<AssetFile> doorSounds() {
                 hit.mix(snd::noise(0.12, opening ? 0.1 : 0.3, 11 + n, snd::NoiseColour::Brown));
                 hit.fadeOut(0.2);
                 pcm.mix(hit, opening ? 0.0 : creak.seconds - 0.05);
-                pcm.fadeIn(0.01).fadeOut(0.08).normalise(0.8);
-                files.push_back({"mp3/sfx/doors/" + std::string(k.name) + (opening ? "Open" : "Close") +
-                                     std::to_string(n) + ".mp3",
-                                 snd::encodeMp3(pcm)});
+                pcm.fadeIn(0.01).fadeOut(0.08);
+                const std::string id = "sfx/doors/" + std::string(k.name) + (opening ? "Open" : "Close") +
+                                       std::to_string(n) + ".mp3";
+                files.push_back({"mp3/" + id, snd::encodeSound(id, pcm)});
             }
         }
     }

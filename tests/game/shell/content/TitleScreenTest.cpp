@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "fakes/FakeSoundBackend.h"
 #include "framework/apis/API.h"
 #include "framework/apis/LocalAchievements.h"
 #include "framework/kavu/player/KavuPlayer.h"
@@ -44,6 +45,7 @@ protected:
             API::achievements = nullptr;
             API::highscores = nullptr;
             signIn.install();
+            if (hearSounds) sounds = &FakeSoundBackend::installForAssets();
         };
         TitleScreen& t = boot<TitleScreen>();
         // The sign-in of the entry is answered as failed with nothing waiting.
@@ -51,6 +53,8 @@ protected:
         return t;
     }
     FakeSignIn signIn;
+    bool hearSounds = false;
+    FakeSoundBackend* sounds = nullptr;
 };
 
 TEST_F(TitleScreenTest, PagesFollowTheMenuAndTheModeOrderWraps) {
@@ -111,6 +115,42 @@ TEST_F(TitleScreenTest, AModeWithoutASaveStartsAtOnceAndOneWithASaveAsksFirst) {
             harness->runUntil([&] { return !dynamic_cast<TitleScreen*>(harness->currentScreen()); }, 120));
         harness.reset();
         resetGameState();
+    }
+}
+
+TEST_F(TitleScreenTest, ConfirmingAGameIsHeardAsOneConfirmSound) {
+    struct Case {
+        const char* name;
+        bool saved;
+        ControllerFeature OruController::*opens; // the dialogue's control; none when no dialogue asks
+    };
+    const Case CASES[] = {{"new game without a save", false, nullptr},
+                          {"new game over a save", true, &OruController::next},
+                          {"continue", true, &OruController::options}};
+    hearSounds = true;
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        TitleScreen& title = bootTitle();
+        ASSERT_NE(sounds, nullptr);
+        title.hasMurkholmSave = c.saved;
+        press(ctl().next);
+        press(ctl().right);
+        press(ctl().right);
+        ASSERT_EQ(title.state, TS::STATE_MURKHOLM);
+        if (c.opens) {
+            press(ctl().*c.opens);
+            ASSERT_NE(title.overlayState, TS::OVERLAY_NONE);
+        }
+        const size_t before = sounds->started.size();
+        press(ctl().next);
+        ASSERT_TRUE(title.irisingOut);
+        std::vector<std::string> heard;
+        for (size_t i = before; i < sounds->started.size(); ++i)
+            heard.push_back(sounds->started[i]->name);
+        EXPECT_EQ(heard, std::vector<std::string>{"sfx/menus/ORU menu CONFIRM.mp3"});
+        harness.reset();
+        resetGameState();
+        sounds = nullptr;
     }
 }
 
