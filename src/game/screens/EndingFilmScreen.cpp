@@ -8,6 +8,8 @@
 #include "game/town/hud/Iris.h"
 #include "platform/runtime/Log.h"
 
+#include <utility>
+
 EndingFilmScreen::EndingFilmScreen(std::string name, double lengthMs)
     : _name(std::move(name)), _lengthMs(lengthMs) {}
 

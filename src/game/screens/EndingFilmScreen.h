@@ -16,8 +16,6 @@ public:
     void enterStart(AbstractScreen* oldScreen) final;
     void update() final;
 
-    bool filmEnded() const { return _ended; }
-
 protected:
     // `name` is the class in log lines; `lengthMs` the time from entering until the film calls endFilm.
     EndingFilmScreen(std::string name, double lengthMs);
