@@ -11,6 +11,10 @@ public:
     explicit ScreenGame(std::function<std::unique_ptr<AbstractScreen>()> first)
         : OruGame(false), _first(std::move(first)) {}
 
+    // Times the game was asked to end; the test's runtime goes on.
+    int quits = 0;
+    void quitGame() override { ++quits; }
+
 protected:
     std::unique_ptr<AbstractScreen> makeFirstScreen() override { return _first(); }
 

@@ -23,6 +23,11 @@ void AbstractController::consumeController() {
         f->consume();
 }
 
+void AbstractController::ignoreUntilReleased() {
+    for (auto* f : _features)
+        f->ignoreUntilReleased();
+}
+
 bool AbstractController::noOtherFeatures(const ControllerFeature& feature, double timeout) const {
     for (auto* f : _features) {
         if (f == &feature || !f->button) continue;

@@ -22,6 +22,8 @@ public:
 
     void reset(double timeDiff, double time);
     void consumeController();
+    // Every control: what changed is consumed and what is held is let go until released.
+    void ignoreUntilReleased();
     bool noOtherFeatures(const ControllerFeature& feature, double timeout = 0.1) const;
 
 protected:

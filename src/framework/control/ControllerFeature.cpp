@@ -23,6 +23,12 @@ bool ControllerFeature::onAt(double raw) const {
 }
 
 void ControllerFeature::setValue(double raw) {
+    if (_ignoring) {
+        if (onAt(raw)) return;
+        _ignoring = false;
+        _raw = raw;
+        return;
+    }
     if (raw == _raw) return;
     _raw = raw;
     changed = true;
@@ -54,6 +60,13 @@ void ControllerFeature::reset() {
 void ControllerFeature::clearChanged() {
     changed = false;
     _wentOn = false;
+}
+
+void ControllerFeature::ignoreUntilReleased() {
+    clearChanged();
+    if (!on()) return;
+    _raw = 0;
+    _ignoring = true;
 }
 
 void ControllerFeature::consume(bool resetValue) {

@@ -43,10 +43,15 @@ public:
 
     // Clears the change mark; used by the controller's reset.
     void clearChanged();
+    // Lets go of a held control with no change: it reads off, stays off while what drives it is still held
+    // (or repeats), and its release is no change either. Only a new press counts again. For presses that
+    // belong to a screen that is over.
+    void ignoreUntilReleased();
 
 private:
     bool onAt(double raw) const;
 
     double _raw = 0;
-    bool _wentOn = false; // the value was on at some write since the change mark was last cleared
+    bool _wentOn = false;   // the value was on at some write since the change mark was last cleared
+    bool _ignoring = false; // let go while held: writes are dropped until one is off
 };

@@ -9,6 +9,7 @@ gw::Stage* MouseControlManager::_stage = nullptr;
 gw::ScopedConnection MouseControlManager::_move;
 gw::ScopedConnection MouseControlManager::_down;
 gw::ScopedConnection MouseControlManager::_up;
+gw::ScopedConnection MouseControlManager::_resize;
 
 void MouseControlManager::init(gw::Stage* stage) {
     _stage = stage;
@@ -17,6 +18,9 @@ void MouseControlManager::init(gw::Stage* stage) {
     _move = stage->mouseMove.add(handler);
     _down = stage->mouseDown.add(handler);
     _up = stage->mouseUp.add(handler);
+    // A resize or a switch of the display moves the stage under a pointer that stays where it was: that is
+    // no use of the mouse, and the item now beneath the pointer must not take the selection.
+    _resize = stage->resize.add([] { _mouseActive = false; });
 }
 
 void MouseControlManager::onMouse() {
@@ -55,6 +59,7 @@ void MouseControlManager::reset() {
     _move.disconnect();
     _down.disconnect();
     _up.disconnect();
+    _resize.disconnect();
     _stage = nullptr;
     mouseEnabled = false;
     _mouseActive = false;

@@ -7,7 +7,8 @@ class Stage;
 }
 
 // Turns mouse (and touch, which the runtime also reports as mouse events) use into a switch to the mouse map,
-// shows or hides the system cursor, and tells the click areas whether the mouse is the active input.
+// shows or hides the system cursor, and tells the click areas whether the mouse is the active input (until a
+// key or pad is used, or the stage is resized under the pointer).
 class MouseControlManager {
 public:
     static bool mouseEnabled;
@@ -25,5 +26,5 @@ private:
 
     static bool _mouseActive;
     static gw::Stage* _stage;
-    static gw::ScopedConnection _move, _down, _up;
+    static gw::ScopedConnection _move, _down, _up, _resize;
 };

@@ -1,5 +1,6 @@
 #include "framework/screens/AbstractScreen.h"
 
+#include "framework/screens/LoadFailedMessage.h"
 #include "framework/screens/ScreenManager.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/runtime/Log.h"
@@ -8,9 +9,11 @@ AbstractScreen::AbstractScreen() : _alive(std::make_shared<bool>(true)) {}
 
 AbstractScreen::~AbstractScreen() {
     cancelCallbacks();
+    dropLoadFailedMessage();
 }
 
 void AbstractScreen::load() {
+    _loadFailure.clear();
     showLoadGraphic();
     if (!_assetsToLoad.empty()) {
         if (screenManager && screenManager->loadAssetList) {
@@ -50,6 +53,25 @@ void AbstractScreen::onAssetsLoad(LoadedAssets assets) {
 void AbstractScreen::unload() {
     _assetsLoaders.clear();
     _assetsToLoad.clear();
+    dropLoadFailedMessage();
+}
+
+void AbstractScreen::loadFailed(const std::string& what) {
+    _loadFailure = what;
+    onLoadFailed(what);
+}
+
+void AbstractScreen::onLoadFailed(const std::string& what) {
+    gw::logLine("[AbstractScreen.onLoadFailed] cannot load the screen: " + what);
+    dropLoadFailedMessage();
+    _loadFailedMessage = std::make_unique<LoadFailedMessage>(what);
+    if (screenManager) screenManager->display.addToOverlay(_loadFailedMessage.get());
+}
+
+void AbstractScreen::dropLoadFailedMessage() {
+    if (!_loadFailedMessage) return;
+    _loadFailedMessage->removeFromParent();
+    _loadFailedMessage.reset();
 }
 
 void AbstractScreen::enterStart(AbstractScreen*) {}

@@ -55,7 +55,16 @@ public:
     // after() and keep() is cancelled, so a left screen is never called back.
     void cancelCallbacks();
 
+    // What the last load could not get (files, atlases); empty when it got all the screen needs.
+    const std::string& loadFailure() const { return _loadFailure; }
+
 protected:
+    // The load ends without all the screen needs; the screen still enters.
+    void loadFailed(const std::string& what);
+    // By default one log line, and the framework's own message over the screen names what is missing and
+    // lets the player leave the game, until the screen is unloaded.
+    virtual void onLoadFailed(const std::string& what);
+
     // A one-shot timer that dies with the screen's teardown.
     gw::TimerHandle after(double ms, std::function<void()> fn);
     // A signal connection that dies with the screen's teardown.
@@ -73,6 +82,10 @@ protected:
     LoadedAssets _assetsLoaders;
 
 private:
+    void dropLoadFailedMessage();
+
+    std::string _loadFailure;
+    std::unique_ptr<gw::DisplayObject> _loadFailedMessage;
     std::shared_ptr<bool> _alive;
     std::vector<gw::TimerHandle> _timers;
     gw::TimerHandle _assetsLoad;

@@ -1,5 +1,6 @@
 #include "framework/screens/GpuScreen.h"
 
+#include "framework/assets/AssetManager.h"
 #include "framework/screens/ScreenManager.h"
 
 GpuScreen::GpuScreen() {
@@ -43,6 +44,10 @@ void GpuScreen::addAtlasToLoad(const std::string& name, bool unloadOnUnload) {
     if (unloadOnUnload) _atlasesToUnload.push_back(name);
 }
 
+void GpuScreen::addFileToRead(const std::string& assetId) {
+    _filesToRead.push_back(assetId);
+}
+
 void GpuScreen::onAssetsLoad(LoadedAssets assets) {
     _assetsLoaders = std::move(assets);
     if (_atlasesToAddNames.empty()) {
@@ -65,7 +70,17 @@ void GpuScreen::onAtlasesAdded() {
 }
 
 void GpuScreen::onAtlasesLoaded() {
+    std::string missing;
+    auto add = [&](const std::string& what) { missing += (missing.empty() ? "" : ", ") + what; };
+    for (const auto& id : _filesToRead)
+        if (!AssetManager::hasAsset(id)) add(id);
+    for (const auto& name : _atlasesToLoadNames)
+        if (!TextureManager::hasLoadedAtlas(name)) {
+            const TextureData* atlas = TextureManager::getAtlas(name);
+            add("atlas " + (atlas ? atlas->filename : name));
+        }
     hideLoadGraphic();
+    if (!missing.empty()) loadFailed(missing);
     if (onLoadCallback) {
         auto done = onLoadCallback;
         done();
@@ -87,4 +102,5 @@ void GpuScreen::unload() {
     _atlasesToLoadNames.clear();
     _atlasesToDestroy.clear();
     _atlasesToUnload.clear();
+    _filesToRead.clear();
 }

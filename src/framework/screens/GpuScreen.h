@@ -30,8 +30,11 @@ protected:
     void addAtlasToAdd(const std::string& name, const std::string& filename,
                        std::vector<std::string> prefixes = {}, double scale = 1, bool destroyOnUnload = true);
     void addAtlasToLoad(const std::string& name, bool unloadOnUnload = true);
+    // A file the screen reads once it enters (its films): a missing one fails the load.
+    void addFileToRead(const std::string& assetId);
     virtual void onAtlasesAdded();
-    // Comes when every atlas was tried, also when one could not load: the screen still enters.
+    // Comes when every atlas was tried, also when one could not load: the screen still enters, after
+    // loadFailed has named what is missing.
     virtual void onAtlasesLoaded();
 
     std::vector<std::string> _atlasesToAddNames;
@@ -41,6 +44,7 @@ protected:
     std::vector<std::string> _atlasesToLoadNames;
     std::vector<std::string> _atlasesToDestroy;
     std::vector<std::string> _atlasesToUnload;
+    std::vector<std::string> _filesToRead;
 
 private:
     TextureBatchHandle _addBatch, _loadBatch;

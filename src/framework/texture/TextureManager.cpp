@@ -6,7 +6,9 @@
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -18,6 +20,8 @@ struct Batch {
 struct Registry {
     std::unordered_map<std::string, std::unique_ptr<TextureData>> atlases;
     std::vector<Batch> batches;
+    // Stems already logged as loading from another copy than the wanted one.
+    std::unordered_set<std::string> fallbacks;
 };
 
 Registry& registry() {
@@ -151,10 +155,30 @@ void TextureManager::destroyAtlas(const std::string& name) {
     data->unload();
 }
 
+namespace {
+bool allowed(const VariantRow& v) {
+    return TextureManager::maxAutoSizedTexture <= v.allowedUpTo;
+}
+
+// The file the build's settings ask for first: the largest size allowed, in the build's kind of texture.
+const VariantRow* wantedVariant() {
+    const char* kind =
+        TextureManager::defaultTextureType == TextureManager::TEXTURE_TYPE_PNG ? ".png" : ".atf";
+    for (const VariantRow& v : VARIANTS)
+        if (allowed(v) && std::string_view(v.suffix).ends_with(kind)) return &v;
+    return nullptr;
+}
+} // namespace
+
 std::optional<TextureManager::Variant> TextureManager::chooseVariant(const std::string& stem) {
     for (const VariantRow& v : VARIANTS) {
-        if (maxAutoSizedTexture > v.allowedUpTo) continue;
-        if (AssetManager::hasAsset(stem + v.suffix)) return Variant{v.suffix, v.localScale};
+        if (!allowed(v) || !AssetManager::hasAsset(stem + v.suffix)) continue;
+        // A copy taken in place of a missing file works, but draws at another size or decodes slower.
+        const VariantRow* wanted = wantedVariant();
+        if (wanted && wanted != &v && registry().fallbacks.insert(stem).second)
+            gw::logLine("[TextureManager.chooseVariant] no \"" + stem + wanted->suffix + "\"; \"" + stem +
+                        v.suffix + "\" is used instead");
+        return Variant{v.suffix, v.localScale};
     }
     return std::nullopt;
 }
@@ -167,6 +191,7 @@ void TextureManager::reset() {
         b.cancel();
     auto atlases = std::move(r.atlases);
     r.atlases.clear();
+    r.fallbacks.clear();
     for (auto& [name, data] : atlases)
         data->unload(false);
     scale = 1;

@@ -27,6 +27,7 @@ namespace {
 constexpr const char* SOUND_CONFIRM = "sfx/menus/ORU menu CONFIRM.mp3";
 constexpr const char* SOUND_MOVE = "sfx/menus/ORU menu MOVE.mp3";
 constexpr const char* SOUND_BACK = "sfx/menus/ORU menu BACK.mp3";
+constexpr const char* PANEL_FILM = "screens/finalOverlay/finalOverlay.amf";
 
 void play(const char* file) {
     if (Audio::sfx) Audio::sfx->playShortAudioFile(file);
@@ -92,6 +93,8 @@ void FinalScreen::load() {
     addAtlasToAdd("finalOverlay", "screens/finalOverlay/finalOverlay", {"fov"});
     addAtlasToLoad("final");
     addAtlasToLoad("finalOverlay");
+    addFileToRead(std::string(filmOf(OruGameStats::gameType)) + ".amf");
+    addFileToRead(PANEL_FILM);
     if (!TextureManager::hasLoadedAtlas(OPTIONS_ATLAS)) addAtlasToLoad(OPTIONS_ATLAS, false);
     IrisScreen::load();
 }
@@ -131,8 +134,7 @@ void FinalScreen::enterStart(AbstractScreen* oldScreen) {
     if (scores) add("hiscoresBtn", layout.hiscores);
     screenClick->update();
 
-    _overlayPlayer =
-        std::make_unique<KavuPlayer>("screens/finalOverlay/finalOverlay.amf", "finalOverlay", "fov");
+    _overlayPlayer = std::make_unique<KavuPlayer>(PANEL_FILM, "finalOverlay", "fov");
     KavuPlayer& o = *_overlayPlayer;
     o.gotoAndStop(OruGameStats::bestRankMurkholm, "murkholm");
     o.gotoAndStop(OruGameStats::bestRankHolidays, "holidays");

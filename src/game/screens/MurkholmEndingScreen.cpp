@@ -7,7 +7,6 @@
 #include "game/data/BuildingStats.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/DigitDisplay.h"
-#include "game/screens/FinalScreen.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "game/town/music/OruMusic.h"
 #include "platform/display/MeshBatch.h"
@@ -21,7 +20,7 @@ std::unique_ptr<gw::Image> image(const std::string& atlas, const std::string& te
 
 } // namespace
 
-MurkholmEndingScreen::MurkholmEndingScreen() = default;
+MurkholmEndingScreen::MurkholmEndingScreen() : EndingFilmScreen("MurkholmEndingScreen", LENGTH_MS) {}
 
 MurkholmEndingScreen::~MurkholmEndingScreen() {
     for (auto& t : _tweens)
@@ -50,6 +49,7 @@ void MurkholmEndingScreen::load() {
     addAtlasToAdd("painting", "screens/painting/painting");
     addAtlasToLoad("ending");
     addAtlasToLoad("painting");
+    addFileToRead(FILM);
     if (!TextureManager::hasLoadedAtlas(OPTIONS_ATLAS)) addAtlasToLoad(OPTIONS_ATLAS, false);
     IrisScreen::load();
 }
@@ -58,9 +58,8 @@ void MurkholmEndingScreen::addTween(std::unique_ptr<gw::Animatable> tween) {
     _tweens.push_back(gw::Tweens::add(std::move(tween)));
 }
 
-void MurkholmEndingScreen::enterStart(AbstractScreen* oldScreen) {
-    IrisScreen::enterStart(oldScreen);
-    screenPlayer = std::make_unique<KavuPlayer>("screens/ending/ending.amf", "ending", "end");
+void MurkholmEndingScreen::startFilm() {
+    screenPlayer = std::make_unique<KavuPlayer>(FILM, "ending", "end");
     screenPlayer->render();
     sceneImage = image("ending", "museum");
     graphic.addChild(sceneImage.get());
@@ -82,7 +81,7 @@ void MurkholmEndingScreen::enterStart(AbstractScreen* oldScreen) {
 }
 
 void MurkholmEndingScreen::enterFinish(AbstractScreen* oldScreen) {
-    IrisScreen::enterFinish(oldScreen);
+    EndingFilmScreen::enterFinish(oldScreen);
     GhostManager::instance().unload();
     GhostManager::instance().destroyGhosts();
 }
@@ -91,7 +90,7 @@ void MurkholmEndingScreen::exitFinish(AbstractScreen* newScreen) {
     for (auto& t : _tweens)
         t.cancel();
     _tweens.clear();
-    IrisScreen::exitFinish(newScreen);
+    EndingFilmScreen::exitFinish(newScreen);
     for (auto* img :
          {sceneImage.get(), wipeImage.get(), paintingImage.get(), faceImage.get(), _blackBar.get()})
         if (img) img->removeFromParent();
@@ -210,5 +209,5 @@ void MurkholmEndingScreen::setFace(int face) {
 }
 
 void MurkholmEndingScreen::endEnding() {
-    irisOut(std::make_unique<FinalScreen>(), 0, 0);
+    endFilm(0, 0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/IrisScreen.h"
+#include "game/screens/EndingFilmScreen.h"
 
 #include <memory>
 #include <string>
@@ -13,18 +13,20 @@ class Image;
 // The ending of a completed main-town game: a results slide for each emptied building with wipes between
 // them, a pan along the ship, then the portrait whose face changes, and on to the final screen. It runs on
 // timers and tweens alone and reads no input.
-class MurkholmEndingScreen : public IrisScreen {
+class MurkholmEndingScreen : public EndingFilmScreen {
 public:
+    static constexpr const char* FILM = "screens/ending/ending.amf";
+    // From entering until the iris starts to close on the final screen.
+    static constexpr double LENGTH_MS = 26500;
+
     MurkholmEndingScreen();
     ~MurkholmEndingScreen() override;
 
     std::unique_ptr<gw::Image> sceneImage, wipeImage, paintingImage, faceImage;
 
     void load() override;
-    void enterStart(AbstractScreen* oldScreen) override;
     void enterFinish(AbstractScreen* oldScreen) override;
     void exitFinish(AbstractScreen* newScreen) override;
-    void update() override {}
 
     void setBuilding(int buildingID);
     void setFromStats(const BuildingStats& stats);
@@ -36,6 +38,9 @@ public:
 
     int currentBuilding() const { return _building; }
     int currentFace() const { return _face; }
+
+protected:
+    void startFilm() override;
 
 private:
     void panOver();

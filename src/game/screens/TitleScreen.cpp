@@ -172,6 +172,7 @@ bool TitleScreen::gameCenterShown() const {
 void TitleScreen::load() {
     addAtlasToAdd("title", "screens/title/title", {"ti"});
     addAtlasToLoad("title");
+    addFileToRead(FILM);
     if (!TextureManager::hasLoadedAtlas("iris")) {
         addAtlasToAdd("iris", "iris/iris", {}, 1, false);
         addAtlasToLoad("iris", false);
@@ -191,7 +192,7 @@ void TitleScreen::enterStart(AbstractScreen* oldScreen) {
     GhostManager::instance().unload();
     GhostManager::instance().destroyGhosts();
 
-    screenPlayer = std::make_unique<KavuPlayer>("screens/title/title.amf", "title", "ti");
+    screenPlayer = std::make_unique<KavuPlayer>(FILM, "title", "ti");
     graphic.addChild(screenPlayer->graphic);
     screenClick = std::make_unique<KavuClick>(screenPlayer.get(), &gw::Runtime::stage());
     auto click = [this](const std::string& path) { onClickScreen(path); };

@@ -18,6 +18,7 @@ public:
     static constexpr int OVERLAY_NONE = 0, OVERLAY_CONTINUE = 1, OVERLAY_NEW_GAME = 2, OVERLAY_LOGGING_IN = 3,
                          OVERLAY_LOGIN_FAILED = 4;
     static constexpr double AREA_SCALE = 1.3333333333333333;
+    static constexpr const char* FILM = "screens/title/title.amf";
 
     using ScreenMaker = std::function<std::unique_ptr<AbstractScreen>()>;
     // The first screen of a new game and the game screen of a continued one, by game type 1 to 4 (index 0

@@ -64,6 +64,46 @@ TEST(ControllerFeature, PressAndReleaseWithinAndAcrossFrames) {
     }
 }
 
+// What is held or pressed when the controller lets go (a screen that took no input ends) is not a press or
+// a release of the next one: only a fresh press counts.
+TEST(ControllerFeature, AControlLetGoCountsAgainOnlyFromItsNextPress) {
+    struct Frame {
+        std::vector<double> writes;
+        bool letGo; // after the writes
+        bool on, justOn, justOff;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Frame> frames;
+    };
+    const Case cases[] = {
+        {"held through, repeating, then released",
+         {{{1}, true, false, false, false},
+          {{1, 1}, false, false, false, false},
+          {{0}, false, false, false, false},
+          {{1}, false, true, true, false},
+          {{0}, false, false, false, true}}},
+        {"a tap before the let-go", {{{1, 0}, true, false, false, false}, {{}, false, false, false, false}}},
+        {"released and pressed between two frames",
+         {{{1}, true, false, false, false}, {{0, 1}, false, true, true, false}}},
+        {"not held: nothing to wait for", {{{}, true, false, false, false}, {{1}, false, true, true, false}}},
+    };
+    for (const Case& c : cases) {
+        TestController ctl;
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            const Frame& fr = c.frames[i];
+            for (double w : fr.writes)
+                ctl.next.setValue(w);
+            if (fr.letGo) ctl.ignoreUntilReleased();
+            SCOPED_TRACE(std::string(c.name) + ", frame " + std::to_string(i));
+            EXPECT_EQ(ctl.next.on(), fr.on);
+            EXPECT_EQ(ctl.next.justOn(), fr.justOn);
+            EXPECT_EQ(ctl.next.justOff(), fr.justOff);
+            ctl.endFrame();
+        }
+    }
+}
+
 TEST(ControllerFeature, ConsumingAPressKeepsLaterReadersFromIt) {
     TestController ctl;
     ctl.possess.setValue(1);

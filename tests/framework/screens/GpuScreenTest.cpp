@@ -27,7 +27,8 @@ struct AtlasPlan {
 // A screen that adds and loads the atlases of its plan, as the game's screens do in their load.
 class AtlasScreen : public GpuScreen {
 public:
-    explicit AtlasScreen(std::vector<AtlasPlan> plan) : _plan(std::move(plan)) {
+    explicit AtlasScreen(std::vector<AtlasPlan> plan, std::vector<std::string> files = {})
+        : _plan(std::move(plan)), _files(std::move(files)) {
         shouldLoad = true;
         loadGraphicClass = [] { return std::make_unique<gw::Quad>(10, 10, 0xFFFFFF); };
     }
@@ -37,11 +38,14 @@ public:
             addAtlasToAdd(a.name, "atlases/" + a.name, {"i"}, 1, a.owned);
             if (a.load) addAtlasToLoad(a.name, a.owned);
         }
+        for (const auto& f : _files)
+            addFileToRead(f);
         GpuScreen::load();
     }
 
 private:
     std::vector<AtlasPlan> _plan;
+    std::vector<std::string> _files;
 };
 
 class GpuScreenTest : public ::testing::Test {
@@ -127,14 +131,35 @@ TEST_F(GpuScreenTest, AtlasesLoadBehindTheLoadingGraphicBeforeTheScreenEnters) {
     EXPECT_TRUE(TextureManager::hasLoadedAtlas("options"));
 }
 
-TEST_F(GpuScreenTest, AnAtlasThatCannotLoadStillLetsTheScreenEnter) {
-    gw::LogCapture capture;
-    manager.pushScreen(std::make_unique<AtlasScreen>(std::vector<AtlasPlan>{{"broken"}, {"title"}}));
-    ASSERT_TRUE(runUntilEntered());
-    EXPECT_EQ(overlay.numChildren(), 0);
-    EXPECT_FALSE(TextureManager::hasLoadedAtlas("broken"));
-    EXPECT_TRUE(TextureManager::hasLoadedAtlas("title"));
-    EXPECT_FALSE(capture.lines().empty());
+// What a screen could not load does not hold it back; the framework's message over it names what is missing
+// until the screen is left.
+TEST_F(GpuScreenTest, AScreenThatCannotLoadAllItNeedsStillEntersAndSaysWhat) {
+    struct Case {
+        std::vector<AtlasPlan> atlases;
+        std::vector<std::string> files;
+        std::string missing;
+    } cases[] = {
+        {{{"broken"}, {"title"}}, {}, "atlas atlases/broken"},
+        {{{"title"}}, {"atlases/title.xml", "films/title.amf"}, "films/title.amf"},
+        {{{"broken"}, {"title"}}, {"films/title.amf"}, "films/title.amf, atlas atlases/broken"},
+        {{{"title"}}, {"atlases/title.xml"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        gw::LogCapture capture;
+        auto screen = std::make_unique<AtlasScreen>(c.atlases, c.files);
+        AtlasScreen* s = screen.get();
+        manager.pushScreen(std::move(screen));
+        ASSERT_TRUE(runUntilEntered());
+        EXPECT_FALSE(TextureManager::hasLoadedAtlas("broken"));
+        EXPECT_TRUE(TextureManager::hasLoadedAtlas("title"));
+        EXPECT_EQ(s->loadFailure(), c.missing);
+        EXPECT_EQ(overlay.numChildren(), c.missing.empty() ? 0 : 1);
+        EXPECT_EQ(capture.contains("[AbstractScreen.onLoadFailed] cannot load the screen: " + c.missing),
+                  !c.missing.empty());
+        manager.replaceScreen(std::make_unique<AtlasScreen>(std::vector<AtlasPlan>{}));
+        EXPECT_EQ(overlay.numChildren(), 0);
+    }
 }
 
 TEST_F(GpuScreenTest, AScreenWithNothingToLoadEntersWithinTheSwap) {

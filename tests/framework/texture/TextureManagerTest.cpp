@@ -119,6 +119,64 @@ TEST_F(TextureManagerTest, VariantTableChoosesCompressedBeforePngAndHonoursTheSi
     EXPECT_FALSE(TextureManager::chooseVariant("a"));
 }
 
+// A build's settings ask for one file first (the full-size ".atf" on the desktop). When it is missing and
+// another copy is taken, the log says so once for that stem, however often the atlas loads.
+TEST_F(TextureManagerTest, AnAtlasLoadedFromAnotherCopyThanTheWantedOneIsLoggedOnce) {
+    struct Case {
+        int maxAuto, type;
+        std::string file; // the only texture file of the stem
+        bool logged;
+    } cases[] = {
+        {0, TextureManager::TEXTURE_TYPE_ATF, "HALF.atf", true},
+        {0, TextureManager::TEXTURE_TYPE_ATF, "QURT.atf", true},
+        {0, TextureManager::TEXTURE_TYPE_ATF, ".atf", true},
+        {0, TextureManager::TEXTURE_TYPE_ATF, "FULL.png", true},
+        {0, TextureManager::TEXTURE_TYPE_ATF, "HALF.png", true},
+        {0, TextureManager::TEXTURE_TYPE_ATF, "QURT.png", true},
+        {0, TextureManager::TEXTURE_TYPE_ATF, ".png", true},
+        {0, TextureManager::TEXTURE_TYPE_ATF, "FULL.atf", false},
+        {1, TextureManager::TEXTURE_TYPE_ATF, "FULL.atf", false},
+        {2, TextureManager::TEXTURE_TYPE_ATF, "HALF.atf", false},
+        {2, TextureManager::TEXTURE_TYPE_PNG, "HALF.png", false},
+        {2, TextureManager::TEXTURE_TYPE_PNG, "QURT.png", true},
+        {0, TextureManager::TEXTURE_TYPE_PNG, "FULL.atf", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string stem = "s" + std::to_string(n++);
+        SCOPED_TRACE(stem + c.file);
+        TextureManager::maxAutoSizedTexture = c.maxAuto;
+        TextureManager::defaultTextureType = c.type;
+        writeText(stem + c.file, "x");
+        gw::LogCapture log;
+        for (int i = 0; i < 3; ++i) {
+            auto v = TextureManager::chooseVariant(stem);
+            ASSERT_TRUE(v);
+            EXPECT_EQ(v->suffix, c.file);
+        }
+        size_t lines = 0;
+        for (const auto& line : log.lines())
+            if (line.find("\"" + stem + c.file + "\"") != std::string::npos) ++lines;
+        EXPECT_EQ(lines, c.logged ? 1u : 0u);
+        EXPECT_EQ(log.lines().size(), lines);
+    }
+
+    // The atlas that loads from it says so too, once, and draws.
+    TextureManager::maxAutoSizedTexture = 0;
+    TextureManager::defaultTextureType = TextureManager::TEXTURE_TYPE_ATF;
+    writeText("ui/half.xml", describe({"i0"}));
+    writeAtf("ui/halfHALF.atf", 16, 8);
+    gw::LogCapture log;
+    TextureManager::addAtlas("half", "ui/half");
+    for (int i = 0; i < 2; ++i) {
+        TextureManager::loadAtlas("half");
+        ASSERT_TRUE(TextureManager::hasLoadedAtlas("half"));
+        TextureManager::unloadAtlas("half");
+    }
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("\"ui/halfFULL.atf\""), std::string::npos) << log.lines()[0];
+}
+
 TEST_F(TextureManagerTest, CompressedAtlasLoadsWithinTheCall) {
     writeText("ui/menu.xml", describe({"b2", "b10", "b9", "base3", "b", "b12x", "t01", "t1"}));
     writeAtf("ui/menu.atf");

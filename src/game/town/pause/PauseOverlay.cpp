@@ -378,19 +378,26 @@ void PauseOverlay::setOptionsSelect(int value, bool movement) {
     _optionsPlayer->gotoAndStop(base(2, 7) + volumeStep(trackVolume(Audio::music)), "music", true);
     _optionsPlayer->gotoAndStop(base(3, 7) + volumeStep(trackVolume(Audio::sfx)), "sfx", true);
     _optionsPlayer->gotoAndStop(base(4, 7) + volumeStep(trackVolume(Audio::speech)), "voice", true);
-    _optionsPlayer->setVisible(windowedOptionEnabed, "windowed");
-    if (windowedOptionEnabed)
-        _optionsPlayer->gotoAndStop(base(1, 3) + (windowed() ? 1 : 0), "windowed", true);
+    showDisplayState();
     _optionsPlayer->setVisible(uiScaleOptionEnabed, "uiScale");
     if (uiScaleOptionEnabed) _optionsPlayer->gotoAndStop(base(1, 7) + uiStep(), "uiScale", true);
     _optionsPlayer->setVisible(controlsOptionEnabed, "controls");
     if (controlsOptionEnabed) _optionsPlayer->gotoAndStop(base(5, 2), "controls", true);
 
-    setWindowedFrames();
     setSliderFrames("uiScale", uiStep());
     setSliderFrames("music", volumeStep(trackVolume(Audio::music)));
     setSliderFrames("sfx", volumeStep(trackVolume(Audio::sfx)));
     setSliderFrames("voice", volumeStep(trackVolume(Audio::speech)));
+}
+
+void PauseOverlay::showDisplayState() {
+    _shownWindowed = windowed();
+    _optionsPlayer->setVisible(windowedOptionEnabed, "windowed");
+    if (windowedOptionEnabed) {
+        int base = _currentSelection == 1 && !touchLook() ? 3 : 1;
+        _optionsPlayer->gotoAndStop(base + (_shownWindowed ? 1 : 0), "windowed", true);
+    }
+    setWindowedFrames();
 }
 
 void PauseOverlay::setWindowedFrames() {
@@ -410,6 +417,8 @@ void PauseOverlay::update() {
     if (!_onStage && graphic().parent()) onAddedToStage();
     _optionsClick->update();
     if (MouseControlManager::mouseActive()) _currentSelection = _optionsClick->getSelectionID();
+    // The display also switches by keys that the overlay does not read (F, Alt+Enter).
+    if (_currentPage == PAGE_OPTIONS && windowed() != _shownWindowed) showDisplayState();
     _optionsPlayer->render();
 
     OruController& c = OruController::controller();

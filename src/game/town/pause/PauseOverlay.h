@@ -66,6 +66,8 @@ private:
     double getValueFromClick() const;
     void updateAchievements();
     void setAchievement(const std::string& name, const std::string& path);
+    // The full-screen switch and its click frames as the display is now.
+    void showDisplayState();
     void setWindowedFrames();
     void setSliderFrames(const std::string& path, int step);
     void playSampleSound();
@@ -79,6 +81,7 @@ private:
     int _currentPage = 1;
     int _currentSelection = 0;
     bool _isFirstPage = false;
+    bool _shownWindowed = true;
     // The key icons are registered while the graphic has a parent.
     bool _onStage = false;
 };

@@ -1,10 +1,14 @@
 #include "ShellFixture.h"
 
+#include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "game/data/BuildingStats.h"
 #include "game/screens/FinalScreen.h"
 #include "game/screens/MurkholmCreditsScreen.h"
 #include "game/screens/MurkholmEndingScreen.h"
+#include "harness/AppFolderCopy.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -26,6 +30,18 @@ protected:
         return dynamic_cast<MurkholmCreditsScreen*>(harness->currentScreen()) != nullptr;
     }
     bool onHost() const { return dynamic_cast<HostScreen*>(harness->currentScreen()) != nullptr; }
+    template <class Screen> Screen* running() const {
+        auto* s = dynamic_cast<Screen*>(harness->currentScreen());
+        return s && s->isRunning ? s : nullptr;
+    }
+    // A finished main-town game, as the level leaves it for its ending.
+    static void finishedTown() {
+        OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+        for (auto* s :
+             {&OruGameStats::museum, &OruGameStats::hospital, &OruGameStats::theatre, &OruGameStats::ship})
+            *s = std::make_shared<BuildingStats>();
+    }
+    static uint32_t key(const char* name) { return KeyboardControlManager::keyToKeyCode(name); }
 };
 
 TEST_F(FilmScreensTest, TheCreditsSkipToTheirEndOnNextAndCloseOnTheTutorial) {
@@ -114,6 +130,97 @@ TEST_F(FilmScreensTest, TheEndingShowsEachBuildingThenThePortraitAndLeadsToTheFi
     EXPECT_EQ(digits("mins", 3), "000"); // the ship's thousand minutes keep their last three digits
     ASSERT_TRUE(
         harness->runUntil([&] { return dynamic_cast<FinalScreen*>(harness->currentScreen()); }, 60 * 4));
+}
+
+// The ending takes no keys: what is pressed during it, or held from it into the final screen (with the
+// keyboard's repeats) and let go there, leaves the final screen's panel up for the player to see; the next
+// press puts it away.
+TEST_F(FilmScreensTest, KeysPressedOrHeldDuringTheEndingLeaveTheFinalScreensPanelUp) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> keys;
+        bool held; // from the portrait until the final screen runs; else tapped all through the film
+    };
+    const Case CASES[] = {
+        {"s and d tapped", {"s", "d"}, false},
+        {"s held", {"s"}, true},
+        {"d held", {"d"}, true},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        beforeFirstScreen = [] { finishedTown(); };
+        boot<MurkholmEndingScreen>();
+        int frame = 0;
+        bool holding = false;
+        while (!running<FinalScreen>() && frame < 2000) {
+            auto* ending = running<MurkholmEndingScreen>();
+            if (!c.held && ending && frame % 10 == 0) {
+                uint32_t k = key(c.keys[(frame / 10) % c.keys.size()]);
+                harness->keyDown(k);
+                harness->frame(50);
+                harness->keyUp(k);
+            }
+            // Held keys repeat their key-down while they are held.
+            if (c.held && (holding || (ending && ending->currentFace() > 0))) {
+                holding = true;
+                for (const char* k : c.keys)
+                    harness->keyDown(key(k));
+            }
+            harness->frame(50);
+            ++frame;
+        }
+        FinalScreen* final = running<FinalScreen>();
+        ASSERT_NE(final, nullptr);
+        for (int i = 0; i < 10 && c.held; ++i) {
+            for (const char* k : c.keys)
+                harness->keyDown(key(k));
+            harness->frame();
+        }
+        for (const char* k : c.keys)
+            harness->keyUp(key(k));
+        harness->frames(30);
+        EXPECT_TRUE(final->showingOverlay);
+        harness->tapKey(key("s"));
+        harness->frames(2);
+        EXPECT_FALSE(final->showingOverlay);
+        harness.reset();
+        resetGameState();
+    }
+}
+
+// An ending that cannot play, or stops short of its end, still leads to the final screen, with one line
+// of its own in the log.
+TEST_F(FilmScreensTest, AnEndingThatCannotPlayOrStopsGoesOnToTheFinalScreen) {
+    struct Case {
+        const char* what;
+        std::string leftOut; // empty: the whole film, stopped once it runs
+    };
+    const Case CASES[] = {
+        {"film", "amf/screens/ending/ending.amf"},
+        {"atlas", "atf-dsk/screens/ending/ending"},
+        {"portrait", "atf-dsk/screens/painting/painting1"},
+        {"stopped", ""},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        if (!c.leftOut.empty()) appDir = appFolderWithout({c.leftOut});
+        beforeFirstScreen = [] { finishedTown(); };
+        MurkholmEndingScreen& ending = boot<MurkholmEndingScreen>();
+        // Its timers gone, the film stands still on its first slide.
+        if (c.leftOut.empty()) ending.cancelCallbacks();
+        for (int i = 0; i < 400 && !running<FinalScreen>(); ++i)
+            harness->frame(100);
+        ASSERT_NE(running<FinalScreen>(), nullptr);
+        int lines = 0;
+        for (const auto& line : harness->log().lines())
+            if (line.starts_with("[MurkholmEndingScreen.")) ++lines;
+        EXPECT_EQ(lines, 1);
+        EXPECT_TRUE(running<FinalScreen>()->showingOverlay);
+        harness.reset();
+        if (!appDir.empty()) std::filesystem::remove_all(appDir);
+        appDir.clear();
+        resetGameState();
+    }
 }
 
 } // namespace

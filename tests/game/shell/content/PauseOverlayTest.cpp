@@ -2,8 +2,13 @@
 
 #include "framework/apis/API.h"
 #include "framework/apis/LocalAchievements.h"
+#include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
+#include "framework/resize/ResizableStage.h"
 #include "game/data/OruConfig.h"
+#include "platform/runtime/KeyCodes.h"
+
+#include <functional>
 
 namespace {
 
@@ -162,6 +167,79 @@ TEST_F(ShellTest, ADraggedSliderSavesOnlyWhenItsStepChanges) {
     harness->frame();
     EXPECT_DOUBLE_EQ(Audio::music->volume(), 1.0);
     EXPECT_EQ(saves, 4);
+}
+
+// The two ways a player switches the display from the keyboard, each a press that the game hears between
+// frames.
+struct DisplaySwitch {
+    const char* what;
+    std::function<void(AppHarness&)> press;
+};
+const DisplaySwitch DISPLAY_SWITCHES[] = {
+    {"F", [](AppHarness& h) { h.tapKey(KeyboardControlManager::keyToKeyCode("f")); }},
+    {"Alt+Enter",
+     [](AppHarness& h) {
+         gw::KeyEvent e;
+         e.keyCode = gw::keys::ENTER;
+         e.altKey = true;
+         h.stage().keyDown.dispatch(e);
+         h.frame();
+         e.altKey = false;
+         h.stage().keyUp.dispatch(e);
+     }},
+};
+
+bool fullScreen() {
+    return ResizableStage::resizableStage && ResizableStage::resizableStage->fullscreen();
+}
+
+TEST_F(ShellTest, TheDisplayLabelFollowsEverySwitchOfTheDisplay) {
+    HostScreen& screen = boot<HostScreen>();
+    screen.showOptions();
+    harness->frame();
+    ASSERT_EQ(overlay().currentSelection(), 1);
+    for (const DisplaySwitch& s : DISPLAY_SWITCHES) {
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(std::string(s.what) + " #" + std::to_string(i + 1));
+            const bool before = fullScreen();
+            s.press(*harness);
+            harness->frames(20); // further apart than a double press
+            ASSERT_NE(fullScreen(), before);
+            // The selected switch: frame 3 in full screen, 4 windowed.
+            EXPECT_EQ(overlay().player().getCurrentFrame("windowed"), fullScreen() ? 3 : 4);
+            if (fullScreen()) picture("screen-options-full-screen.png");
+        }
+    }
+}
+
+// The pointer rests on the music slider while the display switches: the stage scales under it, and the item
+// that now lies beneath it is not selected, since the mouse did not move.
+TEST_F(ShellTest, ADisplaySwitchSelectsNothingUnderAPointerThatDidNotMove) {
+    HostScreen& screen = boot<HostScreen>();
+    screen.showOptions();
+    harness->frame();
+    const float x = 640, y = 360 - 36;
+    harness->mouseMove(x, y);
+    harness->frames(2);
+    ASSERT_EQ(overlay().currentSelection(), 2);
+    std::vector<DisplaySwitch> switches(std::begin(DISPLAY_SWITCHES), std::end(DISPLAY_SWITCHES));
+    // What the window does when it goes full screen on a larger display and back.
+    switches.push_back({"resize", [](AppHarness& h) {
+                            h.resize(1920, 1080);
+                            h.frames(3);
+                            h.resize(1280, 720);
+                        }});
+    switches.push_back({"resize and stay", [](AppHarness& h) { h.resize(1920, 1080); }});
+    for (const DisplaySwitch& s : switches) {
+        SCOPED_TRACE(s.what);
+        s.press(*harness);
+        harness->frames(20);
+        EXPECT_EQ(overlay().currentSelection(), 2);
+    }
+    // The pointer moving again selects what it is over.
+    harness->mouseMove(x + 1, y);
+    harness->frames(2);
+    EXPECT_NE(overlay().currentSelection(), 2);
 }
 
 TEST_F(ShellTest, EachModesAchievementsPageIsReachableWhileItsAchievementsAreOn) {

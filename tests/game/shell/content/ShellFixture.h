@@ -90,7 +90,8 @@ protected:
 
     template <class Screen> Screen& boot() {
         AppHarness::Options options;
-        options.appDir = std::filesystem::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+        options.appDir =
+            appDir.empty() ? std::filesystem::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app" : appDir;
         harness = std::make_unique<AppHarness>(options);
         Screen* made = nullptr;
         harness->boot<ScreenGame>([&made, this] {
@@ -124,6 +125,8 @@ protected:
     }
 
     std::unique_ptr<AppHarness> harness;
+    // The application folder the game reads; empty for the one the build made.
+    std::filesystem::path appDir;
     // Runs once the game has started up, before its first screen is made (services, settings).
     std::function<void()> beforeFirstScreen;
 };

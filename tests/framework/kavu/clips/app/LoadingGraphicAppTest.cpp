@@ -6,6 +6,7 @@
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/kavu/player/KavuPlayerController.h"
 #include "framework/screens/GpuScreen.h"
+#include "framework/screens/LoadFailedMessage.h"
 #include "framework/screens/ScreenManager.h"
 #include "harness/AppHarness.h"
 
@@ -120,9 +121,12 @@ TEST(LoadingGraphicApp, TheLoadingGraphicPlaysOnTheOverlayWhileTheScreensAtlases
     EXPECT_EQ(game.getChildIndex(graphic), -1) << "the graphic has left the overlay";
     EXPECT_EQ(s->film->getCurrentFrame(), 1) << "the loading screen's own players waited";
 
-    auto after = harness.capture();
-    ASSERT_TRUE(after);
-    EXPECT_LT(brightness(after->pixel(640, 314)), 30);
+    // In its place the framework's message names what the screen could not load.
+    ASSERT_EQ(added.size(), 2u);
+    auto* message = dynamic_cast<LoadFailedMessage*>(added[1]);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->parent(), &game);
+    EXPECT_NE(message->text().find("screens/gone/gone"), std::string::npos);
 }
 
 TEST(LoadingGraphicApp, TheLoopMovesFromFrameToFrameDuringALongLoad) {
