@@ -39,7 +39,7 @@ constexpr int32_t BEST_RANK = 1, WORST_RANK = 5;
 struct Kept {
     double musicVolume = 1, sfxVolume = 1, speechVolume = 1;
     bool fullscreen = false;
-    // The stored record could be neither read nor kept aside: it is never written over this run.
+    // The stored record, unreadable or damaged, could not be kept aside: it is never written over this run.
     bool saveBlocked = false;
     // A blocked stretch says so once.
     bool notSavedLogged = false;
