@@ -1,3 +1,4 @@
+#include "harness/TempFolder.h"
 #include "platform/runtime/Files.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,7 @@ extern "C" int fsync(int fd) {
 // A rename is an entry in the folder: until the folder is synced too, a power cut can bring back the old file
 // (or none) after the new one was reported saved.
 TEST(AtomicWriteSync, TheFileIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
-    const fs::path dir = fs::temp_directory_path() / ("gw-sync-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = freshTempFolder("sync");
     target = fs::canonical(dir) / "saveData.sav";
     ASSERT_TRUE(gw::Files::writeAtomic(target, {1, 2, 3}));
     newBytes = {4, 5};
