@@ -1,8 +1,10 @@
 // The scripted player winning the full-length main town, as a player would through the keys: reports how many
 // frames the game took and how long its frames were (mean and longest, the frame's CPU side, with drawing
-// when drawn:1; run drawn:0 alone with --benchmark_filter=drawn:0). The build's own assets are read (run from
-// the build folder, or set GLOOMWICK_BUILD_DIR).
+// when drawn:1; run drawn:0 alone with --benchmark_filter=drawn:0), how many frames took longer than one and
+// two frames of 60 Hz, and the longest time one save held the main thread. The build's own assets are read
+// (run from the build folder, or set GLOOMWICK_BUILD_DIR).
 #include "framework/utils/Random.h"
+#include "game/data/OruGameStats.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
@@ -26,8 +28,8 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
         o.appDir = std::filesystem::path(build ? build : ".") / "app";
         // Drawing at 1280x720 through a software GL takes the run from a minute to hours.
         o.gl = state.range(0) != 0;
-        double longest = 0, total = 0;
-        int frames = 0;
+        double longest = 0, total = 0, longestSave = 0;
+        int frames = 0, over16 = 0, over33 = 0, saves = 0;
         bool won = false;
         {
             AppHarness harness(o);
@@ -38,6 +40,16 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
                 break;
             }
             ScriptedPlayer player(harness, *screen);
+            // A save's main-thread part runs from its first listener to its last.
+            auto saveStart = std::chrono::steady_clock::now();
+            gw::ScopedConnection pre =
+                OruGameStats::onPreSave.add([&] { saveStart = std::chrono::steady_clock::now(); });
+            gw::ScopedConnection post = OruGameStats::onPostSave.add([&] {
+                auto ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - saveStart);
+                longestSave = std::max(longestSave, ms.count());
+                ++saves;
+            });
             auto last = std::chrono::steady_clock::now();
             player.afterFrame = [&](int) {
                 auto now = std::chrono::steady_clock::now();
@@ -46,6 +58,8 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
                 longest = std::max(longest, ms);
                 total += ms;
                 ++frames;
+                over16 += ms > 1000.0 / 60;
+                over33 += ms > 2000.0 / 60;
             };
             won = player.play(60 * 60 * 180);
             if (!won) state.SkipWithError(("not won: " + player.status()).c_str());
@@ -56,6 +70,10 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
         state.counters["gameMinutes"] = frames / 3600.0;
         state.counters["meanFrameMs"] = frames ? total / frames : 0;
         state.counters["longestFrameMs"] = longest;
+        state.counters["framesOver16ms"] = over16;
+        state.counters["framesOver33ms"] = over33;
+        state.counters["saves"] = saves;
+        state.counters["longestSaveMs"] = longestSave;
         state.counters["won"] = won;
     }
 }

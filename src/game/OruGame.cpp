@@ -187,8 +187,12 @@ void OruGame::setupMobileGameInput() {
 }
 
 void OruGame::onHitFullScreenKey() {
-    const bool full = _stage->displayState() == gw::DisplayState::FullScreenInteractive;
-    _stage->setDisplayState(full ? gw::DisplayState::Normal : gw::DisplayState::FullScreenInteractive);
+    toggleFullscreen();
+}
+
+void OruGame::onToggleFullscreen() {
+    // Before the title has read the record there is nothing to keep the choice in.
+    if (OruGameStats::hasLoaded()) OruGameStats::save();
 }
 
 void OruGame::setupControls() {

@@ -58,6 +58,8 @@ protected:
     void setupGameInput();
     void setupMobileGameInput();
     virtual void onHitFullScreenKey();
+    // Kept with the options, so the next load of the record does not switch the display back.
+    void onToggleFullscreen() override;
     virtual void setupReviewPrompt() {}
 
 private:

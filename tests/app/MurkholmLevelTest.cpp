@@ -2,6 +2,7 @@
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/save/FileSaveMethod.h"
+#include "framework/save/SaveManager.h"
 #include "framework/utils/Random.h"
 #include "game/OruGame.h"
 #include "game/data/BuildingStats.h"
@@ -499,6 +500,7 @@ TEST_F(MurkholmLevelTest, CompletingTheTownPlaysTheEndingWithTheWinAlreadyInTheS
 
     // The record as the file holds it, as a run that stopped here would find it: no game to continue, and
     // the town's best rank and time from the game just won.
+    SaveManager::flush();
     auto slots = FileSaveMethod().loadSlots();
     ASSERT_TRUE(slots && slots->size() > 1 && (*slots)[1]);
     auto stored = gw::amfDecodeRecord<OruGameSave>((*slots)[1]->data());

@@ -15,6 +15,7 @@
 #include "game/town/music/OruMusic.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
+#include "platform/runtime/KeyCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,42 @@ TEST_F(OruGameTest, TheFKeyTogglesFullScreenBothWays) {
     harness.tapKey(code("f"));
     harness.frames(20);
     EXPECT_EQ(harness.stage().displayState(), start);
+}
+
+// The title loads the record each time it is entered and puts the display as the record has it: a switch by
+// key that the record did not hear would be undone there.
+TEST_F(OruGameTest, TheDisplayChosenByKeyIsSavedAndKeptWhenTheRecordIsLoadedAgain) {
+    AppHarness harness;
+    ASSERT_TRUE(harness.ready());
+    boot(harness);
+    ASSERT_TRUE(harness.runUntil([] { return PausableScreen::pauseOverlay() != nullptr; }, 300));
+    const gw::DisplayState windowed = harness.stage().displayState();
+    ASSERT_EQ(windowed, gw::DisplayState::Normal);
+    struct Press {
+        const char* what;
+        std::function<void()> press;
+        gw::DisplayState after;
+    };
+    const Press presses[] = {
+        {"F", [&] { harness.tapKey(code("f")); }, gw::DisplayState::FullScreenInteractive},
+        {"Alt+Enter",
+         [&] {
+             gw::KeyEvent e;
+             e.keyCode = gw::keys::ENTER;
+             e.altKey = true;
+             harness.stage().keyDown.dispatch(e);
+             harness.frame();
+         },
+         gw::DisplayState::Normal},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.what);
+        p.press();
+        harness.frames(20);
+        ASSERT_EQ(harness.stage().displayState(), p.after);
+        OruGameStats::load();
+        EXPECT_EQ(harness.stage().displayState(), p.after);
+    }
 }
 
 TEST_F(OruGameTest, TheSharedOverlayGoesWithTheGame) {

@@ -4,6 +4,7 @@
 
 #include "framework/assets/AssetManager.h"
 #include "framework/audio/Audio.h"
+#include "framework/save/SaveManager.h"
 #include "framework/screens/FrameTime.h"
 #include "framework/sequence/ConditionalStep.h"
 #include "platform/runtime/Files.h"
@@ -27,6 +28,8 @@ GameBase::~GameBase() {
     _loopConnections.clear();
     // The screens go before the layers they stand on.
     _screenManager.reset();
+    // However the game ends (its own quit, the window closed), its last save is on disk before it is gone.
+    SaveManager::flush();
     if (base == this) base = nullptr;
 }
 
@@ -150,6 +153,8 @@ void GameBase::onDeactivate() {
     if (Audio::music) Audio::music->pauseLongAudio();
     if (Audio::ambient) Audio::ambient->pauseLongAudio();
     Audio::setMasterVolume(0);
+    // A game in the background may be ended without a word.
+    SaveManager::flush();
 }
 
 void GameBase::onReactivate() {

@@ -12,8 +12,9 @@
 #include <vector>
 
 // The application base: starts the application through its seven start-up steps, owns the screen manager
-// and drives it once per frame, keeps the display layers centred and scaled with the stage, and quiets audio
-// and clocks while the application is inactive. Each build's application class fills the hooks.
+// and drives it once per frame, keeps the display layers centred and scaled with the stage, quiets audio and
+// clocks while the application is inactive, and has every save on disk before it goes to the background or
+// ends. Each build's application class fills the hooks.
 class GameBase : public ResizableStage, public LoginHost {
 public:
     GameBase(double designedWidth, double designedHeight, double maxWidth, double maxHeight,

@@ -81,7 +81,7 @@ void ResizableStage::onAddedToStage() {
         [this](gw::KeyEvent& e) {
             if (e.keyCode != gw::keys::ENTER || !e.altKey) return;
             e.stopPropagation();
-            if (!e.repeat) setFullscreen(!fullscreen());
+            if (!e.repeat) toggleFullscreen();
         },
         FULL_SCREEN_KEY_PRIORITY));
 }
@@ -166,6 +166,11 @@ void ResizableStage::setFullscreen(bool value) {
     auto wanted =
         (value && allowFullScreen) ? gw::DisplayState::FullScreenInteractive : gw::DisplayState::Normal;
     if (wanted != _stage->displayState()) _stage->setDisplayState(wanted);
+}
+
+void ResizableStage::toggleFullscreen() {
+    setFullscreen(!fullscreen());
+    onToggleFullscreen();
 }
 
 double ResizableStage::physWidth() const {

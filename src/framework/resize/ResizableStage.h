@@ -38,6 +38,9 @@ public:
 
     bool fullscreen() const;
     void setFullscreen(bool value);
+    // The player's switch by key (Alt+Enter, and a build's own key): through the setter, then
+    // onToggleFullscreen, so the application class can keep the choice.
+    void toggleFullscreen();
     double physWidth() const;
     virtual void addDebugLine(const std::string& line);
 
@@ -57,6 +60,7 @@ protected:
     virtual void onDeactivate();
     virtual void onStageResize();
     virtual void onScreenSizeSet() {}
+    virtual void onToggleFullscreen() {}
     virtual void updateScales(double width, double height);
     virtual void relayerBlackBars();
 

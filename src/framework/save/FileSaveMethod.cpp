@@ -64,7 +64,20 @@ std::optional<AbstractSaveMethod::Slots> FileSaveMethod::loadSlots() {
 
 bool FileSaveMethod::saveSlots(const Slots& slots) {
     if (!_store) _store.emplace(file());
-    return _store->write(encodeSlots(slots));
+    if (!_store->writable()) {
+        if (!_refusalLogged)
+            gw::logLine("[FileSaveMethod.saveSlots] " + file().string() +
+                        " not written: the earlier file is kept as it was for this run");
+        _refusalLogged = true;
+        return false;
+    }
+    if (!_writer) _writer = std::make_unique<SaveWriter>(file());
+    _writer->submit(encodeSlots(slots));
+    return true;
+}
+
+void FileSaveMethod::flush() {
+    if (_writer) _writer->flush();
 }
 
 bool FileSaveMethod::setAsideSlot(int slotID, const gw::ByteArray& bytes) {

@@ -54,6 +54,10 @@ bool SaveManager::saveToSlot(std::shared_ptr<gw::ByteArray> data, int slotID) {
     return saveAllSlots();
 }
 
+void SaveManager::flush() {
+    if (state().method) state().method->flush();
+}
+
 bool SaveManager::setAsideSlot(int slotID) {
     auto bytes = loadFromSlot(slotID);
     return !bytes || saveMethod().setAsideSlot(slotID, *bytes);

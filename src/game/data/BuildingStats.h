@@ -51,6 +51,10 @@ public:
     void repairLookups();
 
     static void amfMembers(gw::AmfMembers<BuildingStats>& m);
+    // What making one allocates, which a decode pays for each record it makes: the power lookups.
+    static std::size_t amfMadeBytes() {
+        return HAUNTABLE_IDS * sizeof(std::optional<Lookup>) + gw::AmfReadContext::ALLOCATION;
+    }
 
     bool operator==(const BuildingStats&) const = default;
 

@@ -8,6 +8,7 @@
 #include "framework/resize/ResizableStage.h"
 #include "framework/save/SaveManager.h"
 #include "game/data/OruConfig.h"
+#include "game/data/OruSaveRanges.h"
 #include "platform/bytes/AmfRecord.h"
 #include "platform/runtime/Log.h"
 
@@ -15,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -22,8 +24,6 @@ namespace {
 using Usage = OruGameStats::Usage;
 using Record = std::shared_ptr<BuildingStats>;
 
-// The starting ghosts of the four modes (girl, boy, original, puff): always found.
-constexpr int STARTING_GHOSTS[] = {16, 1, 17, 18};
 // Ghost and hauntable ids of every mode fall below this; a report past it is a caller's mistake, not a
 // reason to grow a table.
 constexpr int USAGE_IDS = BuildingStats::HAUNTABLE_IDS;
@@ -39,13 +39,30 @@ constexpr int32_t BEST_RANK = 1, WORST_RANK = 5;
 struct Kept {
     double musicVolume = 1, sfxVolume = 1, speechVolume = 1;
     bool fullscreen = false;
-    // The stored record could be neither read nor kept aside: it is never written over this run.
+    // The stored record, unreadable or damaged, could not be kept aside: it is never written over this run.
     bool saveBlocked = false;
+    // A blocked stretch says so once.
+    bool notSavedLogged = false;
     std::set<std::string> unknownNames;
 };
 Kept& kept() {
     static Kept k;
     return k;
+}
+
+void setSaveBlocked(bool blocked) {
+    if (blocked != kept().saveBlocked) kept().notSavedLogged = false;
+    kept().saveBlocked = blocked;
+}
+
+// Keeps the stored record as it was where the next save cannot reach it; when it cannot be kept, saving stops
+// for the run so that nothing overwrites it.
+void keepRecordAside(int slotID, const std::string& what, const std::string& goesOn) {
+    const bool keptAside = SaveManager::setAsideSlot(slotID);
+    setSaveBlocked(!keptAside);
+    gw::logLine("[OruGameStats.load] the game record " + what + "; " +
+                (keptAside ? "it is kept aside and " + goesOn
+                           : std::string("it cannot be kept aside, so it is not written over in this run")));
 }
 
 bool inRange(int id) {
@@ -59,7 +76,7 @@ void markFound(BuildingStats::Lookup& lookup, int id) {
 }
 
 void markStartingGhosts() {
-    for (int id : STARTING_GHOSTS)
+    for (int id : OruGameStats::STARTING_GHOSTS)
         markFound(OruGameStats::ghostsFoundLookup, id);
 }
 
@@ -76,11 +93,6 @@ void zeroUsage(Usage& list, int first, int last) {
     if (list.size() <= static_cast<std::size_t>(last)) list.resize(last + 1);
     for (int i = first; i <= last; ++i)
         list[i] = 0;
-}
-
-int32_t entriesWithValue(const Usage& list) {
-    return static_cast<int32_t>(
-        std::count_if(list.begin(), list.end(), [](const auto& e) { return e.has_value(); }));
 }
 
 // A stored volume outside 0 to 1 (or not a number) would reach the mixer as it is.
@@ -109,6 +121,8 @@ Record taken(const BuildingStats* stored) {
 struct OruGameStats::Mode {
     struct Building {
         Record* stats;
+        const char* name;
+        BuildingStats* OruGameSave::*saved; // its place in the record
         int people, special;
         bool haunted; // scored, summed, and part of the short game
     };
@@ -124,10 +138,19 @@ struct OruGameStats::Mode {
     uint32_t* bestTime;
     Usage* usage;
     int firstID, lastID; // the hauntable ids of the mode, cleared by a new game
+    const char* usageName;
+    Usage OruGameSave::*savedUsage;
     const bool* achievs; // the mode's achievement switch; null: always evaluated
     std::vector<Building> buildings;
     std::vector<Condition> conditions;
 
+    // The record a new game makes for the building.
+    Record fresh(const Building& b) const {
+        const bool shortGame = OruConfig::SHORT_GAME && type == TYPE_MURKHOLM && b.haunted;
+        auto s = std::make_shared<BuildingStats>(shortGame ? SHORT_GAME_PEOPLE : b.people, b.special);
+        if (shortGame) s->setAtmosphere(SHORT_GAME_ATMOSPHERE);
+        return s;
+    }
     bool hasRecords() const {
         return std::all_of(buildings.begin(), buildings.end(), [](const Building& b) { return *b.stats; });
     }
@@ -153,12 +176,14 @@ const OruGameStats::Mode* OruGameStats::mode(int type) {
          &_hauntableUsage,
          0,
          199,
+         "hauntableUsage",
+         &OruGameSave::hauntableUsage,
          nullptr,
-         {{&museum, 20, 2, true},
-          {&hospital, 20, 2, true},
-          {&theatre, 20, 2, true},
-          {&ship, 20, 3, true},
-          {&clock, 0, 0, false}},
+         {{&museum, "museum", &OruGameSave::museum, 20, 2, true},
+          {&hospital, "hospital", &OruGameSave::hospital, 20, 2, true},
+          {&theatre, "theatre", &OruGameSave::theatre, 20, 2, true},
+          {&ship, "ship", &OruGameSave::ship, 20, 3, true},
+          {&clock, "clock", &OruGameSave::clock, 0, 0, false}},
          {{OruConfig::ACHIEV_GHOST_TOWN, [] { return hasCompletedGame; }},
           {OruConfig::ACHIEV_THE_FRIENDLY_GHOST, [] { return hasCompletedGame && totalJumped == 0; }},
           {OruConfig::ACHIEV_THE_FINAL_CURTAIN, [] { return totalJumped >= 10; }},
@@ -177,8 +202,10 @@ const OruGameStats::Mode* OruGameStats::mode(int type) {
          &_hauntableUsageHolidays,
          200,
          299,
+         "hauntableUsageHolidays",
+         &OruGameSave::hauntableUsageHolidays,
          &OruConfig::HOLIDAYS_ACHIEVS,
-         {{&store, 30, 0, true}},
+         {{&store, "store", &OruGameSave::store, 30, 0, true}},
          {{OruConfig::ACHIEV_HOLIDAYS_NORTH_POLE_GOAL, [] { return hasCompletedGameHolidays; }},
           {OruConfig::ACHIEV_HOLIDAYS_COLD_BLOODED, atmosphereAtLeast(100)},
           {OruConfig::ACHIEV_HOLIDAYS_FROZEN_ASSETS, allPossessed},
@@ -192,8 +219,10 @@ const OruGameStats::Mode* OruGameStats::mode(int type) {
          &_hauntableUsageRetro,
          300,
          399,
+         "hauntableUsageRetro",
+         &OruGameSave::hauntableUsageRetro,
          &OruConfig::RETRO_ACHIEVS,
-         {{&mansion, 30, 0, true}},
+         {{&mansion, "mansion", &OruGameSave::mansion, 30, 0, true}},
          {{OruConfig::ACHIEV_RETRO_HOUSE_HAUNTED, [] { return hasCompletedGameRetro; }},
           {OruConfig::ACHIEV_RETRO_AT_MOST_FEAR, atmosphereAtLeast(100)},
           {OruConfig::ACHIEV_RETRO_FINDERS_KEEPERS, allPossessed},
@@ -207,8 +236,10 @@ const OruGameStats::Mode* OruGameStats::mode(int type) {
          &_hauntableUsageTrain,
          400,
          499,
+         "hauntableUsageTrain",
+         &OruGameSave::hauntableUsageTrain,
          &OruConfig::TRAIN_ACHIEVS,
-         {{&train, 40, 0, true}},
+         {{&train, "train", &OruGameSave::train, 40, 0, true}},
          {{OruConfig::ACHIEV_TRAIN_FULL_STEAM_AHEAD, [] { return hasCompletedGameTrain; }},
           {OruConfig::ACHIEV_TRAIN_FRIGHT_TRAIN, atmosphereAtLeast(100)},
           {OruConfig::ACHIEV_TRAIN_STOPPING_AT_ALL, allPossessed},
@@ -247,11 +278,8 @@ void OruGameStats::reportHauntableUsage(int hauntableID) {
 void OruGameStats::reset() {
     const Mode* m = mode(gameType);
     if (!m) return;
-    for (const Mode::Building& b : m->buildings) {
-        bool shortGame = OruConfig::SHORT_GAME && gameType == TYPE_MURKHOLM && b.haunted;
-        *b.stats = std::make_shared<BuildingStats>(shortGame ? SHORT_GAME_PEOPLE : b.people, b.special);
-        if (shortGame) (*b.stats)->setAtmosphere(SHORT_GAME_ATMOSPHERE);
-    }
+    for (const Mode::Building& b : m->buildings)
+        *b.stats = m->fresh(b);
     zeroUsage(*m->usage, m->firstID, m->lastID);
     if (gameType == TYPE_MURKHOLM) {
         _ghostUsage.clear();
@@ -333,20 +361,58 @@ void OruGameStats::updateFigures() {
     });
 }
 
+bool OruGameStats::checkLoaded(OruGameSave& rec, const std::vector<gw::AmfMemberNote>& notes) {
+    // The records the game knows by name; what the decode could not set in them is put right with the rest.
+    std::map<const void*, std::string> owners = {{&rec, ""}};
+    auto unfit = [&notes](const void* record) {
+        OruSaveRanges::Members members;
+        for (const gw::AmfMemberNote& n : notes)
+            if (n.record == record && !n.unknown) members.insert(n.member);
+        return members;
+    };
+    OruSaveRanges::Lines lines;
+    for (int type = TYPE_MURKHOLM; type <= TYPE_TRAIN; ++type) {
+        const Mode* m = mode(type);
+        for (const Mode::Building& b : m->buildings) {
+            BuildingStats* stored = rec.*b.saved;
+            if (!stored || owners.count(stored)) continue;
+            owners[stored] = b.name;
+            OruSaveRanges::checkBuilding(*stored, b.name, {b.people, b.special, type == TYPE_TRAIN},
+                                         unfit(stored), lines);
+        }
+        OruSaveRanges::checkUsage(rec.*m->savedUsage, m->usageName, m->firstID, m->lastID, lines);
+    }
+    OruSaveRanges::checkRecord(rec, unfit(&rec), lines);
+    for (const gw::AmfMemberNote& n : notes) {
+        auto owner = owners.find(n.record);
+        if (owner != owners.end() && !n.unknown) continue;
+        const std::string of = owner != owners.end() ? owner->second : n.className;
+        lines.push_back("[OruGameStats.load] " + (of.empty() ? n.member : of + "." + n.member) +
+                        (n.unknown ? " is no member of its record; it is skipped"
+                                   : " holds a value its type cannot take"));
+    }
+    for (const std::string& line : lines)
+        gw::logLine(line);
+    return lines.empty();
+}
+
 void OruGameStats::load() {
+    _loaded = true;
     auto bytes = SaveManager::loadFromSlot(saveSlotID);
     if (!bytes) return;
     std::string error;
-    auto rec = gw::amfDecodeRecord<OruGameSave>(bytes->data(), &error);
+    std::vector<gw::AmfMemberNote> notes;
+    auto rec = gw::amfDecodeRecord<OruGameSave>(bytes->data(), &error, notes);
+    // The title saves right after it loads: a record it cannot read, or could read only in part, must not be
+    // replaced unseen.
     if (!rec) {
-        // The title saves right after it loads: a record it cannot read must not be replaced unseen.
-        bool keptAside = SaveManager::setAsideSlot(saveSlotID);
-        kept().saveBlocked = !keptAside;
-        gw::logLine("[OruGameStats.load] the game record cannot be read (" + error + "); " +
-                    (keptAside ? "it is kept aside and a new record starts"
-                               : "it cannot be kept aside, so it is not written over in this run"));
+        keepRecordAside(saveSlotID, "cannot be read (" + error + ")", "a new record starts");
         return;
     }
+    if (checkLoaded(*rec, notes))
+        setSaveBlocked(false);
+    else
+        keepRecordAside(saveSlotID, "was damaged", "what could be read of it goes on");
 
     museum = taken(rec->museum);
     hospital = taken(rec->hospital);
@@ -361,9 +427,8 @@ void OruGameStats::load() {
     ghostsFoundLookup = rec->ghostsFoundLookup;
     markStartingGhosts();
 
+    // The ghost types steered so far in this run stay as they are: the ones of the stored table are not new.
     _ghostUsage = rec->ghostUsage;
-    // Ghost types steered before the continue still count toward the ten.
-    _ghostsUsed = entriesWithValue(_ghostUsage);
     _hauntableUsage = rec->hauntableUsage;
     _hauntableUsageHolidays = rec->hauntableUsageHolidays;
     _hauntableUsageRetro = rec->hauntableUsageRetro;
@@ -373,19 +438,24 @@ void OruGameStats::load() {
                            rec->hasStartedTrain};
     for (int type = TYPE_MURKHOLM; type <= TYPE_TRAIN; ++type) {
         const Mode* m = mode(type);
-        // A game whose buildings are not in the record cannot be continued.
-        *m->started = stored[type - 1] && m->hasRecords() && !*m->completed;
+        *m->started = stored[type - 1] && !*m->completed;
+        if (!*m->started) continue;
+        // A record of an older writer, from before some of the mode's buildings: those start as in a new
+        // game.
+        for (const Mode::Building& b : m->buildings) {
+            if (*b.stats) continue;
+            *b.stats = m->fresh(b);
+            gw::logLine("[OruGameStats.load] the record holds no " + std::string(b.name) +
+                        "; it starts as in a new game");
+        }
     }
 
     setVolume(Audio::music.get(), kept().musicVolume, rec->musicVolume);
     setVolume(Audio::sfx.get(), kept().sfxVolume, rec->sfxVolume);
     setVolume(Audio::speech.get(), kept().speechVolume, rec->speechVolume);
 
-    double scale = rec->uiScale;
-    // -1 is the record's "none"; a scale that is not a positive number is treated the same.
-    if (scale == -1 || !std::isfinite(scale) || scale <= 0)
-        scale = ControlManager::isSimpleControls ? 0.94 : 1;
-    setUIScale(scale);
+    // -1 is the record's "none".
+    setUIScale(rec->uiScale == -1 ? (ControlManager::isSimpleControls ? 0.94 : 1) : rec->uiScale);
 
     kept().fullscreen = rec->fullscreen;
     if (ResizableStage::resizableStage) ResizableStage::resizableStage->setFullscreen(rec->fullscreen);
@@ -451,7 +521,11 @@ bool OruGameStats::save() {
     bool stored = false;
     std::string error;
     if (kept().saveBlocked) {
-        gw::logLine("[OruGameStats.save] not saved: the unreadable game record is kept as it was");
+        if (!kept().notSavedLogged)
+            gw::logLine(
+                "[OruGameStats.save] not saved: the damaged game record is kept as it was; no save is "
+                "written in this run");
+        kept().notSavedLogged = true;
     } else if (auto bytes = gw::amfEncodeRecord(rec, &error)) {
         stored = SaveManager::saveToSlot(std::make_shared<gw::ByteArray>(std::move(*bytes)), saveSlotID);
     } else {
@@ -529,6 +603,7 @@ void OruGameStats::resetRun() {
     _hauntableUsageRetro.clear();
     _hauntableUsageTrain.clear();
     _uiScale = 0.9;
+    _loaded = false;
     _achievTimeout.clear();
     kept() = Kept{};
 }

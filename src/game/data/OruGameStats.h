@@ -4,6 +4,7 @@
 #include "game/data/OruGameSave.h"
 #include "platform/signal/Signal.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@ public:
     static constexpr uint32_t NO_TIME = 4294967295u;
     // Ghosts found in the main town once it is complete.
     static constexpr int GHOSTS_TO_FIND = 10;
+    // The starting ghosts of the four modes (girl, boy, original, puff): always found.
+    static constexpr std::array<int, 4> STARTING_GHOSTS = {16, 1, 17, 18};
 
     using Usage = OruGameSave::Usage;
 
@@ -84,10 +87,14 @@ public:
     static int32_t rankOf(int32_t total, int32_t used, double factor);
 
     // The game record in slot saveSlotID. A record that cannot be read is set aside and the game goes on
-    // from what it holds in memory.
+    // from what it holds in memory. A member of the record that is out of its range, of the wrong type or
+    // unknown takes its default with a log line naming it, and the record is set aside as it was.
     static void load();
     // False when the record could not be stored.
     static bool save();
+    // Whether the run has read the record yet (the title does at once): before that, a save would write the
+    // start values over the stored game.
+    static bool hasLoaded() { return _loaded; }
     // Writes a game just completed at once, so that a crash before the final screen's save cannot lose the
     // win: the record holds the best rank and time and can no longer be continued. The completed flags stay
     // set in memory until that next save, since the ending's achievement check still reads them.
@@ -108,10 +115,13 @@ private:
     // The per-mode table; null for any other game type.
     static const Mode* mode(int type);
     static void unlockAchiev(const std::string& achiev, bool completed);
+    // Puts every member of a decoded record in its range; false when any was not, or `notes` had any.
+    static bool checkLoaded(OruGameSave& rec, const std::vector<gw::AmfMemberNote>& notes);
 
     static inline int32_t _ghostsUsed = 0;
     static inline Usage _ghostUsage, _hauntableUsage, _hauntableUsageHolidays, _hauntableUsageRetro,
         _hauntableUsageTrain;
     static inline double _uiScale = 0.9;
+    static inline bool _loaded = false;
     static inline std::map<std::string, int> _achievTimeout;
 };

@@ -11,13 +11,16 @@ std::optional<AmfDocument> decodeAt(const uint8_t* data, std::size_t size, std::
     // The budget keeps a decode to a small multiple of its input; a machine that cannot give even that much
     // still gets a failure, not an abort.
     try {
-        AmfDocument doc{std::make_shared<AmfHeap>(), {}};
+        AmfDocument doc;
+        doc.heap = std::make_shared<AmfHeap>();
         AmfReader reader(data, size, *doc.heap, budget);
         if (!reader.read(doc.value)) {
             if (error) *error = reader.error();
             return std::nullopt;
         }
         used = reader.position();
+        doc.notes = std::move(reader.notes());
+        doc.notesDropped = reader.notesDropped();
         return doc;
     } catch (const std::bad_alloc&) {
         if (error) *error = "out of memory while decoding " + std::to_string(size) + " bytes";

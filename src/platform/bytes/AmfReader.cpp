@@ -386,10 +386,12 @@ bool AmfReader::readTraits(uint32_t h, const Traits*& out) {
     if (entry->cls) {
         // A record class resolves each name to its member once; the names themselves are not kept.
         entry->resolved.reserve(n);
+        entry->names.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
             std::string_view member;
             if (!name(member) || !charge(textCost(member.size()))) return false;
             entry->resolved.push_back(entry->cls->member(member));
+            entry->names.push_back(member);
         }
     } else {
         auto t = std::make_shared<AmfTraits>();
@@ -407,10 +409,25 @@ bool AmfReader::readTraits(uint32_t h, const Traits*& out) {
     return append(_traits, std::move(entry));
 }
 
-bool AmfReader::setMember(void* record, const RecordMember* m, const AmfValue& v) {
-    if (!m) return true; // a member the class no longer has is skipped
-    m->read(record, v, _ctx);
+void AmfReader::note(const RecordClass& cls, const void* record, std::string_view member, bool unknown) {
+    for (const AmfMemberNote& n : _notes)
+        if (n.record == record && n.member == member) return;
+    if (_notes.size() >= AmfDocument::MAX_NOTES) {
+        ++_notesDropped;
+        return;
+    }
+    _notes.push_back({record, std::string(cls.shortName()), std::string(member), unknown});
+}
+
+bool AmfReader::setMember(const RecordClass& cls, void* record, const RecordMember* m, std::string_view name,
+                          const AmfValue& v) {
+    if (!m) {
+        note(cls, record, name, true); // a member the class no longer has is skipped
+        return true;
+    }
+    bool fits = m->read(record, v, _ctx);
     if (_ctx.failed) return fail(_ctx.error);
+    if (!fits) note(cls, record, name, false);
     return true;
 }
 
@@ -449,10 +466,12 @@ template <class F> void store(char* field, F value) {
             store(field, d);
             break;
         case S::INT:
-            store(field, AmfValue(d).toInt32());
+            if (!amf_detail::wholeWithin(d, INT32_MIN, INT32_MAX)) return false; // the general way notes it
+            store(field, static_cast<int32_t>(d));
             break;
         case S::UINT:
-            store(field, AmfValue(d).toUint32());
+            if (!amf_detail::wholeWithin(d, 0, UINT32_MAX)) return false;
+            store(field, static_cast<uint32_t>(d));
             break;
         default:
             store(field, d != 0);
@@ -473,6 +492,7 @@ template <class F> void store(char* field, F value) {
             store(field, i);
             break;
         case S::UINT:
+            if (i < 0) return false;
             store(field, static_cast<uint32_t>(i));
             break;
         default:
@@ -490,16 +510,19 @@ template <class F> void store(char* field, F value) {
 }
 
 bool AmfReader::readRecord(const Traits& t, AmfValue& out) {
+    // What its constructor allocates is paid before it is made.
+    if (!charge(t.cls->madeBytes())) return false;
     void* record = t.cls->create(_heap);
     if (!chargeHeap()) return false;
     out = AmfValue::record(t.cls, record);
     if (!remember(out)) return false;
-    for (const RecordMember* m : t.resolved) {
+    for (std::size_t i = 0; i < t.resolved.size(); ++i) {
+        const RecordMember* m = t.resolved[i];
         if (m && m->scalar() != RecordMember::Scalar::NONE) {
             if (setScalarInPlace(record, *m)) continue;
         }
         AmfValue v;
-        if (!value(v) || !setMember(record, m, v)) return false;
+        if (!value(v) || !setMember(*t.cls, record, m, t.names[i], v)) return false;
     }
     if (t.dynamic) {
         for (;;) {
@@ -507,7 +530,7 @@ bool AmfReader::readRecord(const Traits& t, AmfValue& out) {
             if (!name(key)) return false;
             if (key.empty()) break;
             AmfValue v;
-            if (!value(v) || !setMember(record, t.cls->member(key), v)) return false;
+            if (!value(v) || !setMember(*t.cls, record, t.cls->member(key), key, v)) return false;
         }
     }
     return true;

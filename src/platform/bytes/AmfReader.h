@@ -31,6 +31,10 @@ public:
     const std::string& error() const { return _error; }
     // The memory the decode has taken so far, as charged to its budget.
     std::size_t charged() const { return _budget - _ctx.budget; }
+    // The members its records could not take so far (each record's member once, at most
+    // AmfDocument::MAX_NOTES), and how many more there were.
+    std::vector<AmfMemberNote>& notes() { return _notes; }
+    std::size_t notesDropped() const { return _notesDropped; }
 
     // The budget the convenience decoders give a stream of `size` bytes: what the largest legitimate graphs
     // need with room to spare, and a small multiple of the input for any stream.
@@ -52,7 +56,8 @@ private:
         std::shared_ptr<const AmfTraits> traits; // for generic objects only
         const RecordClass* cls = nullptr;
         std::vector<const RecordMember*>
-            resolved; // per sealed member, null when the class has no such member
+            resolved;                        // per sealed member, null when the class has no such member
+        std::vector<std::string_view> names; // of a record class's sealed members, in the input
     };
 
     bool value(AmfValue& out);
@@ -98,7 +103,9 @@ private:
     bool readByteArray(AmfValue& out);
     bool readVector(AmfValue& out, AmfValue::Type kind);
     bool readDictionary(AmfValue& out);
-    bool setMember(void* record, const RecordMember* m, const AmfValue& v);
+    bool setMember(const RecordClass& cls, void* record, const RecordMember* m, std::string_view name,
+                   const AmfValue& v);
+    void note(const RecordClass& cls, const void* record, std::string_view member, bool unknown);
 
     const uint8_t* _begin;
     const uint8_t* _p;
@@ -127,6 +134,8 @@ private:
     std::vector<std::unique_ptr<Traits>> _traits; // entries stay put while nested objects add more
     int _depth = 0;
     std::string _error;
+    std::vector<AmfMemberNote> _notes;
+    std::size_t _notesDropped = 0;
 };
 
 } // namespace gw

@@ -19,10 +19,12 @@
 // A decoded record and everything it points to live as long as the returned pointer; records refer to each
 // other with plain pointers, so a graph may have cycles and one object stays one object. Decoding makes each
 // record with its defaults and sets the members present in the stream by name; a member the stream lacks
-// keeps its default, one the class lacks is skipped, an integer fills a real and a real an integer, and a
-// value that fits no member type leaves the default. Writers of records decide who owns them; the writer only
-// follows the pointers. A decode pays for each record's size and for what it copies into it from its budget,
-// so a record's default constructor should not allocate (what it allocates is not seen).
+// keeps its default, one the class lacks is skipped, an integer fills a real and a whole real an integer, and
+// a value that fits no member type leaves the default; the decode notes each member skipped or left so
+// (AmfDocument::notes). Writers of records decide who owns them; the writer only follows the pointers. A
+// decode pays for each record's size and for what it copies into it from its budget; a record whose default
+// constructor allocates says how much with `static std::size_t amfMadeBytes()`, which each record made pays
+// too.
 //
 // Member types: bool, int32_t, uint32_t, double, std::string, std::optional<X> (null is none), a registered
 // record R* (null allowed), std::vector<X> (an AMF3 vector: int, uint and double vectors for those element
@@ -87,8 +89,14 @@ template <> struct AmfField<bool> {
 
 template <> struct AmfField<int32_t> {
     static bool read(int32_t& out, const AmfValue& v, AmfReadContext&) {
-        if (!v.isNumber()) return false;
-        out = v.toInt32();
+        if (v.type() == AmfValue::Type::INTEGER) {
+            out = v.asInteger();
+            return true;
+        }
+        if (v.type() != AmfValue::Type::DOUBLE ||
+            !amf_detail::wholeWithin(v.asNumber(), INT32_MIN, INT32_MAX))
+            return false;
+        out = static_cast<int32_t>(v.asNumber());
         return true;
     }
     static void write(int32_t i, AmfWriter& w, int) { w.writeInt(i); }
@@ -97,8 +105,13 @@ template <> struct AmfField<int32_t> {
 
 template <> struct AmfField<uint32_t> {
     static bool read(uint32_t& out, const AmfValue& v, AmfReadContext&) {
-        if (!v.isNumber()) return false;
-        out = v.toUint32();
+        if (v.type() == AmfValue::Type::INTEGER && v.asInteger() >= 0) {
+            out = static_cast<uint32_t>(v.asInteger());
+            return true;
+        }
+        if (v.type() != AmfValue::Type::DOUBLE || !amf_detail::wholeWithin(v.asNumber(), 0, UINT32_MAX))
+            return false;
+        out = static_cast<uint32_t>(v.asNumber());
         return true;
     }
     static void write(uint32_t i, AmfWriter& w, int) { w.writeInt(i); }
@@ -227,8 +240,11 @@ template <class Map> bool readDictionary(Map& out, const AmfValue& v, AmfReadCon
     for (const auto& [key, value] : d->entries) {
         K k{};
         V x{};
-        if (!AmfField<K>::read(k, key, ctx)) continue;
-        AmfField<V>::read(x, value, ctx);
+        if (!AmfField<K>::read(k, key, ctx)) {
+            ++ctx.misfits;
+            continue;
+        }
+        if (!AmfField<V>::read(x, value, ctx)) ++ctx.misfits;
         out.insert_or_assign(std::move(k), std::move(x));
     }
     return true;
@@ -264,10 +280,9 @@ requires(!amf_detail::IsOptional<X>::value && !amf_detail::IsPair<X>::value) str
                                             : vec->kind == AmfValue::Type::VECTOR_OBJECT ? &vec->objects
                                                                                          : nullptr;
         for (std::size_t i = 0; i < n; ++i) {
-            if (held)
-                AmfField<X>::read(out[i], (*held)[i], ctx);
-            else
-                AmfField<X>::read(out[i], vec->at(i), ctx);
+            if (!(held ? AmfField<X>::read(out[i], (*held)[i], ctx)
+                       : AmfField<X>::read(out[i], vec->at(i), ctx)))
+                ++ctx.misfits;
         }
         return true;
     }
@@ -299,7 +314,7 @@ template <class X> struct AmfField<std::vector<std::optional<X>>> {
             if (!ctx.chargeList(vec->size(), sizeof(std::optional<X>))) return false;
             out.resize(vec->size());
             for (std::size_t i = 0; i < vec->size(); ++i)
-                AmfField<std::optional<X>>::read(out[i], vec->at(i), ctx);
+                if (!AmfField<std::optional<X>>::read(out[i], vec->at(i), ctx)) ++ctx.misfits;
             return true;
         }
         const AmfArray* arr = v.asArray();
@@ -318,11 +333,12 @@ template <class X> struct AmfField<std::vector<std::optional<X>>> {
         if (!ctx.chargeList(n + arr->associative.size(), sizeof(std::optional<X>))) return false;
         out.resize(n);
         for (std::size_t i = 0; i < arr->dense.size(); ++i)
-            AmfField<std::optional<X>>::read(out[i], arr->dense[i], ctx);
+            if (!AmfField<std::optional<X>>::read(out[i], arr->dense[i], ctx)) ++ctx.misfits;
         for (const auto& [key, value] : arr->associative) {
             std::size_t i;
-            if (key && amf_detail::decimalIndex(*key, i))
-                AmfField<std::optional<X>>::read(out[i], value, ctx);
+            if (key && amf_detail::decimalIndex(*key, i) &&
+                !AmfField<std::optional<X>>::read(out[i], value, ctx))
+                ++ctx.misfits;
         }
         return true;
     }
@@ -369,8 +385,11 @@ template <class K, class V> struct AmfField<std::vector<std::pair<K, V>>> {
         if (!d || !ctx.chargeList(d->entries.size(), sizeof(std::pair<K, V>))) return false;
         for (const auto& [key, value] : d->entries) {
             std::pair<K, V> e{};
-            if (!AmfField<K>::read(e.first, key, ctx)) continue;
-            AmfField<V>::read(e.second, value, ctx);
+            if (!AmfField<K>::read(e.first, key, ctx)) {
+                ++ctx.misfits;
+                continue;
+            }
+            if (!AmfField<V>::read(e.second, value, ctx)) ++ctx.misfits;
             out.push_back(std::move(e));
         }
         return true;
@@ -394,8 +413,9 @@ template <class T, class F> class FieldMember final : public RecordMember {
 public:
     FieldMember(std::string name, F T::*field, int flags)
         : RecordMember(std::move(name)), _field(field), _flags(flags) {}
-    void read(void* record, const AmfValue& v, AmfReadContext& ctx) const override {
-        AmfField<F>::read(static_cast<T*>(record)->*_field, v, ctx);
+    bool read(void* record, const AmfValue& v, AmfReadContext& ctx) const override {
+        const std::size_t misfits = ctx.misfits;
+        return AmfField<F>::read(static_cast<T*>(record)->*_field, v, ctx) && ctx.misfits == misfits;
     }
     void write(const void* record, AmfWriter& w) const override {
         AmfField<F>::write(static_cast<const T*>(record)->*_field, w, _flags);
@@ -410,9 +430,12 @@ template <class T, class F, class Get, class Set> class PropertyMember final : p
 public:
     PropertyMember(std::string name, Get get, Set set, int flags)
         : RecordMember(std::move(name)), _get(get), _set(set), _flags(flags) {}
-    void read(void* record, const AmfValue& v, AmfReadContext& ctx) const override {
+    bool read(void* record, const AmfValue& v, AmfReadContext& ctx) const override {
+        const std::size_t misfits = ctx.misfits;
         F x{};
-        if (AmfField<F>::read(x, v, ctx)) (static_cast<T*>(record)->*_set)(std::move(x));
+        if (!AmfField<F>::read(x, v, ctx)) return false;
+        (static_cast<T*>(record)->*_set)(std::move(x));
+        return ctx.misfits == misfits;
     }
     void write(const void* record, AmfWriter& w) const override {
         AmfField<F>::write((static_cast<const T*>(record)->*_get)(), w, _flags);
@@ -473,7 +496,10 @@ template <class T> const RecordClass& ClassAliases::registerRecord(const std::st
     AmfMembers<T> members;
     T::amfMembers(members);
     auto factory = [](AmfHeap& heap) -> void* { return heap.make<T>(); };
-    return add(std::make_unique<RecordClass>(alias, std::type_index(typeid(T)), factory, members.take()));
+    std::size_t made = 0;
+    if constexpr (requires { T::amfMadeBytes(); }) made = T::amfMadeBytes();
+    return add(
+        std::make_unique<RecordClass>(alias, std::type_index(typeid(T)), factory, members.take(), made));
 }
 
 // The root value as a record of type T, sharing ownership of its whole graph; null (and the reason in
@@ -498,6 +524,14 @@ std::shared_ptr<T> amfDecodeRecord(const uint8_t* data, std::size_t size, std::s
 template <class T>
 std::shared_ptr<T> amfDecodeRecord(const std::vector<uint8_t>& data, std::string* error = nullptr) {
     return amfDecodeRecord<T>(data.data(), data.size(), error);
+}
+// The same, and what its records could not take from the stream (see AmfDocument::notes).
+template <class T>
+std::shared_ptr<T> amfDecodeRecord(const std::vector<uint8_t>& data, std::string* error,
+                                   std::vector<AmfMemberNote>& notes) {
+    auto doc = amfDecode(data.data(), data.size(), error);
+    if (doc) notes = std::move(doc->notes);
+    return recordFrom<T>(doc, error);
 }
 // The same within an explicit memory budget (see AmfReader::compressedBudget for inflated files).
 template <class T>

@@ -309,10 +309,23 @@ private:
     std::size_t _bytes = 0;
 };
 
-// A decoded value together with the heap that owns what it refers to.
+// A member of a decoded record that the stream held but could not set: a name its class lacks (skipped), or a
+// value that its member's type cannot hold, even as a number converted (the member keeps its default).
+struct AmfMemberNote {
+    const void* record = nullptr;
+    std::string className; // the last part of the class alias
+    std::string member;
+    bool unknown = false;
+};
+
+// A decoded value together with the heap that owns what it refers to, and what its records could not take.
 struct AmfDocument {
     std::shared_ptr<AmfHeap> heap;
     AmfValue value;
+    // At most MAX_NOTES, each one once; `notesDropped` counts the others.
+    std::vector<AmfMemberNote> notes;
+    std::size_t notesDropped = 0;
+    static constexpr std::size_t MAX_NOTES = 64;
 };
 
 } // namespace gw

@@ -5,8 +5,9 @@
 namespace gw {
 
 RecordClass::RecordClass(std::string alias, std::type_index type, Factory factory,
-                         std::vector<std::unique_ptr<RecordMember>> members)
-    : _alias(std::move(alias)), _type(type), _factory(factory), _members(std::move(members)) {
+                         std::vector<std::unique_ptr<RecordMember>> members, std::size_t madeBytes)
+    : _alias(std::move(alias)), _type(type), _factory(factory), _members(std::move(members)),
+      _madeBytes(madeBytes) {
     auto traits = std::make_shared<AmfTraits>();
     traits->className = _alias;
     for (const auto& m : _members) {
@@ -14,6 +15,12 @@ RecordClass::RecordClass(std::string alias, std::type_index type, Factory factor
         traits->members.push_back(m->name());
     }
     _traits = std::move(traits);
+}
+
+std::string_view RecordClass::shortName() const {
+    std::string_view a = _alias;
+    std::size_t dot = a.rfind('.');
+    return dot == std::string_view::npos ? a : a.substr(dot + 1);
 }
 
 const RecordMember* RecordClass::member(std::string_view name) const {

@@ -22,6 +22,9 @@ struct AmfReadContext {
     std::size_t budget = 0;
     bool failed = false;
     std::string error;
+    // Values inside a member (list entries, dictionary keys and values) that fit no element: the member they
+    // belong to is noted as not fitting.
+    std::size_t misfits = 0;
 
     // The allocator's own share of each block it hands out, and what a map adds to each entry.
     static constexpr std::size_t ALLOCATION = 16;
@@ -43,6 +46,14 @@ struct AmfReadContext {
     bool chargeText(std::size_t n) { return n <= 15 || charge(n + 1 + ALLOCATION); }
 };
 
+namespace amf_detail {
+// A real stands for an integer member only when it is one in the member's range: what a conversion would make
+// of 1e300, 2.5 or NaN is no value a writer of that member had.
+inline bool wholeWithin(double d, double least, double most) {
+    return d >= least && d <= most && d == static_cast<double>(static_cast<int64_t>(d));
+}
+} // namespace amf_detail
+
 // One member of a record class: reads its field from a decoded value and writes it.
 class RecordMember {
 public:
@@ -52,8 +63,9 @@ public:
     explicit RecordMember(std::string name) : _name(std::move(name)) {}
     virtual ~RecordMember() = default;
     const std::string& name() const { return _name; }
-    // A value that does not fit the field leaves the field at its default.
-    virtual void read(void* record, const AmfValue& value, AmfReadContext& ctx) const = 0;
+    // A value that does not fit the field leaves the field at its default; false then, and false too when a
+    // value inside it fit none of its elements.
+    virtual bool read(void* record, const AmfValue& value, AmfReadContext& ctx) const = 0;
     virtual void write(const void* record, AmfWriter& out) const = 0;
 
     Scalar scalar() const { return _scalar; }
@@ -75,10 +87,14 @@ private:
 class RecordClass {
 public:
     using Factory = void* (*)(AmfHeap&);
+    // `madeBytes`: what making one record allocates beyond its own size (its default constructor's lists).
     RecordClass(std::string alias, std::type_index type, Factory factory,
-                std::vector<std::unique_ptr<RecordMember>> members);
+                std::vector<std::unique_ptr<RecordMember>> members, std::size_t madeBytes = 0);
 
     const std::string& alias() const { return _alias; }
+    // The alias's last part, as a short name in messages.
+    std::string_view shortName() const;
+    std::size_t madeBytes() const { return _madeBytes; }
     std::type_index type() const { return _type; }
     void* create(AmfHeap& heap) const { return _factory(heap); }
     const std::vector<std::unique_ptr<RecordMember>>& members() const { return _members; }
@@ -93,6 +109,7 @@ private:
     std::vector<std::unique_ptr<RecordMember>> _members;
     std::unordered_map<std::string_view, const RecordMember*> _byName;
     std::shared_ptr<const AmfTraits> _traits;
+    std::size_t _madeBytes;
 };
 
 // The names under which the runtime's own types travel.

@@ -5,11 +5,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -24,6 +26,15 @@ fs::path& appOverride() {
 fs::path& storageOverride() {
     static fs::path p;
     return p;
+}
+
+// A rename lives in its folder: the folder goes to disk too, or a power cut can bring the old file back.
+// A file system that cannot sync a folder (EINVAL) keeps its renames its own way.
+bool syncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    return ::close(fd) == 0 && ok;
 }
 } // namespace
 
@@ -173,33 +184,37 @@ std::optional<Bytes> Files::readAll(const fs::path& p) {
     return data;
 }
 
-bool Files::writeAtomic(const fs::path& p, const Bytes& data) {
+bool Files::writeAtomic(const fs::path& p, const Bytes& data, std::string* error) {
+    auto failed = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        else
+            logLine("[Files.writeAtomic] " + why);
+        return false;
+    };
     std::error_code ec;
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
     fs::path tmp = p;
     tmp += ".tmp";
     {
         std::FILE* f = std::fopen(tmp.c_str(), "wb");
-        if (!f) {
-            logLine("[Files.writeAtomic] cannot open " + tmp.string());
-            return false;
-        }
+        if (!f) return failed("cannot open " + tmp.string());
         bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
         // On disk before the rename, so a power cut cannot leave a renamed but empty file.
         ok = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0 && ok;
         ok = std::fclose(f) == 0 && ok;
         if (!ok) {
-            logLine("[Files.writeAtomic] cannot write " + tmp.string());
             fs::remove(tmp, ec);
-            return false;
+            return failed("cannot write " + tmp.string());
         }
     }
     fs::rename(tmp, p, ec);
     if (ec) {
-        logLine("[Files.writeAtomic] cannot replace " + p.string() + ": " + ec.message());
+        const std::string why = "cannot replace " + p.string() + ": " + ec.message();
         fs::remove(tmp, ec);
-        return false;
+        return failed(why);
     }
+    if (!syncFolder(p.parent_path())) return failed("cannot sync the folder of " + p.string());
     return true;
 }
 

@@ -28,9 +28,10 @@ public:
     static std::string percentDecode(std::string_view s);
 
     static std::optional<Bytes> readAll(const std::filesystem::path& p);
-    // Writes to a temporary file beside the target and renames it over the target, so a crash leaves either
-    // the old or the new file, never half of one.
-    static bool writeAtomic(const std::filesystem::path& p, const Bytes& data);
+    // Writes to a temporary file beside the target, syncs it, renames it over the target and syncs the
+    // folder, so a crash or a power cut leaves either the old or the new file, never half of one. A failure
+    // is logged, or put in `error` when one is given.
+    static bool writeAtomic(const std::filesystem::path& p, const Bytes& data, std::string* error = nullptr);
     static bool exists(const std::filesystem::path& p);
     static bool createDirectories(const std::filesystem::path& p);
     static std::vector<std::filesystem::path> list(const std::filesystem::path& dir);

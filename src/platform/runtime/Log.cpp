@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace gw {
 
@@ -12,6 +13,12 @@ std::vector<LogCapture*>& captures() {
     return list;
 }
 
+// Lines come from worker threads too (the save writer): one at a time, whole.
+std::mutex& logMutex() {
+    static std::mutex m;
+    return m;
+}
+
 std::atomic<bool>& debugShown() {
     static std::atomic<bool> shown{false};
     return shown;
@@ -19,6 +26,7 @@ std::atomic<bool>& debugShown() {
 } // namespace
 
 void logLine(std::string_view line) {
+    std::lock_guard<std::mutex> lock(logMutex());
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     for (auto* c : captures())
         c->_lines.emplace_back(line);
@@ -29,6 +37,7 @@ void debugLine(std::string_view line) {
         logLine(line);
         return;
     }
+    std::lock_guard<std::mutex> lock(logMutex());
     for (auto* c : captures())
         c->_lines.emplace_back(line);
 }
@@ -38,17 +47,21 @@ void showDebugLines(bool show) {
 }
 
 LogCapture::LogCapture() {
+    std::lock_guard<std::mutex> lock(logMutex());
     captures().push_back(this);
 }
 LogCapture::~LogCapture() {
+    std::lock_guard<std::mutex> lock(logMutex());
     std::erase(captures(), this);
 }
 
 std::vector<std::string> LogCapture::lines() const {
+    std::lock_guard<std::mutex> lock(logMutex());
     return _lines;
 }
 
 bool LogCapture::contains(std::string_view text) const {
+    std::lock_guard<std::mutex> lock(logMutex());
     return std::any_of(_lines.begin(), _lines.end(),
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }

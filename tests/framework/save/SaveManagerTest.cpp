@@ -30,7 +30,9 @@ protected:
         SaveManager::setSaveMethod(std::make_unique<FileSaveMethod>());
     }
     fs::path saveFile() const { return storage / "saveData.sav"; }
+    // The file as the writer leaves it once every save handed to it is done.
     std::vector<uint8_t> fileBytes() const {
+        SaveManager::flush();
         std::string s = contentOf(saveFile());
         return std::vector<uint8_t>(s.begin(), s.end());
     }
@@ -54,9 +56,11 @@ TEST_F(SaveSlots, AFirstSaveWritesTheWholeListWithTheEmptySlotZero) {
 
 TEST_F(SaveSlots, EachSaveReplacesTheFileWholeAndTheNextRunReadsIt) {
     SaveManager::saveToSlot(bytes({1}), 1);
+    SaveManager::flush();
     std::string first = contentOf(saveFile());
     fs::create_hard_link(saveFile(), storage / "before");
     SaveManager::saveToSlot(bytes({2, 2}), 1);
+    SaveManager::flush();
 
     // A new file was renamed over the old one: the old file's content is untouched, never rewritten in place.
     EXPECT_EQ(contentOf(storage / "before"), first);
@@ -82,6 +86,7 @@ TEST_F(SaveSlots, ADamagedFileIsSetAsideAndNeverWrittenOver) {
         {"not an array", std::string("\x06\x05hi", 4)},
     };
     for (const auto& c : cases) {
+        SaveManager::flush();
         fs::remove_all(storage);
         fs::create_directories(storage);
         put(saveFile(), c.content);
@@ -96,6 +101,7 @@ TEST_F(SaveSlots, ADamagedFileIsSetAsideAndNeverWrittenOver) {
         EXPECT_EQ(contentOf(storage / "saveData.sav.damaged"), c.content) << c.what;
     }
 
+    SaveManager::flush();
     put(saveFile(), "damaged again");
     newRun();
     SaveManager::loadFromSlot(1);
@@ -139,6 +145,7 @@ TEST_F(SaveSlots, KeepsTheListUnderItsLocation) {
     SaveManager::reset();
     SaveManager::setSaveMethod(std::make_unique<FileSaveMethod>("other"));
     SaveManager::saveToSlot(bytes({1}), 2);
+    SaveManager::flush();
     EXPECT_TRUE(fs::exists(storage / "other.sav"));
     EXPECT_FALSE(fs::exists(saveFile()));
 

@@ -296,7 +296,7 @@ TEST_F(AchievementConditions, ANameTheServiceDoesNotKnowIsSkippedWithOneLogLine)
     EXPECT_EQ(lines, 1);
 }
 
-TEST_F(AchievementConditions, GhostTypesSteeredBeforeAContinueStillCountTowardTen) {
+TEST_F(AchievementConditions, AfterAContinueInANewRunOnlyGhostTypesNewToTheTableCountTowardTen) {
     newGame(S::TYPE_MURKHOLM);
     S::hasStartedGame = true;
     for (int g = 1; g <= 7; ++g)
@@ -308,11 +308,12 @@ TEST_F(AchievementConditions, GhostTypesSteeredBeforeAContinueStillCountTowardTe
     S::gameType = S::TYPE_MURKHOLM;
     S::load();
     ASSERT_TRUE(S::hasStartedGame);
-    for (int g : {2, 8, 9}) // one steered before, two new
+    for (int g : {2, 8, 9, 10}) // one steered before, three new
         S::reportGhostUsage(g);
     S::updateAchievements(true);
     EXPECT_EQ(service->timesSent("nextOfKin"), 0);
-    S::reportGhostUsage(10);
+    for (int g = 11; g <= 17; ++g)
+        S::reportGhostUsage(g);
     S::updateAchievements(true);
     EXPECT_EQ(service->timesSent("nextOfKin"), 1);
 }

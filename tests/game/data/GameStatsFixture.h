@@ -42,6 +42,7 @@ protected:
     }
     // The record in the game's slot as the file holds it (read through a fresh run of the slots).
     std::shared_ptr<OruGameSave> storedRecord() const {
+        SaveManager::flush();
         FileSaveMethod method;
         auto slots = method.loadSlots();
         if (!slots || slots->size() <= 1 || !(*slots)[1]) return nullptr;

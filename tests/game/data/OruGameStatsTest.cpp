@@ -250,8 +250,9 @@ TEST_F(GameStatsTest, TheScaleSignalsOnEverySetAndAStoredNoneFollowsTheControlSc
     const Case cases[] = {
         {-1, true, 0.94},
         {-1, false, 1},
-        {1.2, true, 1.2},
-        {0.8, false, 0.8},
+        {0.92, true, 0.92},
+        {0.9, false, 0.9},
+        {1.2, true, 0.94}, // past the options' steps: none
         {std::numeric_limits<double>::quiet_NaN(), false, 1},
         {0, true, 0.94},
     };
@@ -330,19 +331,24 @@ TEST_F(GameStatsTest, ACompletedModeIsNeitherContinuedNorStoredAsStarted) {
     EXPECT_TRUE(S::hasStartedGameTrain);
 }
 
-TEST_F(GameStatsTest, AModeStoredAsStartedWithoutItsBuildingsCannotBeContinued) {
+TEST_F(GameStatsTest, AModeStoredAsStartedWithoutItsBuildingsIsContinuedWithThemAsInANewGame) {
     BuildingStats store(30, 0), museum(20, 2);
+    museum.people = museum.regular = 7;
     OruGameSave rec;
     rec.store = &store;
     rec.museum = &museum; // the town lacks the other four
     rec.hasStarted = rec.hasStartedHolidays = rec.hasStartedRetro = true;
     storeRecord(rec);
     S::load();
-    EXPECT_FALSE(S::hasStartedGame);
+    EXPECT_TRUE(S::hasStartedGame);
     EXPECT_TRUE(S::hasStartedGameHolidays);
-    EXPECT_FALSE(S::hasStartedGameRetro);
-    ASSERT_TRUE(S::museum);
-    EXPECT_FALSE(S::hospital);
+    EXPECT_TRUE(S::hasStartedGameRetro);
+    EXPECT_FALSE(S::hasStartedGameTrain);
+    ASSERT_TRUE(S::museum && S::hospital && S::mansion);
+    EXPECT_EQ(S::museum->people, 7);
+    EXPECT_EQ(S::hospital->people, 20);
+    EXPECT_EQ(S::mansion->people, 30);
+    EXPECT_FALSE(S::train);
 }
 
 TEST_F(GameStatsTest, ALoadReplacesTheBuildingRecordsAndLeavesMissingOnesEmpty) {

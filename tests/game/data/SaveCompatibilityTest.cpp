@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
+
 using S = OruGameStats;
 
 namespace {
@@ -203,13 +209,17 @@ TEST_F(GameStatsTest, AnOlderRecordTakesTheDefaultsOfWhatItLacks) {
 
 TEST_F(GameStatsTest, WritingAndReadingBackKeepsEveryMember) {
     BuildingStats b[8];
+    // What each building holds in a new game (people, special): every count stays within it.
+    const std::pair<int, int> holds[8] = {{20, 2}, {20, 2}, {20, 2}, {20, 3},
+                                          {0, 0},  {30, 0}, {30, 0}, {40, 0}};
     for (int i = 0; i < 8; ++i) {
         BuildingStats& s = b[i];
-        s = BuildingStats(20 + i, i % 3);
+        const auto [people, special] = holds[i];
+        s = BuildingStats(people - std::min(i % 3, people - special), special);
         s.time = 4000000000u + i;
-        s.scared = 1 + i;
-        s.jumped = 2 + i;
-        s.killed = i % 2;
+        s.scared = std::min(1 + i, people);
+        s.jumped = std::min(2 + i, people);
+        s.killed = std::min(i % 2, special);
         s.hauntablesTotal = 10 + i;
         s.hauntsTotal = 30 + i;
         s.rank = 1 + i % 5;
@@ -317,6 +327,7 @@ TEST_F(GameStatsTest, NumbersThatFitNoMemberNeverBecomeAWrongRankOrVolume) {
     a.number(nan).number(7).number(std::numeric_limits<double>::infinity()).number(1e300);
     storeRecordBytes(a.bytes);
     S::load();
+    EXPECT_EQ(S::ghostsFound, 1);
     EXPECT_EQ(S::bestRankMurkholm, S::NO_RANK);
     EXPECT_EQ(S::bestRankHolidays, S::NO_RANK);
     EXPECT_EQ(S::bestRankRetro, S::NO_RANK);
@@ -327,4 +338,244 @@ TEST_F(GameStatsTest, NumbersThatFitNoMemberNeverBecomeAWrongRankOrVolume) {
     EXPECT_EQ(stored->musicVolume, 1);
     EXPECT_EQ(stored->sfxVolume, 1);
     EXPECT_EQ(stored->uiScale, 1);
+}
+
+namespace {
+const std::vector<std::string> BUILDING_MEMBERS = {"time",
+                                                   "people",
+                                                   "regular",
+                                                   "special",
+                                                   "scared",
+                                                   "jumped",
+                                                   "killed",
+                                                   "hauntsUsed",
+                                                   "hauntablesPossessed",
+                                                   "hauntablesTotal",
+                                                   "atmosphere",
+                                                   "hauntsTotal",
+                                                   "rank",
+                                                   "hauntsMovedLookup",
+                                                   "hauntablesPossessedLookup"};
+
+// A main-town game half played, every number written as a real so that any value can stand in any member,
+// with `path` ("museum.people", "ghostsFound") holding `value` instead: the museum has lost five of its
+// people and two of its kinds were moved and one possessed; ghosts 3 and 5 were found.
+std::vector<uint8_t> halfPlayedTown(const std::string& path, double value) {
+    struct Building {
+        const char* name;
+        std::vector<double> counts; // the numbers of BUILDING_MEMBERS, in order
+        bool played;
+    };
+    const Building buildings[] = {
+        {"museum", {60000, 15, 13, 2, 3, 2, 0, 2, 1, 30, 40, 90, 0}, true},
+        {"hospital", {0, 20, 18, 2, 0, 0, 0, 0, 0, 0, 0.01, 0, 0}, false},
+        {"theatre", {0, 20, 18, 2, 0, 0, 0, 0, 0, 0, 0.01, 0, 0}, false},
+        {"ship", {0, 20, 17, 3, 0, 0, 0, 0, 0, 0, 0.01, 0, 0}, false},
+        {"clock", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.01, 0, 0}, false},
+    };
+    auto number = [&](Amf3Stream& a, const std::string& at, double base) {
+        a.number(at == path ? value : base);
+    };
+    Amf3Stream a;
+    a.object(OruGameSave::ALIAS,
+             {"museum", "hospital", "theatre", "ship", "clock", "ghostsFound", "hasStarted", "musicVolume",
+              "sfxVolume", "speechVolume", "uiScale", "bestRankMurkholm", "ghostsFoundLookup"});
+    bool first = true;
+    for (const Building& b : buildings) {
+        if (first)
+            a.object(BuildingStats::ALIAS, BUILDING_MEMBERS);
+        else
+            a.objectWithTraits(1);
+        first = false;
+        for (std::size_t i = 0; i < b.counts.size(); ++i)
+            number(a, std::string(b.name) + "." + BUILDING_MEMBERS[i], b.counts[i]);
+        if (b.played) {
+            a.array(0).text("15").boolean(true).text("35").boolean(true).endNamed();
+            a.array(0).text("15").boolean(true).endNamed();
+        } else {
+            a.array(0).endNamed();
+            a.array(0).endNamed();
+        }
+    }
+    number(a, "ghostsFound", 3);
+    a.boolean(true);
+    number(a, "musicVolume", 0.5);
+    number(a, "sfxVolume", 0.5);
+    number(a, "speechVolume", 0.5);
+    number(a, "uiScale", 0.96);
+    number(a, "bestRankMurkholm", 3);
+    a.array(0).text("3").boolean(true).text("5").boolean(true).endNamed();
+    return a.bytes;
+}
+
+// The number a path names in a record.
+double valueAt(const OruGameSave& rec, const std::string& path) {
+    const std::map<std::string, std::function<double(const OruGameSave&)>> game = {
+        {"ghostsFound", [](const OruGameSave& r) { return r.ghostsFound; }},
+        {"musicVolume", [](const OruGameSave& r) { return r.musicVolume; }},
+        {"sfxVolume", [](const OruGameSave& r) { return r.sfxVolume; }},
+        {"speechVolume", [](const OruGameSave& r) { return r.speechVolume; }},
+        {"uiScale", [](const OruGameSave& r) { return r.uiScale; }},
+        {"bestRankMurkholm", [](const OruGameSave& r) { return r.bestRankMurkholm; }},
+    };
+    if (auto it = game.find(path); it != game.end()) return it->second(rec);
+    const std::string name = path.substr(0, path.find('.')), member = path.substr(path.find('.') + 1);
+    const std::map<std::string, BuildingStats*> buildings = {{"museum", rec.museum},
+                                                             {"hospital", rec.hospital},
+                                                             {"theatre", rec.theatre},
+                                                             {"ship", rec.ship},
+                                                             {"clock", rec.clock}};
+    const BuildingStats& b = *buildings.at(name);
+    const std::map<std::string, double> counts = {
+        {"time", b.time},
+        {"people", b.people},
+        {"regular", b.regular},
+        {"special", b.special},
+        {"scared", b.scared},
+        {"jumped", b.jumped},
+        {"killed", b.killed},
+        {"hauntsUsed", b.hauntsUsed},
+        {"hauntablesPossessed", b.hauntablesPossessed},
+        {"hauntablesTotal", b.hauntablesTotal},
+        {"atmosphere", b.atmosphere()},
+        {"hauntsTotal", b.hauntsTotal},
+        {"rank", b.rank},
+    };
+    return counts.at(member);
+}
+} // namespace
+
+// What a number out of its member's range would do in play: a building that can never empty, a bar past its
+// end, a screen scaled out of sight, an allocation that aborts. Each takes its default, a count what the
+// building holds, with one log line naming it, and the record that held it is kept aside.
+TEST_F(GameStatsTest, EachMemberOutOfItsRangeTakesItsDefaultWithALogLineNamingIt) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* path;
+        double stored;
+        double loaded;
+    };
+    const Case cases[] = {
+        {"museum.people", -1, 15},              // its regular and special people
+        {"museum.people", 268435455, 15},       //
+        {"museum.people", 1e300, 15},           // no int at all
+        {"museum.people", 2.5, 15},             //
+        {"museum.regular", 1e6, 13},            // its people less its special ones
+        {"museum.regular", -1, 13},             //
+        {"museum.special", 3, 2},               // its people less its regular ones
+        {"museum.special", -1, 2},              //
+        {"museum.scared", -1, 0},               //
+        {"museum.jumped", 21, 0},               // more than ever lived there
+        {"museum.killed", 3, 0},                // more than its special people
+        {"museum.hauntsUsed", -1, 2},           // what its lookups hold
+        {"museum.hauntsUsed", 1e9, 2},          //
+        {"museum.hauntablesPossessed", 501, 1}, //
+        {"museum.hauntablesTotal", -5, 0},      //
+        {"museum.hauntsTotal", 1e9, 0},         //
+        {"museum.rank", 6, 0},                  //
+        {"museum.time", -1, 0},                 //
+        {"museum.atmosphere", nan, 0.01},       //
+        {"museum.atmosphere", inf, 0.01},       //
+        {"museum.atmosphere", -inf, 0.01},      //
+        {"museum.atmosphere", -3e9, 0.01},      //
+        {"museum.atmosphere", 250, 0.01},       //
+        {"ship.people", -1, 20},                //
+        {"ship.special", 4, 3},                 //
+        {"clock.people", 1, 0},                 // nobody lives in the clock tower
+        {"clock.regular", 4, 0},                //
+        {"ghostsFound", -1, 3},                 // the starting ghost and the two found
+        {"ghostsFound", 11, 3},                 //
+        {"ghostsFound", 1e300, 3},              //
+        {"musicVolume", 1.5, 1},                //
+        {"sfxVolume", -0.5, 1},                 //
+        {"speechVolume", nan, 1},               //
+        {"uiScale", 1e300, 1},                  // the scale a run without one takes
+        {"uiScale", 0.5, 1},                    //
+        {"uiScale", -2, 1},                     //
+        {"bestRankMurkholm", 6, S::NO_RANK},    //
+        {"bestRankMurkholm", -1, S::NO_RANK},   //
+    };
+    {
+        // The record as it is loads without a word and keeps its numbers.
+        storeRecordBytes(halfPlayedTown("", 0));
+        gw::LogCapture log;
+        S::load();
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        ASSERT_TRUE(S::museum);
+        EXPECT_EQ(S::museum->people, 15);
+        EXPECT_EQ(S::ghostsFound, 3);
+        EXPECT_DOUBLE_EQ(S::uiScale(), 0.96);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << " " << c.stored);
+        std::filesystem::remove_all(storage);
+        std::filesystem::create_directories(storage);
+        const auto bytes = halfPlayedTown(c.path, c.stored);
+        storeRecordBytes(bytes);
+        gw::LogCapture log;
+        S::load();
+        int named = 0;
+        for (const std::string& line : log.lines())
+            if (line.find("[OruGameStats.load]") == 0 &&
+                line.find(std::string(c.path) + " ") != std::string::npos)
+                ++named;
+        EXPECT_EQ(named, 1) << ::testing::PrintToString(log.lines());
+        ASSERT_TRUE(S::save());
+        auto stored = storedRecord();
+        ASSERT_TRUE(stored);
+        EXPECT_DOUBLE_EQ(valueAt(*stored, c.path), c.loaded);
+        // The rest of the record is as it was.
+        if (std::string(c.path) != "museum.people") {
+            EXPECT_EQ(stored->museum->people, 15);
+        }
+        EXPECT_TRUE(stored->hasStarted);
+        std::string kept = contentOf(storage / "saveData.sav.slot1.damaged");
+        EXPECT_EQ(std::vector<uint8_t>(kept.begin(), kept.end()), bytes);
+    }
+}
+
+// The train's record holds its four cars' atmospheres packed into one number while a train game saves: that
+// number is the train screen's to check as it unpacks it.
+TEST_F(GameStatsTest, TheTrainsPackedAtmosphereIsNotTakenForAnAtmosphere) {
+    newGame(S::TYPE_TRAIN);
+    S::train->setAtmosphere(100100100.5);
+    S::hasStartedGameTrain = true;
+    S::save();
+    newRun();
+    gw::LogCapture log;
+    S::load();
+    EXPECT_TRUE(log.lines().empty());
+    ASSERT_TRUE(S::train);
+    EXPECT_DOUBLE_EQ(S::train->atmosphere(), 100100100.5);
+}
+
+// A record of an older writer, from before the theatre, the ship and the clock tower: its game goes on, with
+// those buildings as a new game makes them.
+TEST_F(GameStatsTest, AStartedGameWhoseRecordLacksBuildingsIsStillContinued) {
+    Amf3Stream a;
+    a.object(OruGameSave::ALIAS, {"museum", "hospital", "ghostsFound", "hasStarted"});
+    a.object(BuildingStats::ALIAS, {"people", "regular", "special", "scared"});
+    a.integer(15).integer(13).integer(2).integer(5);
+    a.objectWithTraits(1);
+    a.integer(20).integer(18).integer(2).integer(0);
+    a.integer(2).boolean(true);
+    storeRecordBytes(a.bytes);
+    S::gameType = S::TYPE_MURKHOLM;
+    S::load();
+    EXPECT_TRUE(S::hasStartedGame);
+    ASSERT_TRUE(S::museum && S::theatre && S::ship && S::clock);
+    EXPECT_EQ(S::museum->people, 15);
+    EXPECT_EQ(S::theatre->people, 20);
+    EXPECT_EQ(S::ship->special, 3);
+    EXPECT_EQ(S::clock->people, 0);
+    EXPECT_FALSE(S::store) << "a mode never started has no records";
+    S::save();
+    EXPECT_TRUE(storedRecord()->hasStarted);
+
+    // A mode just completed is no longer started, whatever the record says.
+    newRun();
+    S::hasCompletedGame = true;
+    S::load();
+    EXPECT_FALSE(S::hasStartedGame);
 }

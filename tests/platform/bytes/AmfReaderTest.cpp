@@ -357,3 +357,72 @@ TEST_F(Records, RepeatedNamesAndFarSparseIndicesStopAtTheBudget) {
     B once = cat({{0x10, 0x01, 0x00}, longStr(n, 't')});
     EXPECT_TRUE(amfDecode(once));
 }
+
+namespace {
+// One test.Sample whose only member is `member`, holding `value`.
+B sampleWith(const std::string& member, const B& value) {
+    return cat({{0x0A, 0x13}, str("test.Sample"), str(member), value});
+}
+B real(double d) {
+    B b{0x05};
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    for (int i = 7; i >= 0; --i)
+        b.push_back(static_cast<uint8_t>(bits >> (i * 8)));
+    return b;
+}
+} // namespace
+
+// A reader of stored records must hear of what the stream held but could not be set: the name the class
+// lacks, and the value its member cannot hold (even where a conversion would give some number).
+TEST_F(Records, EveryMemberTheStreamCannotSetIsNotedWithItsRecord) {
+    struct Case {
+        const char* what;
+        B bytes;
+        const char* member; // null: nothing to note
+        bool unknown;
+    };
+    const Case cases[] = {
+        {"an integer for an int", sampleWith("count", {0x04, 0x05}), nullptr, false},
+        {"a whole real for an int", sampleWith("count", real(2147483647.0)), nullptr, false},
+        {"the largest uint as a real", sampleWith("big", real(4294967295.0)), nullptr, false},
+        {"a name the class lacks", sampleWith("cuont", {0x04, 0x05}), "cuont", true},
+        {"a text for an int", sampleWith("count", cat({{0x06}, str("x")})), "count", false},
+        {"a fraction for an int", sampleWith("count", real(2.5)), "count", false},
+        {"a real past every int", sampleWith("count", real(1e300)), "count", false},
+        {"not a number for an int", sampleWith("count", real(std::nan(""))), "count", false},
+        {"a negative real for a uint", sampleWith("big", real(-1.0)), "big", false},
+        {"a record of another class", sampleWith("where", {0x0A, 0x00}), "where", false},
+        {"a list element of another class",
+         sampleWith("points", cat({{0x10, 0x03, 0x00}, str("test.Point"), {0x0A, 0x00}})), "points", false},
+        {"an element that is no number",
+         sampleWith("ints", cat({{0x09, 0x05, 0x01, 0x04, 0x01, 0x06}, str("a")})), "ints", false},
+        {"a dictionary value that is no number",
+         sampleWith("frameLabels", cat({{0x11, 0x03, 0x00, 0x06}, str("go"), {0x06}, str("x")})),
+         "frameLabels", false},
+        {"a dynamic member the class lacks",
+         cat({{0x0A, 0x0B}, str("test.Sample"), str("extra"), {0x03, 0x01}}), "extra", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        auto doc = amfDecode(c.bytes, &error);
+        ASSERT_TRUE(doc) << error;
+        Sample* s = doc->value.asRecord<Sample>();
+        ASSERT_TRUE(s);
+        if (!c.member) {
+            EXPECT_TRUE(doc->notes.empty());
+            continue;
+        }
+        ASSERT_EQ(doc->notes.size(), 1u);
+        const AmfMemberNote& note = doc->notes[0];
+        EXPECT_EQ(note.record, s);
+        EXPECT_EQ(note.className, "Sample");
+        EXPECT_EQ(note.member, c.member);
+        EXPECT_EQ(note.unknown, c.unknown);
+    }
+    // The member that did not fit keeps its default.
+    auto fraction = amfDecodeRecord<Sample>(sampleWith("count", real(2.5)));
+    ASSERT_TRUE(fraction);
+    EXPECT_EQ(fraction->count, 7);
+}

@@ -19,19 +19,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Sets the entry once; true when it was not set before.
-bool markOnce(BuildingStats::Lookup& lookup, int id) {
-    if (id < 0) return false;
-    if (int(lookup.size()) <= id) lookup.resize(id + 1);
-    if (lookup[id].value_or(false)) return false;
-    lookup[id] = true;
-    return true;
-}
-
-} // namespace
-
 GhostHauntingAction::GhostHauntingAction(HauntedObject* hauntable)
     : hauntable(hauntable), accelX(OruConfig::TARGETING_30_FPS ? 22 : 18),
       accelY(OruConfig::TARGETING_30_FPS ? 22 : 18) {
@@ -61,9 +48,7 @@ void GhostHauntingAction::start() {
     if (OruConfig::TOUCH_CONTROLS && b) b->tightenCamera();
     if (_ghost && Audio::sfx) Audio::sfx->playShortAudioFile(_ghost->possessSound);
     _startCount = 0;
-    if (b && b->stats &&
-        markOnce(b->stats->hauntablesPossessedLookup, hauntable->hauntableData().hauntableID))
-        ++b->stats->hauntablesPossessed;
+    if (b && b->stats) b->stats->markHauntablePossessed(hauntable->hauntableData().hauntableID);
     GhostAction::start();
 }
 
@@ -149,8 +134,7 @@ void GhostHauntingAction::act() {
                     _moving = true;
                     if (data.moveSound && !data.moveSound->empty() && Audio::sfx)
                         Audio::sfx->playLongAudioFile("sfx/hauntables/" + *data.moveSound + ".mp3");
-                    if (b && b->stats && markOnce(b->stats->hauntsMovedLookup, data.hauntableID))
-                        ++b->stats->hauntsUsed;
+                    if (b && b->stats) b->stats->markHauntMoved(data.hauntableID);
                 }
             } else if (_moving) {
                 _moving = false;
@@ -245,12 +229,7 @@ bool GhostHauntingAction::firePower(int index, const HauntPower& power) {
     _hauntCountdown = std::max(0, power.length * 2 - 2);
     _haunting = _hauntCountdown > 0;
     const HauntableData& data = hauntable->hauntableData();
-    if (b && b->stats) {
-        auto& used = b->stats->hauntsUsedLookup;
-        if (int(used.size()) <= data.hauntableID) used.resize(data.hauntableID + 1);
-        if (!used[data.hauntableID]) used[data.hauntableID] = BuildingStats::Lookup{};
-        if (markOnce(*used[data.hauntableID], power.powerID)) ++b->stats->hauntsUsed;
-    }
+    if (b && b->stats) b->stats->markHauntUsed(data.hauntableID, power.powerID);
     auto* triggers = b ? dynamic_cast<HauntTriggers*>(b->specials.get()) : nullptr;
     size_t count = data.powers.size();
     if (index == 0) {
