@@ -68,4 +68,7 @@ private:
     std::unique_ptr<BuildingStats> _stats;
     gw::TimerHandle _irisTimer, _nextTimer;
     bool _leaving = false;
+    // A press of next or back held when the step moved on by the player's doing: the key that possessed or
+    // used the power is bound to them too, and its release is not the new step's next or back.
+    bool _nextSpent = false, _backSpent = false;
 };

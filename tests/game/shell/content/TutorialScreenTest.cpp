@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "framework/control/ControlManager.h"
+#include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "game/data/BuildingStats.h"
 #include "game/screens/TutorialSteps.h"
@@ -12,6 +14,9 @@
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
 #include "platform/display/MeshBatch.h"
+#include "platform/gameinput/FakeGamepad.h"
+
+#include <string>
 
 namespace {
 
@@ -143,4 +148,66 @@ TEST_F(TutorialScreenTest, WhilePausedTheFilmIsHiddenAndItsControlsDoNothing) {
     EXPECT_EQ(t.tutorialStep, 2);
     harness->frame();
     EXPECT_TRUE(t.tutorialPlayer->graphic->visible());
+}
+
+TEST_F(TutorialScreenTest, APressThatDoesWhatAStepWaitsForMovesOnOneStepOnly) {
+    // The keys and buttons that do a waiting step's deed are bound to next or back as well: S possesses and
+    // is next, D uses the first power and is back, and the pad's A and B do the same. Each is held for a
+    // normal press; its release is not the new step's next or back.
+    struct Input {
+        const char* name;
+        bool pad;
+        const char* possessKey;
+        gw::GamepadButton possessButton;
+        const char* powerKey;
+        gw::GamepadButton powerButton;
+    };
+    using B = gw::GamepadButton;
+    for (const Input& in :
+         {Input{"keyboard", false, "s", B::A, "d", B::B}, Input{"pad", true, "", B::A, "", B::B}}) {
+        SCOPED_TRACE(in.name);
+        MurkholmTutorialScreen& t = start();
+        auto hold = [&](const char* key, B button, bool down) {
+            if (in.pad) return harness->gamepad().set(button, down);
+            const uint32_t code = KeyboardControlManager::keyToKeyCode(key);
+            down ? harness->keyDown(code) : harness->keyUp(code);
+        };
+        // The first use of a device only switches the icons to it.
+        hold("down", B::DpadDown, true);
+        harness->frame();
+        hold("down", B::DpadDown, false);
+        harness->frames(30);
+        nextTo(t, 5);
+        Hauntable* chair = objects(t)->hauntableList.front();
+        ghost()->position.x = chair->position.x;
+        ghost()->position.y = chair->position.y;
+        ghost()->velocity.x = ghost()->velocity.y = 0;
+        harness->frames(5);
+
+        struct Deed {
+            int waitsAt, movesTo;
+            const char* key;
+            B button;
+        };
+        for (const Deed& d :
+             {Deed{5, 6, in.possessKey, in.possessButton}, Deed{8, 9, in.powerKey, in.powerButton}}) {
+            SCOPED_TRACE(d.waitsAt);
+            nextTo(t, d.waitsAt);
+            ASSERT_EQ(t.tutorialStep, d.waitsAt);
+            hold(d.key, d.button, true);
+            harness->frames(8);
+            ASSERT_EQ(t.tutorialStep, d.movesTo);
+            const gw::SoundChannel* line = t.lineSound.get();
+            ASSERT_NE(line, nullptr);
+            hold(d.key, d.button, false);
+            harness->frames(30);
+            EXPECT_EQ(t.tutorialStep, d.movesTo);
+            // Its line was not started again by a step away and straight back.
+            EXPECT_EQ(t.lineSound.get(), line);
+        }
+        EXPECT_TRUE(ghost()->haunting);
+        harness.reset();
+        GhostManager::instance().destroyGhosts();
+        resetGameState();
+    }
 }
