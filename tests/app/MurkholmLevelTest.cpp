@@ -1,3 +1,5 @@
+#include "framework/apis/API.h"
+#include "framework/apis/LocalAchievements.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/save/FileSaveMethod.h"
@@ -73,10 +75,12 @@ protected:
             o.width = 320;
             o.height = 180;
         }
+        o.storageDir = storageDir;
         harness = std::make_unique<AppHarness>(o);
         ASSERT_TRUE(harness->ready());
         // Straight into the level, as the title's continue would lead there.
-        harness->boot<ScreenGame>([] {
+        harness->boot<ScreenGame>([this] {
+            if (beforeLevel) beforeLevel();
             OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
             OruGameStats::load();
             if (!OruGameStats::hasStartedGame) OruGameStats::reset();
@@ -116,6 +120,9 @@ protected:
 
     bool withCheats = false;
     fs::path cheatsAppDir;
+    fs::path storageDir; // empty: a fresh one for each boot
+    // Runs once the game has started up, before the level is made (services).
+    std::function<void()> beforeLevel;
     std::unique_ptr<AppHarness> harness;
     MurkholmGameScreen* screen = nullptr;
 };
@@ -475,4 +482,151 @@ TEST_F(MurkholmLevelTest, ALevelClosedWithTheApplicationLeavesNothingOfItselfRea
     EXPECT_EQ(Building::sky, nullptr);
     EXPECT_EQ(Building::ground, nullptr);
     EXPECT_EQ(ghost()->building, nullptr);
+}
+
+namespace {
+
+// Each case boots its own level: from a save it made before, or ending at a moment of its own.
+class MurkholmLevelBootTest : public MurkholmLevelTest {
+protected:
+    void SetUp() override {}
+    void TearDown() override {
+        MurkholmLevelTest::TearDown();
+        if (!storageDir.empty()) fs::remove_all(storageDir);
+    }
+    MurkholmGameScreen* level() const { return dynamic_cast<MurkholmGameScreen*>(harness->currentScreen()); }
+    static void emptyTheTown() {
+        for (BuildingStats* b : {OruGameStats::museum.get(), OruGameStats::hospital.get(),
+                                 OruGameStats::theatre.get(), OruGameStats::ship.get()})
+            b->people = 0;
+        OruGameStats::ghostsFound = OruGameStats::GHOSTS_TO_FIND;
+    }
+    bool reachesTheEnding() {
+        return harness->runUntil(
+            [&] { return dynamic_cast<MurkholmEndingScreen*>(harness->currentScreen()) != nullptr; }, 300);
+    }
+};
+
+} // namespace
+
+TEST_F(MurkholmLevelBootTest, ALevelThatEndsWhileAnOpeningOfTheIrisIsDueStillReachesTheEnding) {
+    struct Case {
+        const char* name;
+        bool cheatKey;      // ended with the cheat key, not by an emptied town
+        double framesUntil; // milliseconds per frame until the level ends
+        bool switchFirst;   // into the theatre first
+        std::function<bool(MurkholmGameScreen&, int frame)> ends;
+    };
+    const double frame = 1000.0 / 60;
+    // The building is in and the iris still shut: the first opening is due half a second after entering.
+    auto inAndShut = [](MurkholmGameScreen& l, int) {
+        return !l.isLoadingBuilding && l.hud->iris->radius() <= 0 && !l.hud->irisingIn;
+    };
+    const Case cases[] = {
+        {"the first iris", false, frame, false, inAndShut},
+        {"the cheat key before the first iris", true, frame, false, inAndShut},
+        // Long frames: the half second passes while the building loads, and the iris opens once it is in.
+        {"the opening put off by a slow load", false, 100, false,
+         [](MurkholmGameScreen& l, int f) {
+             return l.isLoadingBuilding && f * 100 > GameScreen::FIRST_IRIS_MS + 100;
+         }},
+        {"the short iris after a switch", false, frame, true,
+         [](MurkholmGameScreen& l, int) {
+             return l.currentBuilding == l.theatre.get() && !l.isLoadingBuilding && !l.hud->irisingIn;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.reset();
+        GhostManager::instance().destroyGhosts();
+        withCheats = c.cheatKey;
+        ASSERT_NO_FATAL_FAILURE(boot());
+        if (c.switchFirst) {
+            ASSERT_TRUE(harness->runUntil(
+                [&] {
+                    return level() && level()->isRunning && !level()->isLoadingBuilding &&
+                           level()->hud->iris->radius() >= 1500;
+                },
+                300));
+            Ghost* g = GhostManager::instance().currentGhost;
+            g->position.x = level()->clockTower->camBounds.right() - 40;
+            g->velocity.x = 0;
+        }
+        int running = 0;
+        bool ready = false;
+        for (int i = 0; i < 300 && !ready; ++i) {
+            harness->frame(c.framesUntil);
+            MurkholmGameScreen* l = level();
+            running = l && l->isRunning ? running + 1 : 0;
+            ready = running > 0 && c.ends(*l, running);
+        }
+        ASSERT_TRUE(ready);
+        if (c.cheatKey)
+            harness->tapKey(KeyboardControlManager::keyToKeyCode("enter"));
+        else
+            emptyTheTown();
+        EXPECT_TRUE(reachesTheEnding());
+    }
+}
+
+TEST_F(MurkholmLevelBootTest, AGameSavedCompleteButNotYetFinishedContinuesIntoTheEnding) {
+    // The last person's leaving saved the game, and the application closed before its iris had shut.
+    storageDir = freshTempFolder("ending");
+    {
+        AppHarness::Options o;
+        o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+        o.storageDir = storageDir;
+        AppHarness first(o);
+        ASSERT_TRUE(first.ready());
+        first.boot<ScreenGame>([] {
+            OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+            OruGameStats::reset();
+            OruGameStats::hasStartedGame = true;
+            emptyTheTown();
+            OruGameStats::save();
+            return std::make_unique<PausableScreen>();
+        });
+        first.frames(3);
+    }
+    GhostManager::instance().destroyGhosts();
+    ASSERT_NO_FATAL_FAILURE(boot());
+    ASSERT_TRUE(reachesTheEnding());
+    EXPECT_TRUE(OruGameStats::hasCompletedGame);
+}
+
+TEST_F(MurkholmLevelBootTest, AContinuedGameEarnsNoAwardOfTheWholeTownWhileItsBuildingsComeBack) {
+    // A game in which every building has one object never possessed and one haunt never used.
+    storageDir = freshTempFolder("awards");
+    ASSERT_NO_FATAL_FAILURE(boot());
+    ASSERT_TRUE(
+        harness->runUntil([&] { return level() && level()->isRunning && !level()->isLoadingBuilding; }));
+    for (BuildingStats* b : {OruGameStats::museum.get(), OruGameStats::hospital.get(),
+                             OruGameStats::theatre.get(), OruGameStats::ship.get()}) {
+        ASSERT_GT(b->hauntablesTotal, 1);
+        ASSERT_GT(b->hauntsTotal, 1);
+        b->hauntablesPossessed = b->hauntablesTotal - 1;
+        b->hauntsUsed = b->hauntsTotal - 1;
+    }
+    ASSERT_TRUE(OruGameStats::save());
+    harness.reset();
+    GhostManager::instance().destroyGhosts();
+
+    std::shared_ptr<LocalAchievements> awards;
+    beforeLevel = [&] {
+        awards = std::make_shared<LocalAchievements>();
+        for (const auto& a : OruConfig::ACHIEVEMENTS)
+            awards->addAchievement(std::string(a.name));
+        API::achievements = awards;
+    };
+    ASSERT_NO_FATAL_FAILURE(boot());
+    ASSERT_TRUE(harness->runUntil([&] {
+        return level() && level()->isRunning && !level()->isLoadingBuilding && !level()->hud->irisingIn;
+    }));
+    harness->frames(60);
+    ASSERT_NE(awards, nullptr);
+    for (const char* name : {OruConfig::ACHIEV_SPICE_OF_LIFE, OruConfig::ACHIEV_NINE_TENTHS_OF_THE_LAW}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(awards->getByName(name), nullptr);
+        EXPECT_LT(awards->getByName(name)->progress, 1);
+    }
 }

@@ -308,10 +308,13 @@ void GameScreen::update() {
     updatePause();
     mark("controls");
     ControlManager::update(true);
+    // The conditions and the completion test read the whole saved state: a building still being made has
+    // counted none of its objects yet.
+    const bool stateBack = !_initialising;
     mark("achievements");
-    OruGameStats::updateAchievements();
+    if (stateBack) OruGameStats::updateAchievements();
     mark("completion");
-    if (OruGameStats::checkComplete()) {
+    if (stateBack && OruGameStats::checkComplete()) {
         isRunning = false;
         hud->irisOut(guarded([this] { playEnding(); }), ghostScreenX(), ghostScreenY());
     }

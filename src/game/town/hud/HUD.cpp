@@ -334,7 +334,9 @@ void HUD::destroy() {
 }
 
 void HUD::irisIn(double x, double y) {
-    if (!iris) return;
+    // One wipe at a time, and a closing one wins: it leads out of the screen (the level's end, the title,
+    // another building), and an opening due from a timer would stop it short of its callback.
+    if (!iris || irisingOut) return;
     iris->setPosition(x, y);
     iris->setVisible(true);
     irisingOut = false;

@@ -70,6 +70,7 @@ public:
     void update();
     void destroy();
 
+    // Does nothing while the iris closes.
     void irisIn(double x = 0, double y = 0);
     void irisOut(std::function<void()> callback, double x = 0, double y = 0);
 
