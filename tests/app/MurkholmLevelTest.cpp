@@ -18,6 +18,7 @@
 #include "game/town/ghosts/GhostManager.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/Hauntable.h"
+#include "game/town/hauntables/HauntableData.h"
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
 #include "game/town/people/BuildingPeople.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -117,6 +119,34 @@ protected:
         return harness->runUntil(
             [&] { return screen->currentBuilding == next && !screen->isLoadingBuilding; }, 400);
     }
+
+    // The rows of the frame that some of the HUD's children draw: what changes when they are hidden. None
+    // drawn: top above bottom.
+    struct Rows {
+        int top = INT_MAX, bottom = -1;
+        bool none() const { return bottom < top; }
+    };
+    Rows hudRows(std::initializer_list<const char*> children) {
+        KavuPlayer* hud = screen->hud->player();
+        auto with = harness->capture();
+        for (const char* c : children)
+            hud->setVisible(false, c);
+        hud->render();
+        auto without = harness->capture();
+        for (const char* c : children)
+            hud->setVisible(true, c);
+        hud->render();
+        Rows rows;
+        if (!with || !without) return rows;
+        for (int y = 0; y < with->height; ++y)
+            for (int x = 0; x < with->width; ++x)
+                if (with->pixel(x, y) != without->pixel(x, y)) {
+                    rows.top = std::min(rows.top, y);
+                    rows.bottom = std::max(rows.bottom, y);
+                }
+        return rows;
+    }
+    Rows powerSlotRows() { return hudRows({"bottom.power1", "bottom.power2", "bottom.power3"}); }
 
     bool withCheats = false;
     fs::path cheatsAppDir;
@@ -628,5 +658,76 @@ TEST_F(MurkholmLevelBootTest, AContinuedGameEarnsNoAwardOfTheWholeTownWhileItsBu
         SCOPED_TRACE(name);
         ASSERT_NE(awards->getByName(name), nullptr);
         EXPECT_LT(awards->getByName(name)->progress, 1);
+    }
+}
+
+TEST_F(MurkholmLevelBootTest, NothingOfTheHudShowsBeforeTheFirstBuildingIsInNorAParkedPowerSlotAfter) {
+    // At the design size and a squarer one: every frame of the level before its building is in shows the
+    // closed iris and nothing else, no counters and no power slot; from then on, while no object is in reach,
+    // no frame shows anything of the power slots (every third is looked at: a slot that played by itself
+    // changed its picture every frame).
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{900, 600}}) {
+        SCOPED_TRACE(w);
+        harness.reset();
+        screen = nullptr;
+        GhostManager::instance().destroyGhosts();
+        ASSERT_NO_FATAL_FAILURE(boot());
+        harness->resize(w, h);
+        int lit = 0, slots = 0;
+        for (int i = 0; i < 300 && !(screen && screen->hud && screen->hud->iris->radius() >= 1500); ++i) {
+            harness->frame();
+            screen = level();
+            if (!screen || !screen->isRunning) continue;
+            if (screen->isLoadingBuilding) {
+                if (i % 2) continue;
+                auto img = harness->capture();
+                ASSERT_TRUE(img);
+                bool any = false;
+                for (size_t p = 0; p < img->pixels.size() && !any; p += 4)
+                    any = std::max({img->pixels[p], img->pixels[p + 1], img->pixels[p + 2]}) > 8;
+                if (any && lit++ == 0) picture("before-the-building-" + std::to_string(w) + ".png");
+            } else if (i % 3 == 0 && !powerSlotRows().none() && slots++ == 0) {
+                picture("parked-slot-" + std::to_string(w) + ".png");
+            }
+        }
+        EXPECT_EQ(lit, 0);
+        EXPECT_EQ(slots, 0);
+        ASSERT_TRUE(screen && screen->hud->iris->radius() >= 1500);
+    }
+}
+
+TEST_F(MurkholmLevelTest, ThePowerSlotsStandClearAboveTheBottomBarAndGoWhollyOutOfSightWhenParked) {
+    // The object with the most powers in the clock tower, possessed with every power available.
+    Hauntable* chosen = nullptr;
+    for (Hauntable* h : hauntables())
+        if (!chosen || h->data->powers.size() > chosen->data->powers.size()) chosen = h;
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_GE(chosen->data->powers.size(), 2u);
+    screen->currentBuilding->stats->setAtmosphere(100);
+    ghost()->position.x = chosen->position.x;
+    ghost()->position.y = chosen->position.y;
+    ghost()->velocity.x = ghost()->velocity.y = 0;
+    harness->frames(3);
+    tap("s");
+    ASSERT_TRUE(harness->runUntil([&] { return ghost()->haunting; }, 60));
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{900, 600}}) {
+        SCOPED_TRACE(w);
+        harness->resize(w, h);
+        harness->frames(40);
+        picture("power-slots-" + std::to_string(w) + ".png");
+        const Rows slots = powerSlotRows(), panel = hudRows({"bottom.bottomBack"});
+        ASSERT_FALSE(slots.none());
+        ASSERT_FALSE(panel.none());
+        // Their discs, keys and names end above the panel that holds the bar.
+        EXPECT_LT(slots.bottom, panel.top);
+    }
+    harness->resize(1280, 720);
+    tap("s");
+    ASSERT_TRUE(harness->runUntil([&] { return !ghost()->haunting; }, 60));
+    ghost()->position.x += 400;
+    harness->frames(40);
+    for (int i = 0; i < 3; ++i) {
+        harness->frame();
+        EXPECT_TRUE(powerSlotRows().none()) << i;
     }
 }

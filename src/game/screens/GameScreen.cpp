@@ -124,6 +124,9 @@ void GameScreen::enterStart(AbstractScreen* oldScreen) {
                         if (Ghost* g = currentGhostOf()) g->power3();
                     }};
     hud->player()->render();
+    // Nothing of the level shows before its first building is in: the HUD's counters would read the
+    // emptied town over the closed iris.
+    if (hud->graphic) hud->graphic->setVisible(false);
     if (hud->iris) graphic.addChild(hud->iris);
     if (hud->graphic) graphic.addChild(hud->graphic);
     if (_vignettePlayer->graphic) graphic.addChild(_vignettePlayer->graphic);
@@ -222,6 +225,8 @@ void GameScreen::firstIris() {
 void GameScreen::onLoadFirstBuilding() {
     isLoadingBuilding = false;
     graphic.addChildAt(currentBuilding, 0);
+    // Its fields are written in this frame's step, before the frame is drawn.
+    if (hud && hud->graphic) hud->graphic->setVisible(true);
     currentBuilding->setTouchable(true);
     currentBuilding->snapCameraToGhost();
     OruGameStats::save();
