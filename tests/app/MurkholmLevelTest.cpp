@@ -11,6 +11,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/ModeSettings.h"
 #include "game/screens/MurkholmEndingScreen.h"
+#include "game/screens/TitleScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/actions/PersonFreakingAction.h"
 #include "game/town/buildings/Building.h"
@@ -66,7 +67,7 @@ protected:
         resetGameState();
         Random::seed(7);
         AppHarness::Options o;
-        o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+        o.appDir = appDir.empty() ? fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app" : appDir;
         if (withCheats) {
             // The game's own assets in an app folder of the test's own, beside the cheats marker.
             cheatsAppDir = freshTempFolder("cheats");
@@ -151,6 +152,7 @@ protected:
     bool withCheats = false;
     fs::path cheatsAppDir;
     fs::path storageDir; // empty: a fresh one for each boot
+    fs::path appDir;     // empty: the build's own
     // Runs once the game has started up, before the level is made (services).
     std::function<void()> beforeLevel;
     std::unique_ptr<AppHarness> harness;
@@ -523,6 +525,8 @@ protected:
     void TearDown() override {
         MurkholmLevelTest::TearDown();
         if (!storageDir.empty()) fs::remove_all(storageDir);
+        for (const fs::path& d : appDirs)
+            fs::remove_all(d);
     }
     MurkholmGameScreen* level() const { return dynamic_cast<MurkholmGameScreen*>(harness->currentScreen()); }
     static void emptyTheTown() {
@@ -530,6 +534,37 @@ protected:
                                  OruGameStats::theatre.get(), OruGameStats::ship.get()})
             b->people = 0;
         OruGameStats::ghostsFound = OruGameStats::GHOSTS_TO_FIND;
+    }
+    // An app folder of the test's own whose assets are the build's but for the files named: every other file
+    // and folder is a link to the build's, so nothing is copied.
+    fs::path assetsWithout(const std::vector<std::string>& removed) {
+        const fs::path from = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app" / "assets";
+        const fs::path app = freshTempFolder("assets");
+        std::function<void(const fs::path&)> mirror = [&](const fs::path& rel) {
+            fs::create_directories(app / "assets" / rel);
+            for (const fs::directory_entry& e : fs::directory_iterator(from / rel)) {
+                const fs::path r = rel / e.path().filename();
+                bool gone = false, holds = false;
+                for (const std::string& x : removed) {
+                    gone = gone || r == fs::path(x);
+                    holds = holds || x.rfind(r.string() + "/", 0) == 0;
+                }
+                if (holds)
+                    mirror(r);
+                else if (!gone)
+                    fs::create_symlink(e.path(), app / "assets" / r);
+            }
+        };
+        mirror({});
+        appDirs.push_back(app);
+        return app;
+    }
+    std::vector<fs::path> appDirs;
+    int logged(const std::string& text) const {
+        const auto lines = harness->log().lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
     }
     bool reachesTheEnding() {
         return harness->runUntil(
@@ -730,4 +765,80 @@ TEST_F(MurkholmLevelTest, ThePowerSlotsStandClearAboveTheBottomBarAndGoWhollyOut
         harness->frame();
         EXPECT_TRUE(powerSlotRows().none()) << i;
     }
+}
+
+TEST_F(MurkholmLevelBootTest, ABuildingThatCannotLoadIsLeftOutAndTheTownCanStillBeEmptied) {
+    struct Case {
+        const char* name;
+        std::string removed;
+        bool leftOutOnEntering; // the building is found wanting only when the ghost flies into it
+    };
+    const Case cases[] = {
+        {"no data", "amf/town/buildings/theatre/buildingData.amf", false},
+        {"no atlas", "xml/town/buildings/theatre/theatreMidd.xml", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.reset();
+        screen = nullptr;
+        GhostManager::instance().destroyGhosts();
+        appDir = assetsWithout({c.removed});
+        ASSERT_NO_FATAL_FAILURE(boot());
+        auto open = [&] {
+            screen = level();
+            return screen && screen->isRunning && !screen->isLoadingBuilding && !screen->hud->irisingIn &&
+                   screen->hud->iris->radius() >= 1500;
+        };
+        ASSERT_TRUE(harness->runUntil(open, 300));
+        ASSERT_EQ(screen->currentBuilding, screen->clockTower.get());
+        EXPECT_EQ(logged("left out"), c.leftOutOnEntering ? 0 : 1);
+        // Flying right from the clock tower goes on past the theatre into the ship.
+        ghost()->position.x = screen->clockTower->camBounds.right() - 40;
+        ghost()->velocity.x = 0;
+        harness->frames(5);
+        ASSERT_TRUE(harness->runUntil(open, 300));
+        EXPECT_EQ(screen->currentBuilding, screen->ship.get());
+        EXPECT_DOUBLE_EQ(ghost()->position.x, screen->ship->camBounds.left() + 100);
+        EXPECT_EQ(screen->ship->buildingLeft, screen->clockTower.get());
+        EXPECT_EQ(logged("left out"), 1);
+        // The town is done without the theatre's people and the two ghosts that it holds.
+        for (BuildingStats* b :
+             {OruGameStats::museum.get(), OruGameStats::hospital.get(), OruGameStats::ship.get()})
+            b->people = 0;
+        OruGameStats::ghostsFound = OruGameStats::GHOSTS_TO_FIND - 2;
+        EXPECT_TRUE(reachesTheEnding());
+        // The save still holds the theatre as it was.
+        EXPECT_GT(OruGameStats::theatre->people, 0);
+    }
+}
+
+TEST_F(MurkholmLevelBootTest,
+       ALevelStartsInTheNextBuildingWhenItsFirstCannotLoadAndGoesBackToTheTitleWithNone) {
+    appDir = assetsWithout({"amf/town/buildings/clock/buildingData.amf"});
+    ASSERT_NO_FATAL_FAILURE(boot());
+    ASSERT_TRUE(harness->runUntil(
+        [&] {
+            screen = level();
+            return screen && screen->isRunning && !screen->isLoadingBuilding &&
+                   screen->hud->iris->radius() >= 1500;
+        },
+        300));
+    EXPECT_EQ(screen->currentBuilding, screen->theatre.get());
+    EXPECT_EQ(ghost()->building, screen->theatre.get());
+
+    harness.reset();
+    screen = nullptr;
+    GhostManager::instance().destroyGhosts();
+    std::vector<std::string> none;
+    for (const char* b : {"museum", "hospital", "clock", "theatre", "ship"})
+        none.push_back(std::string("amf/town/buildings/") + b + "/buildingData.amf");
+    appDir = assetsWithout(none);
+    ASSERT_NO_FATAL_FAILURE(boot());
+    EXPECT_TRUE(harness->runUntil(
+        [&] {
+            auto* title = dynamic_cast<TitleScreen*>(harness->currentScreen());
+            return title && title->isRunning;
+        },
+        300));
+    EXPECT_EQ(logged("no building of the level"), 1);
 }
