@@ -204,7 +204,7 @@ void GameScreen::loadFirstBuilding() {
 }
 
 void GameScreen::noBuildingLeft() {
-    gw::logLine("[GameScreen.loadFirstBuilding] no building of the level can be loaded; back to the title");
+    gw::logLine("[GameScreen.noBuildingLeft] no building of the level can be loaded; back to the title");
     currentBuilding = nullptr;
     // Once the screen runs, so that its iris closes as on any way out.
     _titleTimer = after(1, [this] { quitToTitle(); });
