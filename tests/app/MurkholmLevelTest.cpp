@@ -1,4 +1,6 @@
 #include "fakes/FakeSoundBackend.h"
+#include "framework/apis/API.h"
+#include "framework/apis/LocalAchievements.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/save/FileSaveMethod.h"
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -68,7 +71,7 @@ protected:
         resetGameState();
         Random::seed(7);
         AppHarness::Options o;
-        o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+        o.appDir = appDir.empty() ? fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app" : appDir;
         if (withCheats) {
             // The game's own assets in an app folder of the test's own, beside the cheats marker.
             cheatsAppDir = freshTempFolder("cheats");
@@ -79,11 +82,13 @@ protected:
             o.width = 320;
             o.height = 180;
         }
+        o.storageDir = storageDir;
         harness = std::make_unique<AppHarness>(o);
         ASSERT_TRUE(harness->ready());
         // Straight into the level, as the title's continue would lead there.
         harness->boot<ScreenGame>([this] {
             if (hearSounds) sounds = &FakeSoundBackend::installForAssets();
+            if (beforeLevel) beforeLevel();
             OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
             OruGameStats::load();
             if (!OruGameStats::hasStartedGame) OruGameStats::reset();
@@ -153,10 +158,42 @@ protected:
         return ch && ch->playing();
     }
 
+    // The rows of the frame that some of the HUD's children draw: what changes when they are hidden. None
+    // drawn: top above bottom.
+    struct Rows {
+        int top = INT_MAX, bottom = -1;
+        bool none() const { return bottom < top; }
+    };
+    Rows hudRows(std::initializer_list<const char*> children) {
+        KavuPlayer* hud = screen->hud->player();
+        auto with = harness->capture();
+        for (const char* c : children)
+            hud->setVisible(false, c);
+        hud->render();
+        auto without = harness->capture();
+        for (const char* c : children)
+            hud->setVisible(true, c);
+        hud->render();
+        Rows rows;
+        if (!with || !without) return rows;
+        for (int y = 0; y < with->height; ++y)
+            for (int x = 0; x < with->width; ++x)
+                if (with->pixel(x, y) != without->pixel(x, y)) {
+                    rows.top = std::min(rows.top, y);
+                    rows.bottom = std::max(rows.bottom, y);
+                }
+        return rows;
+    }
+    Rows powerSlotRows() { return hudRows({"bottom.power1", "bottom.power2", "bottom.power3"}); }
+
     bool withCheats = false;
     bool hearSounds = false;
     FakeSoundBackend* sounds = nullptr;
     fs::path cheatsAppDir;
+    fs::path storageDir; // empty: a fresh one for each boot
+    fs::path appDir;     // empty: the build's own
+    // Runs once the game has started up, before the level is made (services).
+    std::function<void()> beforeLevel;
     std::unique_ptr<AppHarness> harness;
     MurkholmGameScreen* screen = nullptr;
 };
@@ -572,4 +609,331 @@ TEST_F(MurkholmHeardLevelTest, ATownEmptiedWhileTheObjectMovesTakesItsSoundOutOf
         [&] { return dynamic_cast<MurkholmEndingScreen*>(harness->currentScreen()) != nullptr; }, 120));
     screen = nullptr;
     EXPECT_FALSE(moveSoundPlays(file));
+}
+
+namespace {
+
+// Each case boots its own level: from a save it made before, or ending at a moment of its own.
+class MurkholmLevelBootTest : public MurkholmLevelTest {
+protected:
+    void SetUp() override {}
+    void TearDown() override {
+        MurkholmLevelTest::TearDown();
+        if (!storageDir.empty()) fs::remove_all(storageDir);
+        for (const fs::path& d : appDirs)
+            fs::remove_all(d);
+    }
+    MurkholmGameScreen* level() const { return dynamic_cast<MurkholmGameScreen*>(harness->currentScreen()); }
+    static void emptyTheTown() {
+        for (BuildingStats* b : {OruGameStats::museum.get(), OruGameStats::hospital.get(),
+                                 OruGameStats::theatre.get(), OruGameStats::ship.get()})
+            b->people = 0;
+        OruGameStats::ghostsFound = OruGameStats::GHOSTS_TO_FIND;
+    }
+    // An app folder of the test's own whose assets are the build's but for the files named: every other file
+    // and folder is a link to the build's, so nothing is copied.
+    fs::path assetsWithout(const std::vector<std::string>& removed) {
+        const fs::path from = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app" / "assets";
+        const fs::path app = freshTempFolder("assets");
+        std::function<void(const fs::path&)> mirror = [&](const fs::path& rel) {
+            fs::create_directories(app / "assets" / rel);
+            for (const fs::directory_entry& e : fs::directory_iterator(from / rel)) {
+                const fs::path r = rel / e.path().filename();
+                bool gone = false, holds = false;
+                for (const std::string& x : removed) {
+                    gone = gone || r == fs::path(x);
+                    holds = holds || x.rfind(r.string() + "/", 0) == 0;
+                }
+                if (holds)
+                    mirror(r);
+                else if (!gone)
+                    fs::create_symlink(e.path(), app / "assets" / r);
+            }
+        };
+        mirror({});
+        appDirs.push_back(app);
+        return app;
+    }
+    std::vector<fs::path> appDirs;
+    int logged(const std::string& text) const {
+        const auto lines = harness->log().lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
+    }
+    bool reachesTheEnding() {
+        return harness->runUntil(
+            [&] { return dynamic_cast<MurkholmEndingScreen*>(harness->currentScreen()) != nullptr; }, 300);
+    }
+};
+
+} // namespace
+
+TEST_F(MurkholmLevelBootTest, ALevelThatEndsWhileAnOpeningOfTheIrisIsDueStillReachesTheEnding) {
+    struct Case {
+        const char* name;
+        bool cheatKey;      // ended with the cheat key, not by an emptied town
+        double framesUntil; // milliseconds per frame until the level ends
+        bool switchFirst;   // into the theatre first
+        std::function<bool(MurkholmGameScreen&, int frame)> ends;
+    };
+    const double frame = 1000.0 / 60;
+    // The building is in and the iris still shut: the first opening is due half a second after entering.
+    auto inAndShut = [](MurkholmGameScreen& l, int) {
+        return !l.isLoadingBuilding && l.hud->iris->radius() <= 0 && !l.hud->irisingIn;
+    };
+    const Case cases[] = {
+        {"the first iris", false, frame, false, inAndShut},
+        {"the cheat key before the first iris", true, frame, false, inAndShut},
+        // Long frames: the half second passes while the building loads, and the iris opens once it is in.
+        {"the opening put off by a slow load", false, 100, false,
+         [](MurkholmGameScreen& l, int f) {
+             return l.isLoadingBuilding && f * 100 > GameScreen::FIRST_IRIS_MS + 100;
+         }},
+        {"the short iris after a switch", false, frame, true,
+         [](MurkholmGameScreen& l, int) {
+             return l.currentBuilding == l.theatre.get() && !l.isLoadingBuilding && !l.hud->irisingIn;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.reset();
+        GhostManager::instance().destroyGhosts();
+        withCheats = c.cheatKey;
+        ASSERT_NO_FATAL_FAILURE(boot());
+        if (c.switchFirst) {
+            ASSERT_TRUE(harness->runUntil(
+                [&] {
+                    return level() && level()->isRunning && !level()->isLoadingBuilding &&
+                           level()->hud->iris->radius() >= 1500;
+                },
+                300));
+            Ghost* g = GhostManager::instance().currentGhost;
+            g->position.x = level()->clockTower->camBounds.right() - 40;
+            g->velocity.x = 0;
+        }
+        int running = 0;
+        bool ready = false;
+        for (int i = 0; i < 300 && !ready; ++i) {
+            harness->frame(c.framesUntil);
+            MurkholmGameScreen* l = level();
+            running = l && l->isRunning ? running + 1 : 0;
+            ready = running > 0 && c.ends(*l, running);
+        }
+        ASSERT_TRUE(ready);
+        if (c.cheatKey)
+            harness->tapKey(KeyboardControlManager::keyToKeyCode("enter"));
+        else
+            emptyTheTown();
+        EXPECT_TRUE(reachesTheEnding());
+    }
+}
+
+TEST_F(MurkholmLevelBootTest, AGameSavedCompleteButNotYetFinishedContinuesIntoTheEnding) {
+    // The last person's leaving saved the game, and the application closed before its iris had shut.
+    storageDir = freshTempFolder("ending");
+    {
+        AppHarness::Options o;
+        o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+        o.storageDir = storageDir;
+        AppHarness first(o);
+        ASSERT_TRUE(first.ready());
+        first.boot<ScreenGame>([] {
+            OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+            OruGameStats::reset();
+            OruGameStats::hasStartedGame = true;
+            emptyTheTown();
+            OruGameStats::save();
+            return std::make_unique<PausableScreen>();
+        });
+        first.frames(3);
+    }
+    GhostManager::instance().destroyGhosts();
+    ASSERT_NO_FATAL_FAILURE(boot());
+    ASSERT_TRUE(reachesTheEnding());
+    EXPECT_TRUE(OruGameStats::hasCompletedGame);
+}
+
+TEST_F(MurkholmLevelBootTest, AContinuedGameEarnsNoAwardOfTheWholeTownWhileItsBuildingsComeBack) {
+    // A game in which every building has one object never possessed and one haunt never used.
+    storageDir = freshTempFolder("awards");
+    ASSERT_NO_FATAL_FAILURE(boot());
+    ASSERT_TRUE(
+        harness->runUntil([&] { return level() && level()->isRunning && !level()->isLoadingBuilding; }));
+    for (BuildingStats* b : {OruGameStats::museum.get(), OruGameStats::hospital.get(),
+                             OruGameStats::theatre.get(), OruGameStats::ship.get()}) {
+        ASSERT_GT(b->hauntablesTotal, 1);
+        ASSERT_GT(b->hauntsTotal, 1);
+        b->hauntablesPossessed = b->hauntablesTotal - 1;
+        b->hauntsUsed = b->hauntsTotal - 1;
+    }
+    ASSERT_TRUE(OruGameStats::save());
+    harness.reset();
+    GhostManager::instance().destroyGhosts();
+
+    std::shared_ptr<LocalAchievements> awards;
+    beforeLevel = [&] {
+        awards = std::make_shared<LocalAchievements>();
+        for (const auto& a : OruConfig::ACHIEVEMENTS)
+            awards->addAchievement(std::string(a.name));
+        API::achievements = awards;
+    };
+    ASSERT_NO_FATAL_FAILURE(boot());
+    ASSERT_TRUE(harness->runUntil([&] {
+        return level() && level()->isRunning && !level()->isLoadingBuilding && !level()->hud->irisingIn;
+    }));
+    harness->frames(60);
+    ASSERT_NE(awards, nullptr);
+    for (const char* name : {OruConfig::ACHIEV_SPICE_OF_LIFE, OruConfig::ACHIEV_NINE_TENTHS_OF_THE_LAW}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(awards->getByName(name), nullptr);
+        EXPECT_LT(awards->getByName(name)->progress, 1);
+    }
+}
+
+TEST_F(MurkholmLevelBootTest, NothingOfTheHudShowsBeforeTheFirstBuildingIsInNorAParkedPowerSlotAfter) {
+    // At the design size and a squarer one: every frame of the level before its building is in shows the
+    // closed iris and nothing else, no counters and no power slot; from then on, while no object is in reach,
+    // no frame shows anything of the power slots (every third is looked at: a slot that played by itself
+    // changed its picture every frame).
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{900, 600}}) {
+        SCOPED_TRACE(w);
+        harness.reset();
+        screen = nullptr;
+        GhostManager::instance().destroyGhosts();
+        ASSERT_NO_FATAL_FAILURE(boot());
+        harness->resize(w, h);
+        int lit = 0, slots = 0;
+        for (int i = 0; i < 300 && !(screen && screen->hud && screen->hud->iris->radius() >= 1500); ++i) {
+            harness->frame();
+            screen = level();
+            if (!screen || !screen->isRunning) continue;
+            if (screen->isLoadingBuilding) {
+                if (i % 2) continue;
+                auto img = harness->capture();
+                ASSERT_TRUE(img);
+                bool any = false;
+                for (size_t p = 0; p < img->pixels.size() && !any; p += 4)
+                    any = std::max({img->pixels[p], img->pixels[p + 1], img->pixels[p + 2]}) > 8;
+                if (any && lit++ == 0) picture("before-the-building-" + std::to_string(w) + ".png");
+            } else if (i % 3 == 0 && !powerSlotRows().none() && slots++ == 0) {
+                picture("parked-slot-" + std::to_string(w) + ".png");
+            }
+        }
+        EXPECT_EQ(lit, 0);
+        EXPECT_EQ(slots, 0);
+        ASSERT_TRUE(screen && screen->hud->iris->radius() >= 1500);
+    }
+}
+
+TEST_F(MurkholmLevelTest, ThePowerSlotsStandClearAboveTheBottomBarAndGoWhollyOutOfSightWhenParked) {
+    // The object with the most powers in the clock tower, possessed with every power available.
+    Hauntable* chosen = nullptr;
+    for (Hauntable* h : hauntables())
+        if (!chosen || h->data->powers.size() > chosen->data->powers.size()) chosen = h;
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_GE(chosen->data->powers.size(), 2u);
+    screen->currentBuilding->stats->setAtmosphere(100);
+    ghost()->position.x = chosen->position.x;
+    ghost()->position.y = chosen->position.y;
+    ghost()->velocity.x = ghost()->velocity.y = 0;
+    harness->frames(3);
+    tap("s");
+    ASSERT_TRUE(harness->runUntil([&] { return ghost()->haunting; }, 60));
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{900, 600}}) {
+        SCOPED_TRACE(w);
+        harness->resize(w, h);
+        harness->frames(40);
+        picture("power-slots-" + std::to_string(w) + ".png");
+        const Rows slots = powerSlotRows(), panel = hudRows({"bottom.bottomBack"});
+        ASSERT_FALSE(slots.none());
+        ASSERT_FALSE(panel.none());
+        // Their discs, keys and names end above the panel that holds the bar.
+        EXPECT_LT(slots.bottom, panel.top);
+    }
+    harness->resize(1280, 720);
+    tap("s");
+    ASSERT_TRUE(harness->runUntil([&] { return !ghost()->haunting; }, 60));
+    ghost()->position.x += 400;
+    harness->frames(40);
+    for (int i = 0; i < 3; ++i) {
+        harness->frame();
+        EXPECT_TRUE(powerSlotRows().none()) << i;
+    }
+}
+
+TEST_F(MurkholmLevelBootTest, ABuildingThatCannotLoadIsLeftOutAndTheTownCanStillBeEmptied) {
+    struct Case {
+        const char* name;
+        std::string removed;
+        bool leftOutOnEntering; // the building is found wanting only when the ghost flies into it
+    };
+    const Case cases[] = {
+        {"no data", "amf/town/buildings/theatre/buildingData.amf", false},
+        {"no atlas", "xml/town/buildings/theatre/theatreMidd.xml", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.reset();
+        screen = nullptr;
+        GhostManager::instance().destroyGhosts();
+        appDir = assetsWithout({c.removed});
+        ASSERT_NO_FATAL_FAILURE(boot());
+        auto open = [&] {
+            screen = level();
+            return screen && screen->isRunning && !screen->isLoadingBuilding && !screen->hud->irisingIn &&
+                   screen->hud->iris->radius() >= 1500;
+        };
+        ASSERT_TRUE(harness->runUntil(open, 300));
+        ASSERT_EQ(screen->currentBuilding, screen->clockTower.get());
+        EXPECT_EQ(logged("left out"), c.leftOutOnEntering ? 0 : 1);
+        // Flying right from the clock tower goes on past the theatre into the ship.
+        ghost()->position.x = screen->clockTower->camBounds.right() - 40;
+        ghost()->velocity.x = 0;
+        harness->frames(5);
+        ASSERT_TRUE(harness->runUntil(open, 300));
+        EXPECT_EQ(screen->currentBuilding, screen->ship.get());
+        EXPECT_DOUBLE_EQ(ghost()->position.x, screen->ship->camBounds.left() + 100);
+        EXPECT_EQ(screen->ship->buildingLeft, screen->clockTower.get());
+        EXPECT_EQ(logged("left out"), 1);
+        // The town is done without the theatre's people and the two ghosts that it holds.
+        for (BuildingStats* b :
+             {OruGameStats::museum.get(), OruGameStats::hospital.get(), OruGameStats::ship.get()})
+            b->people = 0;
+        OruGameStats::ghostsFound = OruGameStats::GHOSTS_TO_FIND - 2;
+        EXPECT_TRUE(reachesTheEnding());
+        // The save still holds the theatre as it was.
+        EXPECT_GT(OruGameStats::theatre->people, 0);
+    }
+}
+
+TEST_F(MurkholmLevelBootTest,
+       ALevelStartsInTheNextBuildingWhenItsFirstCannotLoadAndGoesBackToTheTitleWithNone) {
+    appDir = assetsWithout({"amf/town/buildings/clock/buildingData.amf"});
+    ASSERT_NO_FATAL_FAILURE(boot());
+    ASSERT_TRUE(harness->runUntil(
+        [&] {
+            screen = level();
+            return screen && screen->isRunning && !screen->isLoadingBuilding &&
+                   screen->hud->iris->radius() >= 1500;
+        },
+        300));
+    EXPECT_EQ(screen->currentBuilding, screen->theatre.get());
+    EXPECT_EQ(ghost()->building, screen->theatre.get());
+
+    harness.reset();
+    screen = nullptr;
+    GhostManager::instance().destroyGhosts();
+    std::vector<std::string> none;
+    for (const char* b : {"museum", "hospital", "clock", "theatre", "ship"})
+        none.push_back(std::string("amf/town/buildings/") + b + "/buildingData.amf");
+    appDir = assetsWithout(none);
+    ASSERT_NO_FATAL_FAILURE(boot());
+    EXPECT_TRUE(harness->runUntil(
+        [&] {
+            auto* title = dynamic_cast<TitleScreen*>(harness->currentScreen());
+            return title && title->isRunning;
+        },
+        300));
+    EXPECT_EQ(logged("no building of the level"), 1);
 }

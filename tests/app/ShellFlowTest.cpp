@@ -80,12 +80,14 @@ protected:
     }
     // One key tapped, then the menus' guard time.
     // With `pad` set, the controller's button bound to the same control as the key.
-    void tap(const char* key) {
+    void tap(const char* key, int heldFrames = 1) {
         hold(key, true);
-        harness->frame();
+        harness->frames(heldFrames);
         hold(key, false);
         harness->frames(22);
     }
+    // Held as a player holds a key for a normal press.
+    static constexpr int PRESS_FRAMES = 8;
     void hold(const char* key, bool down) {
         if (pad) return harness->gamepad().set(padButton(key), down);
         const uint32_t code = KeyboardControlManager::keyToKeyCode(key);
@@ -176,7 +178,8 @@ protected:
         for (int attempt = 0; attempt < 3 && !possessed; ++attempt) {
             const gw::Point at = objects->hauntableList.front()->position;
             steerTo(at.x, at.y);
-            tap("space");
+            // S possesses and is next too: the step moves on once, to its "Well done!".
+            tap("s", PRESS_FRAMES);
             possessed = harness->runUntil([&] { return ghost->haunting; }, 60);
         }
         EXPECT_TRUE(possessed);
@@ -184,7 +187,7 @@ protected:
         tap("s");
         tap("s");
         EXPECT_EQ(tut->tutorialStep, 8);
-        tap("d"); // the clock's first power
+        tap("d", PRESS_FRAMES); // the armchair's first power, on the key that is back as well
         EXPECT_TRUE(harness->runUntil([&] { return tut->tutorialStep == 9; }, 60));
         for (int step = 10; step <= 15; ++step) {
             tap("s");

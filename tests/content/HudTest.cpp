@@ -139,14 +139,19 @@ TEST_F(HudTest, PowersShowTheirAvailabilityFromTheAtmosphere) {
     free(*moving);
 }
 
-TEST_F(HudTest, ASecondIrisOutRestartsTheWipeAndOnlyItsCallbackRuns) {
+TEST_F(HudTest, AClosingIrisRestartsOnASecondCloseIgnoresAnOpeningAndRunsOnlyTheLastCallback) {
     int first = 0, second = 0;
     hud->iris->setRadius(1500);
     hud->irisOut([&] { ++first; });
     gw::Tweens::advance(0.3);
     hud->irisOut([&] { ++second; });
     EXPECT_TRUE(hud->irisingOut);
-    gw::Tweens::advance(0.4);
+    // An opening asked for while it closes is dropped: the close still ends in its callback.
+    gw::Tweens::advance(0.1);
+    hud->irisIn();
+    EXPECT_TRUE(hud->irisingOut);
+    EXPECT_FALSE(hud->irisingIn);
+    gw::Tweens::advance(0.3);
     EXPECT_EQ(second, 0);
     gw::Tweens::advance(0.25);
     EXPECT_EQ(first, 0);

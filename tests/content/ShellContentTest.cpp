@@ -1,10 +1,14 @@
 #include "ContentFixture.h"
 
+#include "content/art/HauntableCatalogue.h"
 #include "content/art/ShellArt.h"
+#include "content/buildings/BuildingLayout.h"
 #include "game/data/OruConfig.h"
 #include "platform/display/RgbaImage.h"
 #include "platform/display/Texture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -345,4 +349,26 @@ TEST_F(ContentTest, NoPageDrawsTheBackIconTwice) {
         EXPECT_EQ(shown->pixels, hidden->pixels);
         player.destroy();
     }
+}
+
+// The lines of the steps about the tutorial's object name the object that its room holds, as the catalogue
+// names its kind, and the step of its first power names that power as the HUD shows it.
+TEST(TutorialLines, SpeakOfTheObjectInTheTutorialRoomAndItsFirstPower) {
+    const std::string source = std::getenv("GLOOMWICK_SOURCE_DIR");
+    const BuildingLayout room = BuildingLayout::load(source + "/content/buildings/tutorial.json");
+    ASSERT_EQ(room.hauntables.size(), 1u);
+    const auto kind = findHauntableKind(loadHauntableCatalogue(source), room.hauntables[0].kind);
+    ASSERT_TRUE(kind);
+    ASSERT_FALSE(kind->powers.empty());
+    // "Threadbare armchair" is an armchair.
+    std::string noun = kind->name.substr(kind->name.rfind(' ') + 1);
+    std::transform(noun.begin(), noun.end(), noun.begin(), [](unsigned char c) { return std::tolower(c); });
+    // Possess it, inside it, its first power, leave it.
+    for (int step : {5, 6, 8, 9}) {
+        SCOPED_TRACE(step);
+        EXPECT_NE(std::string(TUTORIAL_LINES[step - 1]).find(" " + noun + " "), std::string::npos)
+            << TUTORIAL_LINES[step - 1];
+    }
+    EXPECT_NE(std::string(TUTORIAL_LINES[7]).find(" " + kind->powers[0].name + " "), std::string::npos)
+        << TUTORIAL_LINES[7];
 }

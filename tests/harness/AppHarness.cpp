@@ -15,6 +15,7 @@
 #include "platform/services/GoogleSignIn.h"
 #include "platform/services/OperatingSystem.h"
 #include "platform/services/PlayGames.h"
+#include "platform/tween/Tween.h"
 
 #include <fstream>
 
@@ -34,6 +35,8 @@ void resetManagers() {
     gw::PlayGames::reset();
     gw::OperatingSystem::reset();
     gw::Timers::reset();
+    // The wipes' clock too: one left from the boot before would end the next boot's first tween at once.
+    gw::Tweens::reset();
 }
 
 } // namespace

@@ -335,12 +335,14 @@ int OruGameStats::getBest(const Usage& list) {
     return best;
 }
 
-bool OruGameStats::checkComplete() {
+bool OruGameStats::checkComplete(const std::vector<const BuildingStats*>& leftOut, int ghostsOutOfReach) {
     const Mode* m = mode(gameType);
     if (!m || !m->hasRecords()) return false;
     bool empty = true;
-    m->eachHaunted([&](const BuildingStats& b) { empty = empty && b.people == 0; });
-    return empty && (gameType != TYPE_MURKHOLM || ghostsFound >= GHOSTS_TO_FIND);
+    m->eachHaunted([&](const BuildingStats& b) {
+        empty = empty && (b.people == 0 || std::find(leftOut.begin(), leftOut.end(), &b) != leftOut.end());
+    });
+    return empty && (gameType != TYPE_MURKHOLM || ghostsFound + ghostsOutOfReach >= GHOSTS_TO_FIND);
 }
 
 void OruGameStats::updateFigures() {

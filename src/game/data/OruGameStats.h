@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The static hub of the game's progress: the current game type, the records of every building, the usage
 // tables, scoring and ranks, the best rank and time of each mode, the achievement conditions, and load and
@@ -79,7 +80,10 @@ public:
     static void calcScore();
     // The index of the largest truthy entry, the lowest index on ties; 0 for none.
     static int getBest(const Usage& list);
-    static bool checkComplete();
+    // The mode's completion test. A level that goes on without some of its buildings (they could not be
+    // loaded) names their records, which need not be empty, and the ghosts still to find that they hold.
+    static bool checkComplete(const std::vector<const BuildingStats*>& leftOut = {},
+                              int ghostsOutOfReach = 0);
 
     // Building rank from its haunts (factor 4.49) and game rank from the mode's (factor 4): 1 best, 5 when
     // nothing was used.

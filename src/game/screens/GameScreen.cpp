@@ -27,6 +27,7 @@
 #include "game/town/people/BuildingPeople.h"
 #include "platform/display/MeshBatch.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Log.h"
 
 #include <algorithm>
 #include <string>
@@ -43,6 +44,7 @@ GameScreen::~GameScreen() {
     _switchTimer.cancel();
     _initTimer.cancel();
     _musicWaitTimer.cancel();
+    _titleTimer.cancel();
     if (hud) hud->destroy();
     if (_vignettePlayer) _vignettePlayer->destroy();
 }
@@ -124,6 +126,9 @@ void GameScreen::enterStart(AbstractScreen* oldScreen) {
                         if (Ghost* g = currentGhostOf()) g->power3();
                     }};
     hud->player()->render();
+    // Nothing of the level shows before its first building is in: the HUD's counters would read the
+    // emptied town over the closed iris.
+    if (hud->graphic) hud->graphic->setVisible(false);
     if (hud->iris) graphic.addChild(hud->iris);
     if (hud->graphic) graphic.addChild(hud->graphic);
     if (_vignettePlayer->graphic) graphic.addChild(_vignettePlayer->graphic);
@@ -168,7 +173,7 @@ void GameScreen::initNextBuilding() {
         }
         _initWaits = 0;
         ++_nextInit;
-        if (b) b->finishInit();
+        if (b && !b->finishInit()) leaveOut(b);
         if (_nextInit < _buildingsToInit.size()) {
             _initTimer = after(1, [this] { initNextBuilding(); });
             return;
@@ -183,9 +188,50 @@ void GameScreen::initNextBuilding() {
 
 void GameScreen::loadFirstBuilding() {
     _firstLoadWanted = false;
-    if (currentBuilding)
-        currentBuilding->loadBuilding(guarded(
-            std::function<void(bool)>([this](bool) { whenMusicReady([this] { onLoadFirstBuilding(); }); })));
+    // The mode's first building, or the next one the level still has: to its right, else to its left.
+    if (currentBuilding && isLeftOut(currentBuilding)) {
+        Building* right = nextInLevel(currentBuilding, false);
+        currentBuilding = right ? right : nextInLevel(currentBuilding, true);
+    }
+    if (!currentBuilding) return noBuildingLeft();
+    currentBuilding->loadBuilding(guarded(std::function<void(bool)>([this](bool ok) {
+        if (!ok) {
+            leaveOut(currentBuilding);
+            return loadFirstBuilding();
+        }
+        whenMusicReady([this] { onLoadFirstBuilding(); });
+    })));
+}
+
+void GameScreen::noBuildingLeft() {
+    gw::logLine("[GameScreen.noBuildingLeft] no building of the level can be loaded; back to the title");
+    currentBuilding = nullptr;
+    // Once the screen runs, so that its iris closes as on any way out.
+    _titleTimer = after(1, [this] { quitToTitle(); });
+}
+
+void GameScreen::leaveOut(Building* building) {
+    if (!building || isLeftOut(building)) return;
+    gw::logLine("[GameScreen.leaveOut] \"" + building->buildingName +
+                "\" cannot be loaded and is left out of the level");
+    _leftOut.push_back(building);
+    // Its own links stay as they are, so that the buildings past it can still be found from it.
+    if (building->buildingLeft) building->buildingLeft->buildingRight = building->buildingRight;
+    if (building->buildingRight) building->buildingRight->buildingLeft = building->buildingLeft;
+    if (building->stats) _leftOutStats.push_back(building->stats);
+    for (int id : building->specialsList)
+        if (Ghost* g = GhostManager::instance().ghost(id); g && !g->found) ++_ghostsOutOfReach;
+}
+
+bool GameScreen::isLeftOut(const Building* building) const {
+    return std::find(_leftOut.begin(), _leftOut.end(), building) != _leftOut.end();
+}
+
+Building* GameScreen::nextInLevel(const Building* building, bool toLeft) const {
+    for (Building* b = toLeft ? building->buildingLeft : building->buildingRight; b;
+         b = toLeft ? b->buildingLeft : b->buildingRight)
+        if (!isLeftOut(b)) return b;
+    return nullptr;
 }
 
 void GameScreen::whenMusicReady(std::function<void()> then, int waited) {
@@ -222,6 +268,8 @@ void GameScreen::firstIris() {
 void GameScreen::onLoadFirstBuilding() {
     isLoadingBuilding = false;
     graphic.addChildAt(currentBuilding, 0);
+    // Its fields are written in this frame's step, before the frame is drawn.
+    if (hud && hud->graphic) hud->graphic->setVisible(true);
     currentBuilding->setTouchable(true);
     currentBuilding->snapCameraToGhost();
     OruGameStats::save();
@@ -308,10 +356,13 @@ void GameScreen::update() {
     updatePause();
     mark("controls");
     ControlManager::update(true);
+    // The conditions and the completion test read the whole saved state: a building still being made has
+    // counted none of its objects yet.
+    const bool stateBack = !_initialising;
     mark("achievements");
-    OruGameStats::updateAchievements();
+    if (stateBack) OruGameStats::updateAchievements();
     mark("completion");
-    if (OruGameStats::checkComplete()) {
+    if (stateBack && OruGameStats::checkComplete(_leftOutStats, _ghostsOutOfReach)) {
         isRunning = false;
         hud->irisOut(guarded([this] { playEnding(); }), ghostScreenX(), ghostScreenY());
     }
@@ -332,11 +383,27 @@ void GameScreen::switchBuildings() {
     if (Ghost* g = currentGhostOf()) removeGhost(currentBuilding, g);
     currentBuilding->removeFromParent();
     currentBuilding->unloadBuilding();
+    _switchedFrom = currentBuilding;
     currentBuilding = nextBuilding;
     nextBuilding = nullptr;
     isLoadingBuilding = true;
-    currentBuilding->loadBuilding(guarded(
-        std::function<void(bool)>([this](bool) { whenMusicReady([this] { onLoadNewBuilding(); }); })));
+    loadNewBuilding();
+}
+
+void GameScreen::loadNewBuilding() {
+    currentBuilding->loadBuilding(guarded(std::function<void(bool)>([this](bool ok) {
+        if (ok) return whenMusicReady([this] { onLoadNewBuilding(); });
+        // On past it the same way, or back into the building the ghost came from.
+        leaveOut(currentBuilding);
+        Building* on = nextInLevel(currentBuilding, _isBuildingToLeft);
+        if (!on && _switchedFrom && !isLeftOut(_switchedFrom)) {
+            on = _switchedFrom;
+            _isBuildingToLeft = !_isBuildingToLeft;
+        }
+        if (!on) return noBuildingLeft();
+        currentBuilding = on;
+        loadNewBuilding();
+    })));
 }
 
 void GameScreen::onLoadNewBuilding() {
@@ -423,6 +490,7 @@ void GameScreen::exitFinish(AbstractScreen* newScreen) {
     _switchTimer.cancel();
     _initTimer.cancel();
     _musicWaitTimer.cancel();
+    _titleTimer.cancel();
     if (Audio::music) Audio::music->setVolumeMod(1);
     for (const char* atlas : {"skygroundsigns", "peopleghosts", "hud"})
         TextureManager::destroyAtlas(atlas);
@@ -438,6 +506,10 @@ void GameScreen::exitFinish(AbstractScreen* newScreen) {
     }
     currentBuilding = nullptr;
     nextBuilding = nullptr;
+    _switchedFrom = nullptr;
+    _leftOut.clear();
+    _leftOutStats.clear();
+    _ghostsOutOfReach = 0;
     _buildingsToInit.clear();
     _afterInit = nullptr;
     _initialising = _firstLoadWanted = _irisWhenLoaded = false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Building;
+class BuildingStats;
 class Ghost;
 class HUD;
 class KavuPlayer;
@@ -90,6 +91,12 @@ protected:
     void initBuildings(std::vector<Building*> buildings, std::function<void()> then);
     void startGhost(double x, double y, double vx, double vy);
     void switchBuildings();
+    // A building that cannot be loaded goes out of the level: its neighbours meet across it, and the level is
+    // complete without its people and the ghosts it holds.
+    void leaveOut(Building* building);
+    bool isLeftOut(const Building* building) const;
+    // The first building past this one on that side that the level still has; none at the end of the row.
+    Building* nextInLevel(const Building* building, bool toLeft) const;
     void doPlayVignette();
     void stopVignette();
 
@@ -103,6 +110,8 @@ private:
     void initNextBuilding();
     static bool waitsOnWorkers();
     void loadFirstBuilding();
+    void loadNewBuilding();
+    void noBuildingLeft();
     void whenMusicReady(std::function<void()> then, int waited = 0);
     void mark(const char* step) {
         if (logFrames) frameLog.push_back(step);
@@ -110,7 +119,7 @@ private:
 
     bool _isBuildingToLeft = false;
     std::unique_ptr<KavuPlayer> _vignettePlayer;
-    gw::TimerHandle _vignetteTimeout, _firstIrisTimer, _switchTimer, _initTimer, _musicWaitTimer;
+    gw::TimerHandle _vignetteTimeout, _firstIrisTimer, _switchTimer, _initTimer, _musicWaitTimer, _titleTimer;
     std::vector<Ghost*> _tempGhosts;
     std::map<Building*, std::vector<Ghost*>> _ghostLists;
     // The debug keys while they are registered, each with the listener that unregisters it.
@@ -121,4 +130,9 @@ private:
     int _initWaits = 0;
     std::function<void()> _afterInit;
     bool _initialising = false, _firstLoadWanted = false, _irisWhenLoaded = false;
+    std::vector<Building*> _leftOut;
+    std::vector<const BuildingStats*> _leftOutStats;
+    int _ghostsOutOfReach = 0;
+    // The building a switch left, to go back to when none past the one it went for can be loaded.
+    Building* _switchedFrom = nullptr;
 };

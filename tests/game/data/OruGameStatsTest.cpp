@@ -185,6 +185,11 @@ TEST_F(GameStatsTest, CompletionNeedsEveryBuildingEmptyAndInTheTownAtLeastTenGho
     EXPECT_TRUE(S::checkComplete());
     S::ship->people = 1;
     EXPECT_FALSE(S::checkComplete());
+    // A building left out of the level need not be empty, and the ghosts it holds need not be found.
+    S::ghostsFound = 8;
+    EXPECT_FALSE(S::checkComplete({S::ship.get()}, 1));
+    EXPECT_TRUE(S::checkComplete({S::ship.get()}, 2));
+    EXPECT_FALSE(S::checkComplete({S::theatre.get()}, 2));
 
     for (auto [type, record] : {std::pair{S::TYPE_HOLIDAYS, &S::store}, std::pair{S::TYPE_RETRO, &S::mansion},
                                 std::pair{S::TYPE_TRAIN, &S::train}}) {

@@ -184,24 +184,27 @@ void addKey(MovieClip& parent, double x, double y, double scale) {
 
 std::shared_ptr<MovieClip> powerSlot(int n, const std::vector<std::string>& names) {
     // Frames: 1 locked, 2 move, 3 move while possessing, 4 available, 5 available while possessing. The slot
-    // is drawn at the start of the bar; the HUD slides it along.
-    const double x = HUD_BAR_LEFT, y = 236;
+    // is drawn at the start of the bar; the HUD slides it along. Shown, the disc, its key and its name stand
+    // clear above the bottom panel (its top edge at 280); parked the HUD's 160 further down, the whole slot
+    // is below the screen's bottom edge (360).
+    const double x = HUD_BAR_LEFT, y = 228, r = 25;
     auto slot = clip(HUD_POWER_FRAMES);
     const uint32_t fills[] = {0x3a3650, 0x2e5a6a, pal::GHOST_SHADE, pal::VIOLET, pal::LAVENDER};
+    // The marks inside the disc, drawn for a disc of 34 and scaled to this one.
+    const double k = r / 34;
     for (int f = 1; f <= HUD_POWER_FRAMES; ++f) {
         auto disc = shape();
-        disc->circle(x, y, 34).fill(fills[f - 1]).stroke(pal::OUTLINE, 3);
-        disc->circle(x, y, 26).stroke(f % 2 ? pal::GOLD : pal::GHOST, 2, f == 1 ? 0.3 : 0.9);
-        if (f == 1) disc->rect(x - 9, y - 4, 18, 14).fill(0x8d88a8).stroke(pal::OUTLINE, 2);
-        if (f == 2 || f == 3)
-            disc->polygon({{x - 16, y}, {x - 6, y - 10}, {x - 6, y + 10}})
-                .fill(pal::TEXT)
-                .stroke(pal::OUTLINE, 1.5);
-        if (f == 2 || f == 3)
-            disc->polygon({{x + 16, y}, {x + 6, y - 10}, {x + 6, y + 10}})
-                .fill(pal::TEXT)
-                .stroke(pal::OUTLINE, 1.5);
-        if (f >= 4) disc->circle(x, y, 10).fill(pal::GHOST).stroke(pal::OUTLINE, 2);
+        disc->circle(x, y, r).fill(fills[f - 1]).stroke(pal::OUTLINE, 3);
+        disc->circle(x, y, 26 * k).stroke(f % 2 ? pal::GOLD : pal::GHOST, 2, f == 1 ? 0.3 : 0.9);
+        if (f == 1) disc->rect(x - 9 * k, y - 4 * k, 18 * k, 14 * k).fill(0x8d88a8).stroke(pal::OUTLINE, 2);
+        for (double side : {-1.0, 1.0})
+            if (f == 2 || f == 3)
+                disc->polygon({{x + side * 16 * k, y},
+                               {x + side * 6 * k, y - 10 * k},
+                               {x + side * 6 * k, y + 10 * k}})
+                    .fill(pal::TEXT)
+                    .stroke(pal::OUTLINE, 1.5);
+        if (f >= 4) disc->circle(x, y, 10 * k).fill(pal::GHOST).stroke(pal::OUTLINE, 2);
         slot->add(disc, "disc" + std::to_string(f)).frame(f);
     }
     auto alert = clip(HUD_ALERT_FRAMES);
@@ -224,11 +227,11 @@ std::shared_ptr<MovieClip> powerSlot(int n, const std::vector<std::string>& name
     auto nameText = clip(static_cast<int>(names.size()));
     for (size_t i = 0; i < names.size(); ++i) {
         const int f = static_cast<int>(i) + 1;
-        nameText->add(label(names[i], 14, pal::TEXT, x, y + 48), "n" + std::to_string(f)).frame(f);
+        nameText->add(label(names[i], 12, pal::TEXT, x, y + r + 12), "n" + std::to_string(f)).frame(f);
         nameText->addLabel(f, names[i]);
     }
     slot->add(nameText, "nameText");
-    addKey(*slot, x + 26, y + 24, 0.5);
+    addKey(*slot, x + r * 0.76, y + r * 0.68, 0.42);
     (void)n;
     return slot;
 }

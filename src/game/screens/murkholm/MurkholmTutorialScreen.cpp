@@ -27,6 +27,8 @@
 #include "platform/display/MeshBatch.h"
 #include "platform/runtime/Runtime.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* FILM = "screens/tutorial/tutorial.amf";
@@ -260,6 +262,7 @@ void MurkholmTutorialScreen::gotoNextScreen() {
 
 void MurkholmTutorialScreen::checkStep() {
     const TutorialSteps::Doing d = doing();
+    const int before = tutorialStep;
     auto setNextFrame = [this](int frame) { tutorialPlayer->gotoAndStop(frame, "nextBtn"); };
     if (tutorialStep == 5 || tutorialStep == 8) {
         const bool done = tutorialStep == 5 ? d.possessing : d.firstPowerUsed;
@@ -279,6 +282,11 @@ void MurkholmTutorialScreen::checkStep() {
     } else {
         setNextFrame(1);
     }
+    if (tutorialStep != before) {
+        OruController& c = OruController::controller();
+        _nextSpent = c.next.on();
+        _backSpent = c.back.on();
+    }
 }
 
 void MurkholmTutorialScreen::update() {
@@ -295,13 +303,17 @@ void MurkholmTutorialScreen::update() {
         tutorialBuilding->update();
         if (tutorialPlayer) tutorialPlayer->render();
         if (!irising && !isPaused) {
-            if (c.next.consumeJustOff())
-                next();
-            else if (c.noOptionsAchieves() && c.back.consumeJustOff())
-                back();
-            // On the release, as in the level: the quit page takes the release of quit as its yes.
-            else if (c.noHiscoresOptionsAchieves() && c.quit.consumeJustOff())
+            // A spent press whose release went elsewhere (to the pause overlay) is forgotten.
+            _nextSpent = _nextSpent && (c.next.on() || c.next.justOff());
+            _backSpent = _backSpent && (c.back.on() || c.back.justOff());
+            if (c.next.consumeJustOff()) {
+                if (!std::exchange(_nextSpent, false)) next();
+            } else if (c.noOptionsAchieves() && c.back.consumeJustOff()) {
+                if (!std::exchange(_backSpent, false)) back();
+            } else if (c.noHiscoresOptionsAchieves() && c.quit.consumeJustOff()) {
+                // On the release, as in the level: the quit page takes the release of quit as its yes.
                 showQuit();
+            }
             checkStep();
             Ghost* g = GhostManager::instance().currentGhost;
             if (g) {

@@ -14,10 +14,10 @@ class HUD;
 class KavuClick;
 class KavuPlayer;
 
-// Teaches the main mode's controls before the first level of a new game: one room with one clock to possess,
-// the boy ghost, the HUD in tutorial mode and an instruction film of fifteen steps, each with a spoken line.
-// Some steps wait for the player to possess the clock, ring it or leave it; the last closes the iris and
-// goes on to the level.
+// Teaches the main mode's controls before the first level of a new game: one room with one armchair to
+// possess, the boy ghost, the HUD in tutorial mode and an instruction film of fifteen steps, each with a
+// spoken line. Some steps wait for the player to possess the armchair, use its first power or leave it; the
+// last closes the iris and goes on to the level.
 class MurkholmTutorialScreen : public PausableScreen {
 public:
     static constexpr int BUILDING_ID = 9;
@@ -68,4 +68,7 @@ private:
     std::unique_ptr<BuildingStats> _stats;
     gw::TimerHandle _irisTimer, _nextTimer;
     bool _leaving = false;
+    // A press of next or back held when the step moved on by the player's doing: the key that possessed or
+    // used the power is bound to them too, and its release is not the new step's next or back.
+    bool _nextSpent = false, _backSpent = false;
 };

@@ -44,6 +44,11 @@ HUD::HUD(int gameType, bool tutorialMode) {
     p.gotoAndStop(10, "arrowLeft");
     p.gotoAndStop(10, "arrowRight");
     for (int n = 1; n <= 3; ++n) {
+        // A slot waits parked and still until the first hauntable lays it out: no frame of it, its name or
+        // its touch button plays by itself.
+        p.gotoAndStop(1, slot(n));
+        p.gotoAndStop(1, slot(n, ".back"));
+        p.gotoAndStop(1, slot(n, ".nameText"));
         const std::string alert = slot(n, ".alert");
         p.gotoAndStop(1, alert);
         p.setFramerate(20, alert);
@@ -334,7 +339,9 @@ void HUD::destroy() {
 }
 
 void HUD::irisIn(double x, double y) {
-    if (!iris) return;
+    // One wipe at a time, and a closing one wins: it leads out of the screen (the level's end, the title,
+    // another building), and an opening due from a timer would stop it short of its callback.
+    if (!iris || irisingOut) return;
     iris->setPosition(x, y);
     iris->setVisible(true);
     irisingOut = false;

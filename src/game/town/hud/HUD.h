@@ -70,6 +70,7 @@ public:
     void update();
     void destroy();
 
+    // Does nothing while the iris closes.
     void irisIn(double x = 0, double y = 0);
     void irisOut(std::function<void()> callback, double x = 0, double y = 0);
 
@@ -99,7 +100,7 @@ private:
     bool _sideArrowOnLeft = true;
     double _lastTopPosition = 0, _lastBottomPosition = 0;
     std::array<double, 4> _xTarget{0, 0, 0, 0}, _yTarget{0, ACTION_Y_DOWN, ACTION_Y_DOWN, ACTION_Y_DOWN};
-    std::array<double, 4> _tx{0, 0, 0, 0}, _ty{0, 0, 0, 0};
+    std::array<double, 4> _tx{0, 0, 0, 0}, _ty{0, ACTION_Y_DOWN, ACTION_Y_DOWN, ACTION_Y_DOWN};
     double _bounceTime = 0;
     std::array<double, 4> _bounces{0, 0, 0, 0};
     gw::ScopedConnection _resizeSlot;

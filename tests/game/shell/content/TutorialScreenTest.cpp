@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "framework/control/ControlManager.h"
+#include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "game/data/BuildingStats.h"
 #include "game/screens/TutorialSteps.h"
@@ -12,6 +14,10 @@
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
 #include "platform/display/MeshBatch.h"
+#include "platform/gameinput/FakeGamepad.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -53,11 +59,11 @@ protected:
             expectRow(t);
         }
     }
-    // Floats onto the clock and possesses it with the possess control.
+    // Floats onto the armchair and possesses it with the possess control.
     void possess(MurkholmTutorialScreen& t) {
-        Hauntable* clock = objects(t)->hauntableList.front();
-        ghost()->position.x = clock->position.x;
-        ghost()->position.y = clock->position.y;
+        Hauntable* chair = objects(t)->hauntableList.front();
+        ghost()->position.x = chair->position.x;
+        ghost()->position.y = chair->position.y;
         ghost()->velocity.x = ghost()->velocity.y = 0;
         harness->frames(5);
         press(OruController::controller().possess);
@@ -86,7 +92,7 @@ TEST_F(TutorialScreenTest, TheStepsFollowTheTableAndWaitForThePlayersDoing) {
     EXPECT_EQ(t.tutorialStep, 1);
     EXPECT_TRUE(ghost()->controlsEnabled);
 
-    // Step 5 waits for the clock to be possessed, and then moves on without a press.
+    // Step 5 waits for the armchair to be possessed, and then moves on without a press.
     nextTo(t, 5);
     press(c.next);
     EXPECT_EQ(t.tutorialStep, 5);
@@ -96,7 +102,7 @@ TEST_F(TutorialScreenTest, TheStepsFollowTheTableAndWaitForThePlayersDoing) {
     expectRow(t);
     picture("tutorial6.png");
 
-    // Step 8 waits for the clock's first power.
+    // Step 8 waits for the armchair's first power.
     nextTo(t, 8);
     press(c.next);
     EXPECT_EQ(t.tutorialStep, 8);
@@ -105,7 +111,7 @@ TEST_F(TutorialScreenTest, TheStepsFollowTheTableAndWaitForThePlayersDoing) {
     EXPECT_TRUE(t.tutorialBuilding->stats->isHauntUsed(MurkholmTutorialScreen::HAUNTABLE_ID, 1));
     EXPECT_TRUE(ghost()->haunting);
 
-    // Without touch controls the ghost is sent out of the clock when the objects switch off at step 10.
+    // Without touch controls the ghost is sent out of the armchair when the objects switch off at step 10.
     nextTo(t, 10);
     ASSERT_TRUE(harness->runUntil([] { return !ghost()->haunting; }, 120));
     press(c.back);
@@ -143,4 +149,101 @@ TEST_F(TutorialScreenTest, WhilePausedTheFilmIsHiddenAndItsControlsDoNothing) {
     EXPECT_EQ(t.tutorialStep, 2);
     harness->frame();
     EXPECT_TRUE(t.tutorialPlayer->graphic->visible());
+}
+
+TEST_F(TutorialScreenTest, APressThatDoesWhatAStepWaitsForMovesOnOneStepOnly) {
+    // The keys and buttons that do a waiting step's deed are bound to next or back as well: S possesses and
+    // is next, D uses the first power and is back, and the pad's A and B do the same. Each is held for a
+    // normal press; its release is not the new step's next or back.
+    struct Input {
+        const char* name;
+        bool pad;
+        const char* possessKey;
+        gw::GamepadButton possessButton;
+        const char* powerKey;
+        gw::GamepadButton powerButton;
+    };
+    using B = gw::GamepadButton;
+    for (const Input& in :
+         {Input{"keyboard", false, "s", B::A, "d", B::B}, Input{"pad", true, "", B::A, "", B::B}}) {
+        SCOPED_TRACE(in.name);
+        MurkholmTutorialScreen& t = start();
+        auto hold = [&](const char* key, B button, bool down) {
+            if (in.pad) return harness->gamepad().set(button, down);
+            const uint32_t code = KeyboardControlManager::keyToKeyCode(key);
+            down ? harness->keyDown(code) : harness->keyUp(code);
+        };
+        // The first use of a device only switches the icons to it.
+        hold("down", B::DpadDown, true);
+        harness->frame();
+        hold("down", B::DpadDown, false);
+        harness->frames(30);
+        nextTo(t, 5);
+        Hauntable* chair = objects(t)->hauntableList.front();
+        ghost()->position.x = chair->position.x;
+        ghost()->position.y = chair->position.y;
+        ghost()->velocity.x = ghost()->velocity.y = 0;
+        harness->frames(5);
+
+        struct Deed {
+            int waitsAt, movesTo;
+            const char* key;
+            B button;
+        };
+        for (const Deed& d :
+             {Deed{5, 6, in.possessKey, in.possessButton}, Deed{8, 9, in.powerKey, in.powerButton}}) {
+            SCOPED_TRACE(d.waitsAt);
+            nextTo(t, d.waitsAt);
+            ASSERT_EQ(t.tutorialStep, d.waitsAt);
+            hold(d.key, d.button, true);
+            harness->frames(8);
+            ASSERT_EQ(t.tutorialStep, d.movesTo);
+            const gw::SoundChannel* line = t.lineSound.get();
+            ASSERT_NE(line, nullptr);
+            hold(d.key, d.button, false);
+            harness->frames(30);
+            EXPECT_EQ(t.tutorialStep, d.movesTo);
+            // Its line was not started again by a step away and straight back.
+            EXPECT_EQ(t.lineSound.get(), line);
+        }
+        EXPECT_TRUE(ghost()->haunting);
+        harness.reset();
+        GhostManager::instance().destroyGhosts();
+        resetGameState();
+    }
+}
+
+TEST_F(TutorialScreenTest, NothingOfTheFilmCoversTheArmchairAtAnyRowOfItsButtons) {
+    MurkholmTutorialScreen& t = start();
+    Hauntable* chair = objects(t)->hauntableList.front();
+    // The film's pixels over the armchair's drawing: what changes there when the film is hidden.
+    auto covered = [&](gw::DisplayObject* drawing, const std::string& name) {
+        const gw::Rectangle r = drawing->getBounds(nullptr);
+        auto with = harness->capture();
+        t.tutorialPlayer->graphic->setVisible(false);
+        auto without = harness->capture();
+        t.tutorialPlayer->graphic->setVisible(true);
+        picture(name);
+        int n = 0;
+        if (!with || !without) return -1;
+        for (int y = std::max(0, int(r.top())); y < std::min(with->height, int(r.bottom()) + 1); ++y)
+            for (int x = std::max(0, int(r.left())); x < std::min(with->width, int(r.right()) + 1); ++x)
+                if (with->pixel(x, y) != without->pixel(x, y)) ++n;
+        return n;
+    };
+    EXPECT_EQ(covered(chair->unhauntedGraphic.get(), "tutorialChair1.png"), 0); // the buttons' first row
+    nextTo(t, 5);
+    EXPECT_EQ(covered(chair->unhauntedGraphic.get(), "tutorialChair5.png"), 0); // their second row
+    possess(t);
+    ASSERT_EQ(t.tutorialStep, 6);
+    ASSERT_NE(chair->hauntedPlayer, nullptr);
+    harness->frames(20);
+    EXPECT_EQ(covered(chair->hauntedPlayer->graphic, "tutorialChair6.png"), 0);
+    nextTo(t, 8);
+    press(OruController::controller().action1);
+    ASSERT_TRUE(harness->runUntil([&] { return t.tutorialStep == 9; }, 120));
+    nextTo(t, 10);
+    ASSERT_TRUE(harness->runUntil([] { return !ghost()->haunting; }, 120));
+    harness->frames(20);
+    EXPECT_EQ(covered(chair->unhauntedGraphic.get(), "tutorialChair10.png"), 0); // their third row
 }
