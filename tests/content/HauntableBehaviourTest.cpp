@@ -1,5 +1,8 @@
 #include "ContentFixture.h"
 
+#include "content/art/HauntableArt.h"
+#include "content/art/HauntableCatalogue.h"
+
 #include "game/data/BuildingStats.h"
 #include "game/data/OruConfig.h"
 #include "game/town/buildings/Building.h"
@@ -12,7 +15,9 @@
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Quad.h"
 
+#include <algorithm>
 #include <deque>
+#include <numbers>
 
 namespace {
 
@@ -142,9 +147,14 @@ TEST_F(HauntableBehaviourTest, PossessedObjectsReportUseEveryTwelfthUpdateAndSho
     EXPECT_TRUE(reported.empty());
     part.testHaunt(Hauntable::DISPLAY_HAUNTING_FIRST);
     pumpUntil([&] { return !h.isLoading; });
-    reported.clear();
-    for (int i = 0; i < 24; ++i)
-        h.updateGraphics();
+    // Possessed, it has been drawn twice already: for the state it was given and when its images came.
+    int updates = 2;
+    for (auto [upTo, reports] :
+         {std::pair{11, 0u}, std::pair{12, 1u}, std::pair{23, 1u}, std::pair{24, 2u}}) {
+        for (; updates < upTo; ++updates)
+            h.updateGraphics();
+        EXPECT_EQ(reported.size(), reports) << "after " << upTo << " updates";
+    }
     EXPECT_EQ(reported, (std::vector<int>{4, 4}));
     EXPECT_TRUE(h.hasDisplayState(Hauntable::DISPLAY_MOVING));
     EXPECT_TRUE(h.hasDisplayState(Hauntable::DISPLAY_HAUNTING_SECOND));
@@ -187,5 +197,69 @@ TEST_F(HauntableBehaviourTest, AHauntPlaysOncePerWriteOfItsStateAndTheMarkSuitsT
     }
     OruConfig::HIGH_SPEC = true;
     h.unhaunt();
+    part.destroy();
+}
+
+TEST_F(HauntableBehaviourTest, TheFaceStandsTenByTenInsideItsElementTurnedWithTheObject) {
+    kind(8, 1);
+    BuildingHauntables part(building->data, *building);
+    part.load();
+    Hauntable& h = *part.hauntableList[0];
+    h.position = {200, 100};
+    h.haunt();
+    h.updateFacePos();
+    EXPECT_EQ(h.facePos, h.position) << "while its images load the face is at the object's position";
+    pumpUntil([&] { return !h.isLoading; });
+    ASSERT_FALSE(h.isLoading);
+    struct Case {
+        double rotation, dx, dy;
+    };
+    constexpr double PI = std::numbers::pi;
+    for (Case c : {Case{0, 10, 10}, Case{PI / 2, -10, 10}, Case{PI, -10, -10}}) {
+        SCOPED_TRACE(c.rotation);
+        h.rotation = c.rotation;
+        h.updateGraphics();
+        const gw::Matrix* face = h.hauntedPlayer->getStateMatrix("inner.$face");
+        ASSERT_TRUE(face);
+        EXPECT_NEAR(h.facePos.x - face->tx, c.dx, 1e-9);
+        EXPECT_NEAR(h.facePos.y - face->ty, c.dy, 1e-9);
+    }
+    h.unhaunt();
+    part.destroy();
+}
+
+TEST_F(HauntableBehaviourTest, AHangingObjectsRopeTurnsGhostlyWhilePossessedAndBackWhenLeft) {
+    TextureManager::addAtlas("museumMidd", "town/buildings/museum/museumMidd", {"s", "u"});
+    TextureManager::loadAtlas("museumMidd");
+    ASSERT_TRUE(TextureManager::hasLoadedAtlas("museumMidd"));
+    auto texture = [](const std::string& name) {
+        return TextureManager::getTextureByName("museumMidd", name).get();
+    };
+    // A hanging kind of the museum, in its rope colour.
+    auto catalogue = gw::content::loadHauntableCatalogue(std::getenv("GLOOMWICK_SOURCE_DIR"));
+    auto hanging = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& k) {
+        return k.moveType == HauntableData::MOVE_HANG && texture("u" + std::to_string(k.id));
+    });
+    ASSERT_NE(hanging, catalogue.end());
+    HauntableData* k = kind(hanging->id, 1, 1, HauntableData::MOVE_HANG);
+    k->unhauntedImageID = hanging->id;
+    k->ropeColour = static_cast<int32_t>(hanging->ropeColour);
+    std::string colour = gw::content::ropeSuffix(hanging->ropeColour);
+    ASSERT_TRUE(texture("rope" + colour));
+
+    BuildingHauntables part(building->data, *building);
+    Hauntable& h = *part.hauntableList[0];
+    h.addRope(0, -100);
+    part.load();
+    ASSERT_TRUE(h.rope && h.ropeBase);
+    EXPECT_EQ(h.rope->texture(), texture("rope" + colour));
+    EXPECT_EQ(h.ropeBase->texture(), texture("base" + colour));
+    h.haunt();
+    pumpUntil([&] { return !h.isLoading; });
+    EXPECT_EQ(h.rope->texture(), texture("ropeghost"));
+    EXPECT_EQ(h.ropeBase->texture(), texture("baseghost"));
+    h.unhaunt();
+    EXPECT_EQ(h.rope->texture(), texture("rope" + colour));
+    EXPECT_EQ(h.ropeBase->texture(), texture("base" + colour));
     part.destroy();
 }

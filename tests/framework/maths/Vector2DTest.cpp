@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 constexpr double PI = std::numbers::pi;
@@ -15,7 +16,19 @@ constexpr double PI = std::numbers::pi;
 class Vector2DTest : public ::testing::Test {
 protected:
     void SetUp() override { Vector2D::reset(); }
-    void TearDown() override { Vector2D::reset(); }
+    void TearDown() override {
+        for (Vector2D* v : _taken)
+            v->returnToPool();
+        Vector2D::reset();
+    }
+    // A vector that a call handed out, given back when the test ends.
+    Vector2D* taken(Vector2D* v) {
+        _taken.push_back(v);
+        return v;
+    }
+
+private:
+    std::vector<Vector2D*> _taken;
 };
 
 void expectVec(const Vector2D& v, double x, double y, double tol = 1e-9) {
@@ -65,7 +78,7 @@ TEST_F(Vector2DTest, AnglesPointUpAndGrowClockwise) {
     for (const Case& c : cases)
         EXPECT_NEAR(c.v.angle(), c.angle, 1e-12) << c.v.toString();
     EXPECT_NEAR(Vector2D(5, 5).angleTo(Vector2D(5, 9)), PI, 1e-12);
-    Vector2D* fromAngle = Vector2D::newFromAngle(PI / 2, 3);
+    Vector2D* fromAngle = taken(Vector2D::newFromAngle(PI / 2, 3));
     expectVec(*fromAngle, 3, 0);
     Vector2D v;
     v.setFromAngle(PI, 2, true);
@@ -78,14 +91,14 @@ TEST_F(Vector2DTest, RotateTurnsCounterClockwiseAndRotateAboutClockwise) {
         Vector2D* result;
         double x, y;
     } cases[] = {
-        {"rotate UP by π/2 gives LEFT", Vector2D::UP.rotate(PI / 2), -1, 0},
-        {"rotateAbout UP by π/2 gives RIGHT", Vector2D::UP.rotateAbout(PI / 2), 1, 0},
-        {"rotate RIGHT by π/2 gives UP", Vector2D::RIGHT.rotate(PI / 2), 0, -1},
-        {"rotateAbout a centre", Vector2D(10, 0).rotateAbout(PI / 2, Vector2D(10, 5)), 15, 5},
-        {"fast rotate", Vector2D::UP.rotate(PI / 2, true), -1, 0},
-        {"normal of UP", Vector2D::UP.normal(), 1, 0},
-        {"counter-clockwise normal of UP", Vector2D::UP.normal(false), -1, 0},
-        {"reflect off a floor", Vector2D(3, 4).reflect(Vector2D::UP), 3, -4},
+        {"rotate UP by π/2 gives LEFT", taken(Vector2D::UP.rotate(PI / 2)), -1, 0},
+        {"rotateAbout UP by π/2 gives RIGHT", taken(Vector2D::UP.rotateAbout(PI / 2)), 1, 0},
+        {"rotate RIGHT by π/2 gives UP", taken(Vector2D::RIGHT.rotate(PI / 2)), 0, -1},
+        {"rotateAbout a centre", taken(Vector2D(10, 0).rotateAbout(PI / 2, Vector2D(10, 5))), 15, 5},
+        {"fast rotate", taken(Vector2D::UP.rotate(PI / 2, true)), -1, 0},
+        {"normal of UP", taken(Vector2D::UP.normal()), 1, 0},
+        {"counter-clockwise normal of UP", taken(Vector2D::UP.normal(false)), -1, 0},
+        {"reflect off a floor", taken(Vector2D(3, 4).reflect(Vector2D::UP)), 3, -4},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.result->x, c.x, 1e-3) << c.what;
@@ -94,8 +107,8 @@ TEST_F(Vector2DTest, RotateTurnsCounterClockwiseAndRotateAboutClockwise) {
     // The angle of the result: rotate takes it away, rotateAbout adds it.
     Vector2D v(2, -1);
     double a0 = v.angle();
-    EXPECT_NEAR(v.rotate(0.3)->angle(), a0 - 0.3, 1e-12);
-    EXPECT_NEAR(v.rotateAbout(0.3)->angle(), a0 + 0.3, 1e-12);
+    EXPECT_NEAR(taken(v.rotate(0.3))->angle(), a0 - 0.3, 1e-12);
+    EXPECT_NEAR(taken(v.rotateAbout(0.3))->angle(), a0 + 0.3, 1e-12);
     // In place changes and returns the vector itself.
     EXPECT_EQ(v.rotateMod(0.1), &v);
 }
@@ -104,17 +117,18 @@ TEST_F(Vector2DTest, LengthsNormalisingAndLimits) {
     Vector2D v(3, 4);
     EXPECT_DOUBLE_EQ(v.length(), 5);
     EXPECT_DOUBLE_EQ(v.lengthSqr(), 25);
-    expectVec(*v.normalised(10), 6, 8);
-    expectVec(*v.atLeast(10), 6, 8);
-    expectVec(*v.atLeast(2), 3, 4);
-    expectVec(*v.upTo(2.5), 1.5, 2);
-    expectVec(*v.clamp(1, 2), 1.2, 1.6);
-    expectVec(*v.clamp(6, 10), 3.6, 4.8);
-    expectVec(*v.clamp(1, 10), 3, 4);
-    expectVec(*v.inverseSquare(), 0.6 / 25, 0.8 / 25);
+    expectVec(*taken(v.normalised(10)), 6, 8);
+    expectVec(*taken(v.atLeast(10)), 6, 8);
+    expectVec(*taken(v.atLeast(2)), 3, 4);
+    expectVec(*taken(v.upTo(2.5)), 1.5, 2);
+    expectVec(*taken(v.clamp(1, 2)), 1.2, 1.6);
+    expectVec(*taken(v.clamp(6, 10)), 3.6, 4.8);
+    expectVec(*taken(v.clamp(1, 10)), 3, 4);
+    expectVec(*taken(v.inverseSquare()), 0.6 / 25, 0.8 / 25);
     // The zero vector stays zero instead of turning into not-a-number.
     Vector2D zero;
     for (Vector2D* r : {zero.normalised(), zero.inverseSquare(), zero.atLeast(3), zero.clamp(1, 2)}) {
+        taken(r);
         EXPECT_FALSE(std::isnan(r->x) || std::isnan(r->y));
         expectVec(*r, 0, 0);
     }
@@ -124,19 +138,19 @@ TEST_F(Vector2DTest, LengthsNormalisingAndLimits) {
 
 TEST_F(Vector2DTest, PairsLeaveOrChangeTheVector) {
     Vector2D v(1, 2);
-    Vector2D* r = v.addNumbers(1, 1);
+    Vector2D* r = taken(v.addNumbers(1, 1));
     expectVec(v, 1, 2);
     expectVec(*r, 2, 3);
     EXPECT_EQ(v.addNumbersMod(1, 1)->subtractNumbersMod(0, 2)->multiplyMod(2)->divideMod(4), &v);
     expectVec(v, 1, 0.5);
     v.multiplyVectorMod(Vector2D(4, 6));
     expectVec(v, 4, 3);
-    expectVec(*Vector2D::interpolate(Vector2D(0, 0), Vector2D(10, 20), 0.25), 2.5, 5);
+    expectVec(*taken(Vector2D::interpolate(Vector2D(0, 0), Vector2D(10, 20), 0.25)), 2.5, 5);
     v.interpolateToMod(Vector2D(0, 0), 0.5);
     expectVec(v, 2, 1.5);
     v.moveBy(Vector2D(1, 1));
     expectVec(v, 3, 2.5);
-    Vector2D* c = v.clone();
+    Vector2D* c = taken(v.clone());
     EXPECT_NE(c, &v);
     EXPECT_TRUE(c->equals(v));
 }
@@ -189,8 +203,8 @@ TEST_F(Vector2DTest, DisplayObjectsAndMatrices) {
     b.setPosition(0, 50);
     b.setScale(2);
     Vector2D p(10, 10);
-    expectVec(*p.switchDO(a, b), 55, -20);
-    Vector2D* pos = Vector2D::newFromDisplayObject(a);
+    expectVec(*taken(p.switchDO(a, b)), 55, -20);
+    Vector2D* pos = taken(Vector2D::newFromDisplayObject(a));
     expectVec(*pos, 100, 0);
     pos->setFromNumbers(3, 4);
     pos->setToDO(b);
@@ -201,7 +215,7 @@ TEST_F(Vector2DTest, DisplayObjectsAndMatrices) {
     gw::Quad* q = a.adopt(std::make_unique<gw::Quad>(10, 20));
     expectVec(Vector2D::newFromTrueCenter(*q, &root), 105, 10);
     gw::GpuLayer::setMousePosition({120, 30});
-    expectVec(*Vector2D::newFromMouse(a), 20, 30);
+    expectVec(*taken(Vector2D::newFromMouse(a)), 20, 30);
 
     gw::Sprite marks;
     Vector2D(5, 5).mark(&marks, 0xFF0000, 2);

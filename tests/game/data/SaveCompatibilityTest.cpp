@@ -1,6 +1,21 @@
 #include "Amf3Stream.h"
 #include "GameStatsFixture.h"
 
+#include "framework/kavu/data/KavuClip.h"
+#include "framework/kavu/data/KavuFrame.h"
+#include "framework/kavu/data/KavuImage.h"
+#include "framework/kavu/data/KavuLayer.h"
+#include "framework/kavu/data/KavuTimeline.h"
+#include "framework/maths/Vector2D.h"
+#include "game/town/buildings/BuildingData.h"
+#include "game/town/graph/GraphNode.h"
+#include "game/town/graph/GraphVert.h"
+#include "game/town/hauntables/HauntPower.h"
+#include "game/town/hauntables/HauntableData.h"
+#include "game/town/physics/PhysicsBox.h"
+#include "game/town/physics/PhysicsGroup.h"
+#include "platform/display/Matrix.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +23,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <typeindex>
 
 using S = OruGameStats;
 
@@ -578,4 +594,35 @@ TEST_F(GameStatsTest, AStartedGameWhoseRecordLacksBuildingsIsStillContinued) {
     S::hasCompletedGame = true;
     S::load();
     EXPECT_FALSE(S::hasStartedGame);
+}
+
+// Saves, clip files and building data files name their records by these texts: a renamed alias would leave
+// every stored file unreadable, so they stand here as written, not through the constants.
+TEST_F(GameStatsTest, TheClassAliasesOfStoredFilesKeepTheirTexts) {
+    BuildingData::registerClasses();
+    const std::pair<const char*, std::type_index> records[] = {
+        {"com.wrenfold.oru.data.OruGameSave", typeid(OruGameSave)},
+        {"com.wrenfold.oru.town.buildings.BuildingStats", typeid(BuildingStats)},
+        {"com.wrenfold.oru.town.buildings.BuildingData", typeid(BuildingData)},
+        {"com.wrenfold.oru.town.graph.GraphNode", typeid(GraphNode)},
+        {"com.wrenfold.oru.town.graph.GraphVert", typeid(GraphVert)},
+        {"com.wrenfold.oru.town.physics.PhysicsGroup", typeid(PhysicsGroup)},
+        {"com.wrenfold.oru.town.physics.PhysicsBox", typeid(PhysicsBox)},
+        {"com.wrenfold.oru.town.hauntables.HauntableData", typeid(HauntableData)},
+        {"com.wrenfold.oru.town.hauntables.HauntPower", typeid(HauntPower)},
+        {"com.quendle.maths.Vector2D", typeid(Vector2D)},
+        {"com.quendle.kavu.data.KavuClip", typeid(KavuClip)},
+        {"com.quendle.kavu.data.KavuLayer", typeid(KavuLayer)},
+        {"com.quendle.kavu.data.KavuFrame", typeid(KavuFrame)},
+        {"com.quendle.kavu.data.KavuImage", typeid(KavuImage)},
+        {"com.quendle.kavu.data.KavuTimeline", typeid(KavuTimeline)},
+        {"gw.geom.Matrix", typeid(gw::Matrix)},
+    };
+    for (const auto& [alias, type] : records) {
+        const gw::RecordClass* cls = gw::ClassAliases::byAlias(alias);
+        ASSERT_TRUE(cls) << alias;
+        EXPECT_EQ(cls, gw::ClassAliases::byType(type)) << alias;
+    }
+    for (const char* name : {"String", "gw.utils.Dictionary", "gw.Vector.<String>"})
+        EXPECT_TRUE(gw::ClassAliases::isRegistered(name)) << name;
 }

@@ -6,6 +6,7 @@
 #include "framework/utils/Random.h"
 #include "game/controls/OruController.h"
 #include "game/data/GameStatsFixture.h"
+#include "game/town/actions/GhostAction.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
@@ -13,6 +14,7 @@
 #include "platform/display/AtfFormat.h"
 #include "platform/display/RgbaImage.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Stage.h"
 #include "platform/runtime/Timers.h"
 
 #include <memory>
@@ -64,6 +66,15 @@ protected:
         newGame(OruGameStats::TYPE_MURKHOLM);
         GhostManager::instance().reset();
         return GhostManager::instance();
+    }
+    // A touch and its release at one point of the stage, as the ghosts' actions hear it.
+    static void tap(float x, float y) {
+        gw::Stage& s = GhostAction::pointerStage();
+        gw::PointerEvent e;
+        e.stageX = x;
+        e.stageY = y;
+        s.mouseDown.dispatch(e);
+        s.mouseUp.dispatch(e);
     }
     // An atlas "ghosts" whose "t" images are `tails` squares of `side` pixels.
     void tailAtlas(int tails, int side = 84) {

@@ -31,6 +31,8 @@ class FinalScreenTest : public ShellTest {
 protected:
     void finishedGame() {
         OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+        OruGameStats::reset();
+        OruGameStats::museum->people = 0;
         OruGameStats::gameTime = 20 * 60000 + 5500;
         OruGameStats::gameRank = 2;
         OruGameStats::totalScared = 123;
@@ -83,6 +85,15 @@ TEST_F(FinalScreenTest, ShowsTheResultsUnderTheBestRanksAndSubmitsTheTime) {
 
     // The game is over: nothing left to continue, and the time went to the main town's board.
     EXPECT_FALSE(OruGameStats::hasStartedGame);
+    ASSERT_TRUE(OruGameStats::museum);
+    int32_t people = OruGameStats::museum->people;
+    EXPECT_GT(people, 0);
+    // The save holds the fresh town too.
+    OruGameStats::hasStartedGame = true;
+    OruGameStats::museum->people = 0;
+    OruGameStats::load();
+    EXPECT_FALSE(OruGameStats::hasStartedGame);
+    EXPECT_EQ(OruGameStats::museum->people, people);
     ASSERT_EQ(board->submitted.size(), 1u);
     EXPECT_EQ(board->submitted[0], std::make_pair(120550, std::string("main")));
     board->onSubmitHighscore.dispatch(true);

@@ -141,18 +141,35 @@ TEST_F(GhostFloatingActionTest, InTheClockTowerPossessTakesOverTheNearestFoundGh
     Ghost* nurse = roster->ghost(Ghost::GHOST_NURSE);
     Ghost* chef = roster->ghost(Ghost::GHOST_CHEF);
     Ghost* thief = roster->ghost(Ghost::GHOST_THIEF);
-    nurse->found = chef->found = true;
+    for (Ghost* g : {nurse, chef, thief})
+        g->setBuilding(clock.get());
+    nurse->found = true;
+    // Within 80 units, not at 80.
+    for (auto [x, near] : {std::pair{80.0, (Ghost*)nullptr}, std::pair{79.9, nurse}}) {
+        nurse->position.setFromNumbers(x, 0);
+        step();
+        EXPECT_EQ(ghost->nearGhost, near) << x;
+    }
+    chef->found = true;
     nurse->position.setFromNumbers(50, 0);
     chef->position.setFromNumbers(30, 30);
     thief->position.setFromNumbers(5, 0); // not found: out of reach
-    roster->isSwitchingGhost = false;
     step();
     EXPECT_EQ(ghost->nearGhost, chef);
+    // One switch a frame: while the roster is switching, possess does nothing at all.
+    roster->isSwitchingGhost = true;
+    floating->possess();
+    EXPECT_EQ(roster->currentGhost, ghost);
+    EXPECT_FALSE(chef->isMoaning() || ghost->isMoaning());
+    EXPECT_FALSE(storedRecord());
+    roster->isSwitchingGhost = false;
     floating->possess();
     EXPECT_EQ(roster->currentGhost, chef);
     EXPECT_TRUE(chef->isMoaning());
     EXPECT_FALSE(ghost->humanControl);
-    ghost->setBuilding(nullptr);
+    EXPECT_TRUE(storedRecord()) << "the switch is saved";
+    for (Ghost* g : {ghost, nurse, chef, thief})
+        g->setBuilding(nullptr);
 }
 
 TEST_F(GhostFloatingActionTest, AGhostNobodySteersDriftsToItsTarget) {
@@ -187,14 +204,6 @@ TEST_F(GhostFloatingActionTest, ADoubleTapPossessesWhereItLandsAndClearsTheChoic
     gw::Clock::advance(400);
     FakeHauntable lamp(40, 300, 100);
     hauntables->all = {&lamp};
-    auto tap = [](float x, float y) {
-        gw::Stage& s = GhostAction::pointerStage();
-        gw::PointerEvent e;
-        e.stageX = x;
-        e.stageY = y;
-        s.mouseDown.dispatch(e);
-        s.mouseUp.dispatch(e);
-    };
     hauntables->enabled = false;
     FakeHauntable held(41, 0, 0);
     ghost->hauntable = &held;
@@ -209,7 +218,25 @@ TEST_F(GhostFloatingActionTest, ADoubleTapPossessesWhereItLandsAndClearsTheChoic
     EXPECT_EQ(ghost->currentAction, static_cast<AbstractAction*>(&lamp.action));
     EXPECT_TRUE(ghost->position.equalsNum(0, 0)) << "the ghost is only lent to the tap point";
     ghost->popAction();
+
+    // In the clock tower a double tap beside a found ghost takes it over, however far away the player's is.
+    auto clock = building(Building::BUILDING_CLOCK);
+    clock->hauntables = std::make_unique<FakeHauntables>();
+    ghost->setBuilding(clock.get());
+    Ghost* nurse = roster->ghost(Ghost::GHOST_NURSE);
+    nurse->found = true;
+    nurse->setBuilding(clock.get());
+    nurse->position.setFromNumbers(600, 0);
+    roster->isSwitchingGhost = false;
+    gw::Clock::advance(400);
+    tap(610, 0);
+    tap(610, 0);
+    EXPECT_EQ(roster->currentGhost, nurse);
+    EXPECT_FALSE(ghost->humanControl);
     ghost->floatingAction()->destroy();
+    nurse->floatingAction()->destroy();
+    ghost->setBuilding(nullptr);
+    nurse->setBuilding(nullptr);
 }
 
 TEST_F(GhostFloatingActionTest, ATouchCloseToTheGhostDoesNotPullIt) {

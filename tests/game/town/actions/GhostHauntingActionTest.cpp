@@ -3,6 +3,7 @@
 #include "game/town/actions/GhostFloatingAction.h"
 
 #include "framework/control/ControlManager.h"
+#include "game/data/OruConfig.h"
 
 namespace {
 
@@ -74,10 +75,11 @@ TEST_F(GhostHauntingActionTest, AScareFollowsSightDistanceBraveryAndTheFirstScar
 }
 
 TEST_F(GhostHauntingActionTest, OnlyPeopleInTheRoomWhoSeeOrHearAreReached) {
+    chair.roomID = 2;
     possess();
-    FakePerson& away = people->add(1, std::make_unique<FakePerson>(40, 0, false));
-    FakePerson& elsewhere = people->add(2, std::make_unique<FakePerson>(40, 0, true));
-    FakePerson& far = people->add(1, std::make_unique<FakePerson>(600, -10, false));
+    FakePerson& away = people->add(2, std::make_unique<FakePerson>(40, 0, false));
+    FakePerson& elsewhere = people->add(1, std::make_unique<FakePerson>(40, 0, true));
+    FakePerson& far = people->add(2, std::make_unique<FakePerson>(600, -10, false));
     chair.action.scare(50, 0);
     EXPECT_EQ(away.fear(), 0);
     EXPECT_FALSE(away.lookedAt);
@@ -190,6 +192,7 @@ TEST_F(GhostHauntingActionTest, LeavingWaitsForTheTenthStepAndPushesTheFloatingG
 TEST_F(GhostHauntingActionTest, MovingPushesTheObjectScaresAndCountsOnce) {
     FakePerson& p = people->add(1, std::make_unique<FakePerson>(0, 0, true, 0, 0));
     chair.facePos.setFromNumbers(5, -10);
+    museum->scareMultiplierMove = 1.5;
     possess();
     step();
     EXPECT_TRUE(ghost->position.equalsNum(5, -10)) << "the ghost rides at the object's face";
@@ -199,7 +202,9 @@ TEST_F(GhostHauntingActionTest, MovingPushesTheObjectScaresAndCountsOnce) {
     EXPECT_DOUBLE_EQ(chair.force().x, 18 * 2);
     EXPECT_TRUE(chair.action.moving());
     EXPECT_EQ(chair.displayState, GhostHauntingAction::STATE_FLOATING);
-    EXPECT_GT(p.fear(), 0);
+    // A scare of strength 20 × 1.5 / 10 = 3, seen from close by: 3 × (500 − 3) / 500 × 7 / 10 of fear, times
+    // the building's 0.85.
+    EXPECT_NEAR(p.fear(), 0.85 * 3 * 0.994 * 0.7, 1e-12);
     step();
     EXPECT_EQ(stats().hauntsUsed, 1);
     c.right.setValue(0);
@@ -214,6 +219,68 @@ TEST_F(GhostHauntingActionTest, MovingPushesTheObjectScaresAndCountsOnce) {
     EXPECT_EQ(chair.force().x, 0);
     EXPECT_FALSE(chair.action.moving());
     EXPECT_EQ(p.fear(), fear);
+}
+
+TEST_F(GhostHauntingActionTest, EachMoveTypeTakesTheForcesOfItsOwnAxes) {
+    struct Case {
+        const char* what;
+        int moveType;
+        bool left, right, up, down;
+        double moveX, moveY;
+        double fx, fy; // the object's mass is 2, the acceleration 18
+        bool moves;
+    };
+    using H = HauntableData;
+    const Case cases[] = {
+        {"fixed", H::MOVE_NONE, false, true, true, false, 0, 0, 0, 0, false},
+        {"side: left", H::MOVE_SIDE, true, false, false, false, 0, 0, -36, 0, true},
+        {"side: up is no move", H::MOVE_SIDE, false, false, true, false, 0, 0, 0, 0, false},
+        {"float: right and down", H::MOVE_FLOAT, false, true, false, true, 0, 0, 36, 36, true},
+        {"float: up", H::MOVE_FLOAT, false, false, true, false, 0, 0, 0, -36, true},
+        {"float: stick", H::MOVE_FLOAT, false, false, false, false, 0.6, -0.6, 18, -18, true},
+        {"swing: right and its extra hundredth", H::MOVE_SWING, false, true, false, false, 0, 0, 36.36, 0,
+         true},
+        {"swing: stick", H::MOVE_SWING, false, false, false, false, -0.6, 0, -18.18, 0, true},
+        {"swing: up is no move", H::MOVE_SWING, false, false, true, false, 0, 0, 0, 0, false},
+        {"hang: left", H::MOVE_HANG, true, false, false, false, 0, 0, -36, 0, true},
+        {"hang: down is no move", H::MOVE_HANG, false, false, false, true, 0, 0, 0, 0, false},
+    };
+    possess();
+    OruController& c = OruController::controller();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        chair.data.moveType = k.moveType;
+        c.left.setValue(k.left);
+        c.right.setValue(k.right);
+        c.up.setValue(k.up);
+        c.down.setValue(k.down);
+        c.moveX.setValue(k.moveX);
+        c.moveY.setValue(k.moveY);
+        step();
+        EXPECT_NEAR(chair.force().x, k.fx, 1e-9);
+        EXPECT_NEAR(chair.force().y, k.fy, 1e-9);
+        EXPECT_EQ(chair.action.moving(), k.moves);
+        EXPECT_EQ(chair.displayState,
+                  k.moves ? GhostHauntingAction::STATE_FLOATING : GhostHauntingAction::STATE_STILL);
+        clearControls();
+        step();
+    }
+}
+
+TEST_F(GhostHauntingActionTest, ADoubleTapAwayFromTheObjectLeavesItAndFlingsTheGhostTowardTheTap) {
+    OruConfig::TOUCH_CONTROLS = true;
+    possess();
+    step(10);
+    tap(0, 0);
+    tap(0, 0);
+    EXPECT_TRUE(ghost->haunting) << "a double tap on the object itself stays";
+    tap(500, -10);
+    tap(500, -10);
+    ASSERT_FALSE(ghost->haunting);
+    // The floating ghost starts with a drift below 1.5 each way, then a tenth of the way to the tap.
+    EXPECT_NEAR(ghost->velocity.x, 50, 1.5);
+    EXPECT_NEAR(ghost->velocity.y, 0, 1.5);
+    ghost->floatingAction()->destroy();
 }
 
 TEST_F(GhostHauntingActionTest, OnlyAStrongScareOfMuchFearPlaysTheVignette) {

@@ -99,6 +99,52 @@ TEST_F(GhostTailTest, TheProfilesShapeTheTailFromTheFullStartThickness) {
         EXPECT_DOUBLE_EQ(flat.profileThickness(i), start);
     for (int profile = 1; profile <= 6; ++profile)
         EXPECT_NEAR(tail(profile).profileThickness(0), start, 1e-9) << profile;
+
+    // The factor of the start thickness at index i, r = (50 - i) / 50, in each branch of each profile.
+    struct Row {
+        int profile;
+        double g[5];
+    };
+    const int index[5] = {3, 7, 12, 16, 28};
+    const Row rows[] = {
+        {GhostTail::THICK_NORMAL, {0.94, 0.86, 0.76, 0.68, 0.44}},
+        {GhostTail::THICK_BODY_BOTTOM, {1, 0.594915, 0.38, 0.34, 0.22}},
+        {GhostTail::THICK_BODY_MIDDLE, {1.12, 1.28, 0.729268, 0.34, 0.22}},
+        {GhostTail::THICK_BODY_TOP, {1.06, 0.899301, 0.675610, 0.524138, 0.201476}},
+        {GhostTail::THICK_POINT, {0.922712, 0.821955, 0.699935, 0.605706, 0.343945}},
+        {GhostTail::THICK_FLAT, {1, 1, 1, 1, 1}},
+    };
+    for (const Row& row : rows)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NEAR(tail(row.profile).profileThickness(index[k]) / start, row.g[k], 1e-6)
+                << "profile " << row.profile << " index " << index[k];
+}
+
+TEST_F(GhostTailTest, AtFullSpeedEachImageStandsOnItsPointByItsThicknessAndLean) {
+    tailAtlas(30);
+    // Offset (3, 4), lean 2, the flat profile: every image has the start thickness 18.
+    GhostTail t(Vector2D(3, 4), 20, 2, 0.3, 0.5, 2, GhostTail::THICK_FLAT);
+    t.setAtlasName("ghosts");
+    // Flying right the ghost is turned (0, -1): the offset turns to (4, -3).
+    Vector2D home(0, 0), up(0, -1);
+    t.groupTail(home, up);
+    EXPECT_TRUE(t.lastPoint().equalsNum(4, -3));
+    for (int i = 1; i <= 40; ++i) {
+        Vector2D p(i * 10, 0), r(0, -1), v(20, 0);
+        t.recordPositionFloat(p, r, v);
+    }
+    // At speed 20 nothing swells or wiggles: image i stands at its point, moved by the velocity, i × the lean
+    // and back by half its drawn width, 1.5 × 18.
+    ASSERT_EQ(t.trail().size(), 30u);
+    for (int i = 1; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        const gw::Image& image = *t.images()[i];
+        const Vector2D& p = t.trail()[i];
+        ASSERT_TRUE(image.visible());
+        EXPECT_NEAR(image.scaleX(), 1.5 * 18 / 86, 1e-12);
+        EXPECT_NEAR(image.x(), p.x + 20 - 1.5 * 18 * 0.5, 1e-9);
+        EXPECT_NEAR(image.y(), p.y - 2 * i - 1.5 * 18 * 0.5, 1e-9);
+    }
 }
 
 TEST_F(GhostTailTest, ThirtySuckStepsHideTheWholeTailAndAFurtherOneChangesNothing) {
