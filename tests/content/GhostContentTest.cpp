@@ -1,8 +1,12 @@
 #include "ContentFixture.h"
 #include "ContentSheet.h"
 
+#include "content/art/GhostVoices.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostRoster.h"
+
+#include <algorithm>
+#include <set>
 
 namespace roster = GhostRoster;
 
@@ -51,8 +55,12 @@ TEST_F(GhostContentTest, TheTailHasThirtyImagesEachEightyFourWide) {
     }
 }
 
-TEST_F(GhostContentTest, EveryGhostOfTheTownHasItsVoiceLines) {
-    for (const roster::Row& row : roster::MURKHOLM) {
+// The main town's ghosts and the holiday store's girl, whose moans the title's holiday page plays too.
+TEST_F(GhostContentTest, EveryGhostOfTheTownAndTheStoreHasItsVoiceLines) {
+    std::vector<roster::Row> rows(roster::MURKHOLM.begin(), roster::MURKHOLM.end());
+    rows.push_back(roster::HOLIDAYS);
+    for (const roster::Row& row : rows) {
+        SCOPED_TRACE(row.type);
         std::string base = "voices/ghosts specials/" + displayName(row.type);
         std::vector<std::string> ids = {base + " Possess.mp3", base + " Unpossess.mp3"};
         for (int n = 1; n <= row.moans; ++n)
@@ -62,6 +70,25 @@ TEST_F(GhostContentTest, EveryGhostOfTheTownHasItsVoiceLines) {
             EXPECT_TRUE(std::filesystem::exists(assetsDir() / "mp3-and" / id)) << id;
         }
         EXPECT_FALSE(AssetManager::hasAsset(base + " Moan " + std::to_string(row.moans + 1) + ".mp3"));
+    }
+}
+
+// The store's girl says her own words at midwinter: no other ghost speaks her moans or her lines.
+TEST_F(GhostContentTest, TheStoresGirlSpeaksHerOwnLines) {
+    const std::vector<gw::content::GhostVoiceLines> ghosts = gw::content::ghostVoiceLines();
+    auto girl = std::find_if(ghosts.begin(), ghosts.end(), [](const gw::content::GhostVoiceLines& g) {
+        return g.displayName == displayName(roster::GHOST_GIRL);
+    });
+    ASSERT_NE(girl, ghosts.end());
+    EXPECT_EQ(girl->moans.size(), size_t(roster::HOLIDAYS.moans));
+    EXPECT_EQ(std::set<std::string>(girl->moans.begin(), girl->moans.end()).size(), girl->moans.size());
+    for (const gw::content::GhostVoiceLines& other : ghosts) {
+        if (&other == &*girl) continue;
+        SCOPED_TRACE(other.displayName);
+        for (const std::string& line : other.moans)
+            EXPECT_EQ(std::find(girl->moans.begin(), girl->moans.end(), line), girl->moans.end()) << line;
+        EXPECT_NE(other.possess, girl->possess);
+        EXPECT_NE(other.unpossess, girl->unpossess);
     }
 }
 

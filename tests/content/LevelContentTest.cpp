@@ -2,12 +2,16 @@
 
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/LevelArt.h"
+#include "content/sound/Levels.h"
 #include "game/town/hud/Iris.h"
+#include "game/town/music/OruAmbient.h"
+#include "game/town/music/OruMusic.h"
 #include "platform/display/RgbaImage.h"
 
 #include <cmath>
 #include <fstream>
 #include <set>
+#include <variant>
 
 namespace fs = std::filesystem;
 
@@ -163,4 +167,46 @@ TEST_F(LevelContentTest, TheVignetteDrawsWithThePictureOfTheSkyAtlas) {
     EXPECT_LT(img->pixel(4, 4) >> 24, 0x80u);
     EXPECT_GT(img->pixel(512, 288) >> 24, 0xa0u);
     player.destroy();
+}
+
+// The loops the music and ambient tracks play without end, as the game decodes them: each as long as a loop
+// should be, sounding up to both ends (no gap each time it comes round) and stepping across its seam no
+// further than inside.
+TEST_F(LevelContentTest, EveryLoopOfTheMusicAndAmbientListsShipsWholeAndWithoutASeam) {
+    const OruMusic music;
+    const OruAmbient ambient;
+    struct Loop {
+        const AudioList& list;
+        int id;
+        double seconds; // at least
+    };
+    const Loop LOOPS[] = {
+        {music, OruMusic::MENU, 60},   {music, OruMusic::MUSEUM, 60},   {music, OruMusic::HOSPITAL, 60},
+        {music, OruMusic::CLOCK, 60},  {music, OruMusic::THEATRE, 60},  {music, OruMusic::SHIP, 60},
+        {music, OruMusic::ENDING, 60}, {music, OruMusic::HOLIDAYS, 60}, {ambient, OruAmbient::BLIZZARD, 30},
+    };
+    for (const Loop& loop : LOOPS) {
+        ASSERT_NE(loop.list.entry(loop.id), nullptr) << loop.id;
+        const std::string file = std::get<std::string>(*loop.list.entry(loop.id));
+        SCOPED_TRACE(file);
+        auto bytes = AssetManager::getByteArray(file);
+        ASSERT_TRUE(bytes);
+        const std::optional<content::sound::Pcm> pcm =
+            content::sound::decodeSound({bytes->bytes(), bytes->bytes() + bytes->length()});
+        ASSERT_TRUE(pcm);
+        EXPECT_GE(pcm->seconds(), loop.seconds);
+        const size_t tenth = pcm->sampleRate() / 10;
+        double inside = 0, first = 0, last = 0;
+        for (int c = 0; c < pcm->channels(); ++c) {
+            for (size_t i = 1; i < pcm->frames(); ++i)
+                inside = std::max(inside, double(std::fabs(pcm->at(i, c) - pcm->at(i - 1, c))));
+            for (size_t i = 0; i < tenth; ++i) {
+                first = std::max(first, double(std::fabs(pcm->at(i, c))));
+                last = std::max(last, double(std::fabs(pcm->at(pcm->frames() - 1 - i, c))));
+            }
+            EXPECT_LE(std::fabs(pcm->at(0, c) - pcm->at(pcm->frames() - 1, c)), inside);
+        }
+        EXPECT_GT(first, 0.01);
+        EXPECT_GT(last, 0.01);
+    }
 }

@@ -117,7 +117,7 @@ std::vector<ContentJob> contentJobs() {
     // The buildings of the town and the tutorial, with their sky, signs and door sounds.
     for (ContentJob& job : buildingJobs(CLIP_TOOLING))
         jobs.push_back(std::move(job));
-    // The level: music, stings, iris, vignette and HUD.
+    // The level: music, stings, the holiday store's wind, iris, vignette and HUD.
     for (ContentJob& job : levelJobs(CLIP_TOOLING))
         jobs.push_back(std::move(job));
     // The menu films, pictures and sounds of the title, options, credits, tutorial, ending and final screens.

@@ -87,16 +87,28 @@ std::vector<GhostVoiceLines> ghostVoiceLines() {
         const char* possess;
         const char* unpossess;
         int moans;
+        std::vector<const char*> ownMoans; // her own words, when the shared moans do not suit the ghost
     };
     const ModeGhost MODE_GHOSTS[] = {
-        {"Puff", "en+m3", 80, 150, 4, "Choo choo! All aboard!", "Next station", 5},
-        {"Girl", "en+f5", 96, 160, -3, "Peekaboo!", "Hee hee, bye", 6},
-        {"Original", "en+m7", 38, 120, 5, "I was here first", "Back to the attic", 3},
+        {"Puff", "en+m3", 80, 150, 4, "Choo choo! All aboard!", "Next station", 5, {}},
+        // The holiday store's little girl: giggling, shivering, after the presents.
+        {"Girl",
+         "en+f5",
+         96,
+         160,
+         -3,
+         "Peekaboo! Merry fright-mas!",
+         "Hee hee! Let it snow!",
+         roster::HOLIDAYS.moans,
+         {"Ooooooh... so cold", "Brrrrr... woooooo", "Hee hee... hoooooo", "Jiiingle... ooooooh",
+          "Wheeeee... hooooo", "Ooooooh... presents"}},
+        {"Original", "en+m7", 38, 120, 5, "I was here first", "Back to the attic", 3, {}},
     };
     for (const ModeGhost& m : MODE_GHOSTS) {
         GhostVoiceLines g{m.name, m.voice, m.pitch, m.wpm, m.glide, m.possess, m.unpossess, {}};
         for (int n = 0; n < m.moans; ++n)
-            g.moans.push_back(MOANS[n % MOANS.size()]);
+            g.moans.push_back(m.ownMoans.empty() ? MOANS[n % MOANS.size()]
+                                                 : m.ownMoans[n % m.ownMoans.size()]);
         out.push_back(std::move(g));
     }
     return out;

@@ -3,6 +3,7 @@
 #include "content/art/ClipFiles.h"
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/LevelArt.h"
+#include "content/sound/Ambience.h"
 #include "content/sound/LevelMusic.h"
 #include "content/sound/Levels.h"
 #include "framework/kavu/data/KavuFormatter.h"
@@ -31,6 +32,14 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
                             const std::string id = "sfx/stabs/SCARE STING " + std::to_string(n) + ".mp3";
                             files.push_back({"mp3/" + id, snd::encodeSound(id, snd::scareSting(n))});
                         }
+                        return files;
+                    }});
+
+    // The holiday store's storm outside, the ambient loop its level mixes against the music.
+    jobs.push_back({"sfx/holidays", musicSources, [](const JobContext&) {
+                        std::vector<AssetFile> files;
+                        const std::string id = "sfx/holidays/blizzard.mp3";
+                        files.push_back({"mp3/" + id, snd::encodeSound(id, snd::blizzardWind())});
                         return files;
                     }});
 

@@ -20,7 +20,7 @@ const std::vector<int> PHRYGIAN = {0, 1, 3, 5, 7, 8, 10};
 const std::vector<int> DORIAN = {0, 2, 3, 5, 7, 9, 10};
 const std::vector<int> MAJOR = {0, 2, 4, 5, 7, 9, 11};
 
-enum class Drums { ClockTicks, Processional, Heartbeat, Cabaret, Shanty, Creep };
+enum class Drums { ClockTicks, Processional, Heartbeat, Cabaret, Shanty, Creep, SleighBells };
 
 // What sets one piece apart: key, scale, tempo and metre, its chord walk, the rhythm of its tune, its sounds
 // and its percussion.
@@ -94,6 +94,23 @@ Pcm noiseHit(double seconds, double amp, uint64_t seed, double lo, double hi) {
     return pcm;
 }
 
+// A shake of sleigh bells: a handful of tiny pellet bells struck within a few hundredths of a second, each
+// ringing a high partial and its inharmonic overtone, over a hiss of metal. `seed` picks the bells of one
+// shake, so no two shakes ring alike.
+Pcm jingle(double velocity, uint64_t seed) {
+    Random rng(seed);
+    Pcm pcm = Pcm::silence(0.3);
+    for (int k = 0; k < 7; ++k) {
+        const double f = 2400 + rng.unit() * 3600;
+        const double ring = 0.05 + rng.unit() * 0.12;
+        Pcm bell = hit(f, f * 0.997, ring, 0.14 * velocity);
+        bell.mix(hit(f * 2.37, f * 2.36, ring * 0.6, 0.05 * velocity));
+        pcm.mix(bell, rng.unit() * 0.04);
+    }
+    pcm.mix(noiseHit(0.09, 0.22 * velocity, seed + 1, 5500, 0));
+    return pcm;
+}
+
 // Percussion voices ignore the pitch: each drum is its own instrument.
 Instrument drum(std::function<Pcm(double velocity)> make) {
     return [make](double, double, double velocity) { return make(velocity); };
@@ -107,9 +124,13 @@ struct Beat {
 // The piece's percussion as tracks, bar by bar.
 void addDrums(Song& song, const Theme& t, int bars) {
     const int n = t.beatsPerBar;
-    std::vector<Note> kick, snare, tick, tock;
+    std::vector<Note> kick, snare, tick, tock, bells;
     auto put = [](std::vector<Note>& list, double beat, double velocity) {
         list.push_back({beat, 0.25, 440, velocity});
+    };
+    // The bells ignore the pitch too; a shake's number in the piece picks its bells instead.
+    auto shake = [&bells](double beat, double velocity) {
+        bells.push_back({beat, 0.25, double(bells.size()), velocity});
     };
     for (int bar = 0; bar < bars; ++bar) {
         const double b0 = bar * n;
@@ -168,6 +189,16 @@ void addDrums(Song& song, const Theme& t, int bars) {
             put(snare, b0 + 3, 0.35);
             if (fill) put(kick, b0 + 3.5, 0.6);
             break;
+        case Drums::SleighBells:
+            // Bells shaken on every eighth, hardest on the downbeat, over a soft thud on one; the last bar of
+            // a phrase rolls them through its final beat.
+            put(kick, b0, 0.7);
+            for (int i = 0; i < n * 2; ++i)
+                shake(b0 + i * 0.5, i == 0 ? 1 : i % 2 ? 0.35 : 0.6);
+            if (fill)
+                for (int i = 1; i < 4; ++i)
+                    shake(b0 + n - 1 + i * 0.25, 0.45);
+            break;
         }
     }
     const uint64_t s = t.seed;
@@ -180,6 +211,8 @@ void addDrums(Song& song, const Theme& t, int bars) {
               snare, 0.7, 0.1});
     song.add({drum([s](double v) { return noiseHit(0.05, 0.35 * v, s + 2, 6000, 0); }), tick, 0.5, 0.3});
     song.add({drum([](double v) { return hit(1320, 1250, 0.06, 0.3 * v, Wave::Square); }), tock, 0.35, -0.3});
+    song.add(
+        {[s](double f, double, double v) { return jingle(v, s * 1000 + uint64_t(f)); }, bells, 0.8, 0.2});
 }
 
 // A phrase of tune over one chord walk: a seeded walk on the scale that lands on chord notes on the strong
@@ -311,6 +344,8 @@ std::vector<Theme> themes() {
     Patch tuba{Wave::Saw, 0.03, 0.2, 0.7, 0.15, 0.28, 500, 0};
     Patch choir{Wave::Saw, 0.4, 0.5, 0.8, 0.8, 0.1, 1100, 15};
     Patch fog{Wave::Square, 0.5, 0.3, 0.8, 0.9, 0.08, 700, 20};
+    Patch frostFlute{Wave::Triangle, 0.05, 0.2, 0.7, 0.35, 0.3, 3200, 5};
+    Patch strings{Wave::Saw, 0.35, 0.4, 0.8, 0.7, 0.1, 1600, 11};
 
     return {
         // The title: a slow theremin waltzing over a choir, harmonic minor for its gothic turn.
@@ -425,6 +460,23 @@ std::vector<Theme> themes() {
          false,
          Drums::Creep,
          79},
+        // The store at midwinter: a carol turned into a chilly waltz, a frosted flute over strings and sleigh
+        // bells, its chords falling by fifths.
+        {"holidays",
+         64,
+         MINOR,
+         132,
+         3,
+         {0, 3, 6, 2, 5, 3, 4, 4},
+         {1, 1, 1},
+         {2, 0.5, 0.5},
+         frostFlute,
+         strings,
+         bassPluck,
+         0.25,
+         false,
+         Drums::SleighBells,
+         97},
     };
 }
 

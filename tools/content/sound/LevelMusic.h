@@ -7,7 +7,8 @@
 
 namespace content::sound {
 
-// The names of the game's composed pieces: "menu" and one per building of the main town.
+// The names of the game's composed pieces: "menu", one per building of the main town, the ending's and the
+// holiday store's.
 std::vector<std::string> levelMusicNames();
 
 // One piece, stereo and looping without a seam: a theme of its own with melody, harmony, bass and

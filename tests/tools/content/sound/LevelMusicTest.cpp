@@ -1,4 +1,6 @@
 #include "content/sound/LevelMusic.h"
+#include "content/sound/Ambience.h"
+#include "content/sound/Filters.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +12,21 @@ namespace snd = content::sound;
 
 namespace {
 
-// Loudness of each half-second window, both channels.
-std::vector<double> loudness(const snd::Pcm& pcm) {
-    const size_t window = pcm.sampleRate() / 2;
+// Loudness of `frames` frames from `start`, both channels.
+double rms(const snd::Pcm& pcm, size_t start, size_t frames) {
+    double sum = 0;
+    for (size_t i = start; i < start + frames; ++i)
+        for (int c = 0; c < pcm.channels(); ++c)
+            sum += double(pcm.at(i, c)) * pcm.at(i, c);
+    return std::sqrt(sum / double(frames * pcm.channels()));
+}
+
+// Loudness of each window of `seconds` from the start.
+std::vector<double> loudness(const snd::Pcm& pcm, double seconds = 0.5) {
+    const size_t window = static_cast<size_t>(pcm.sampleRate() * seconds);
     std::vector<double> out;
-    for (size_t start = 0; start + window <= pcm.frames(); start += window) {
-        double sum = 0;
-        for (size_t i = start; i < start + window; ++i)
-            for (int c = 0; c < pcm.channels(); ++c)
-                sum += double(pcm.at(i, c)) * pcm.at(i, c);
-        out.push_back(std::sqrt(sum / (window * pcm.channels())));
-    }
+    for (size_t start = 0; start + window <= pcm.frames(); start += window)
+        out.push_back(rms(pcm, start, window));
     return out;
 }
 
@@ -39,10 +45,12 @@ std::pair<double, double> steps(const snd::Pcm& pcm) {
 
 TEST(LevelMusic, EveryPieceRunsAMinuteLoopsWithoutASeamAndSoundsThroughout) {
     const auto names = snd::levelMusicNames();
-    for (const char* wanted : {"menu", "clock", "museum", "hospital", "theatre", "ship", "ending"})
+    for (const char* wanted :
+         {"menu", "clock", "museum", "hospital", "theatre", "ship", "ending", "holidays"})
         EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
 
     std::map<std::string, std::vector<double>> profiles;
+    std::map<std::string, double> bright; // the share of a piece above 4 kHz
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         snd::Pcm pcm = snd::levelMusic(name);
@@ -56,6 +64,8 @@ TEST(LevelMusic, EveryPieceRunsAMinuteLoopsWithoutASeamAndSoundsThroughout) {
         std::vector<double> l = loudness(pcm);
         EXPECT_GT(*std::min_element(l.begin(), l.end()), 0.01);
         profiles[name] = l;
+        snd::Pcm high = pcm;
+        bright[name] = snd::highPass(high, 4000).rms() / pcm.rms();
     }
     // Each piece is its own: the loudness over time of no two pieces follows the same course.
     for (auto a = profiles.begin(); a != profiles.end(); ++a)
@@ -66,7 +76,55 @@ TEST(LevelMusic, EveryPieceRunsAMinuteLoopsWithoutASeamAndSoundsThroughout) {
                 same += std::fabs(a->second[i] - b->second[i]);
             EXPECT_GT(same / n, 0.005) << a->first << " and " << b->first;
         }
+    // The holiday store's waltz rings with sleigh bells, brighter than any other piece.
+    for (const auto& [name, share] : bright)
+        if (name != "holidays") {
+            EXPECT_GT(bright["holidays"], 2 * share) << name;
+        }
     EXPECT_TRUE(snd::levelMusic("nothing").empty());
+}
+
+// The storm outside the holiday store: a loop the player hears for minutes, so its seam must not show, its
+// gusts must come and go, and it must roar rather than hiss.
+TEST(LevelMusic, TheBlizzardWindLoopsWithoutASeamAndBlowsInGusts) {
+    const snd::Pcm wind = snd::blizzardWind();
+    ASSERT_EQ(wind.channels(), 2);
+    EXPECT_GE(wind.seconds(), 30.0);
+    EXPECT_LE(wind.peak(), 0.9);
+
+    // Round the seam the storm neither clicks nor dips nor swells: across it the level of a tenth of a second
+    // moves no more than between 99 in 100 neighbouring tenths inside.
+    auto [inside, seam] = steps(wind);
+    EXPECT_LE(seam, inside);
+    const std::vector<double> tenths = loudness(wind, 0.1);
+    std::vector<double> changes;
+    for (size_t i = 1; i < tenths.size(); ++i)
+        changes.push_back(std::fabs(std::log(tenths[i] / tenths[i - 1])));
+    std::sort(changes.begin(), changes.end());
+    const size_t tenth = static_cast<size_t>(wind.sampleRate() * 0.1);
+    EXPECT_LE(std::fabs(std::log(tenths.front() / rms(wind, wind.frames() - tenth, tenth))),
+              changes[changes.size() * 99 / 100]);
+
+    // Gusts: the loudest half second is twice the calmest or more, and even the calmest carries wind.
+    const std::vector<double> l = loudness(wind);
+    const auto [calm, gust] = std::minmax_element(l.begin(), l.end());
+    EXPECT_GT(*calm, 0.01);
+    EXPECT_GE(*gust / *calm, 2.0);
+
+    // A roar: most of the storm lies below 1.5 kHz, with the hiss of snow above it.
+    snd::Pcm low = wind;
+    snd::lowPass(low, 1500);
+    EXPECT_GT(low.rms() / wind.rms(), 0.7);
+    EXPECT_LT(low.rms() / wind.rms(), 0.99);
+
+    // Both sides blow their own gusts, so the storm is wide.
+    double lr = 0, ll = 0, rr = 0;
+    for (size_t i = 0; i < wind.frames(); ++i) {
+        lr += double(wind.at(i, 0)) * wind.at(i, 1);
+        ll += double(wind.at(i, 0)) * wind.at(i, 0);
+        rr += double(wind.at(i, 1)) * wind.at(i, 1);
+    }
+    EXPECT_LT(std::fabs(lr) / std::sqrt(ll * rr), 0.5);
 }
 
 TEST(LevelMusic, TheNineStingsAreShortLoudAndDifferent) {
