@@ -98,6 +98,7 @@ private:
     gw::Point _p;
     // Gone with the hauntable, so a load that answers later does nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    std::shared_ptr<gw::FragmentFilter> _filter;
+    // The marks of the ghost's choice, for a machine that can afford a glow and for one that cannot.
+    std::shared_ptr<gw::FragmentFilter> _glowFilter, _lightFilter;
     static inline std::map<int, int> _hauntedByKind;
 };
