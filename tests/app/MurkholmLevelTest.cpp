@@ -11,6 +11,7 @@
 #include "game/screens/MurkholmEndingScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/actions/PersonFreakingAction.h"
+#include "game/town/animals/BuildingAnimals.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
@@ -437,6 +438,40 @@ TEST_F(MurkholmLevelTest, TheClockTowerShowsDustForEachGhostNotFoundAsTheGhostCo
     roster.findGhost(Ghost::GHOST_PHARAOH);
     ASSERT_TRUE(flyInto(clock, screen->hospital->camBounds.right() - 40));
     expectDust({Ghost::GHOST_BOY, Ghost::GHOST_THIEF, Ghost::GHOST_NURSE, Ghost::GHOST_PHARAOH});
+}
+
+TEST_F(MurkholmLevelTest, TheGreatFishSwimsUnderTheShipOnlyUntilSomeoneHasFledByAnExit) {
+    Building* ship = screen->ship.get();
+    // Whether the frames of play draw it.
+    auto fishShown = [&] {
+        auto* animals = dynamic_cast<BuildingAnimals*>(ship->animals.get());
+        if (!animals || !animals->kavuPlayerBack) return false;
+        int drawn = 0;
+        animals->kavuPlayerBack->setDrawInterrupt([&] { ++drawn; }, "fish_zariv");
+        harness->frames(3);
+        animals->kavuPlayerBack->setDrawInterrupt(nullptr, "fish_zariv");
+        return drawn > 0;
+    };
+    // From the clock tower, or out of the ship and back, through the theatre.
+    auto enterShip = [&] {
+        const gw::Rectangle& from = screen->currentBuilding->camBounds;
+        ASSERT_TRUE(flyInto(screen->theatre.get(),
+                            screen->currentBuilding == ship ? from.left() + 40 : from.right() - 40));
+        ASSERT_TRUE(flyInto(ship, screen->theatre->camBounds.right() - 40));
+    };
+    // Jumps from windows do not count: the fish is still there.
+    OruGameStats::hospital->jumped = 3;
+    ASSERT_NO_FATAL_FAILURE(enterShip());
+    EXPECT_EQ(OruGameStats::totalScared, 0);
+    EXPECT_TRUE(fishShown());
+    // Someone scared out by an exit anywhere in the town: gone from the next entry on.
+    OruGameStats::museum->scared = 1;
+    harness->frames(8);
+    EXPECT_EQ(OruGameStats::totalScared, 1);
+    ASSERT_NO_FATAL_FAILURE(enterShip());
+    EXPECT_FALSE(fishShown());
+    ASSERT_NO_FATAL_FAILURE(enterShip());
+    EXPECT_FALSE(fishShown());
 }
 
 TEST_F(MurkholmLevelTest, CompletingTheTownPlaysTheEndingWithTheWinAlreadyInTheSave) {

@@ -10,6 +10,7 @@
 #include "game/data/OruGameStats.h"
 #include "game/screens/ModeSettings.h"
 #include "game/screens/MurkholmEndingScreen.h"
+#include "game/town/animals/BuildingAnimals.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
@@ -324,6 +325,11 @@ void MurkholmGameScreen::onLoadNewBuilding() {
                 }
                 rooms->render();
             }
+    } else if (currentBuilding == ship.get()) {
+        // The great fish swims under a calm ship only: gone once anyone has fled the town by an exit.
+        if (auto* animals = dynamic_cast<BuildingAnimals*>(currentBuilding->animals.get()))
+            if (animals->kavuPlayerBack)
+                animals->kavuPlayerBack->setVisible(OruGameStats::totalScared == 0, "fish_zariv");
     }
     if (Audio::music) _musicPos = Audio::music->getLongAudioPosition();
     GameScreen::onLoadNewBuilding();

@@ -270,8 +270,7 @@ void Building::stackLayers() {
 }
 
 void Building::occupiedEdges(std::vector<const GraphVert*>& out) const {
-    for (const BuildingPart* part : {people.get(), animals.get()})
-        if (part) part->occupiedEdges(out);
+    if (people) people->occupiedEdges(out);
 }
 
 gw::Point Building::listenerPosition() const {

@@ -142,7 +142,7 @@ public:
     bool isLoaded() const { return _loaded; }
     // The parts' layers that exist, from back to front, as the building stacks them.
     std::vector<gw::DisplayObject*> layerStack() const;
-    // Every edge that a walker of any part stands on.
+    // Every edge that a person of the building stands on; the doors open for them, not for the animals.
     void occupiedEdges(std::vector<const GraphVert*>& out) const;
     // Where sounds are heard from: the current ghost, else the camera.
     gw::Point listenerPosition() const;
