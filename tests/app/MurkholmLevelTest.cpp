@@ -1,3 +1,4 @@
+#include "framework/assets/AssetManager.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/save/FileSaveMethod.h"
@@ -15,6 +16,7 @@
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
+#include "game/town/graph/GraphVert.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/Hauntable.h"
 #include "game/town/hud/HUD.h"
@@ -438,6 +440,32 @@ TEST_F(MurkholmLevelTest, TheClockTowerShowsDustForEachGhostNotFoundAsTheGhostCo
     roster.findGhost(Ghost::GHOST_PHARAOH);
     ASSERT_TRUE(flyInto(clock, screen->hospital->camBounds.right() - 40));
     expectDust({Ghost::GHOST_BOY, Ghost::GHOST_THIEF, Ghost::GHOST_NURSE, Ghost::GHOST_PHARAOH});
+}
+
+// Every door of the town has a kind of its own, and a door a layout adds later still sounds, with the
+// default.
+TEST_F(MurkholmLevelTest, EveryDoorOfTheTownOpensAndClosesWithItsSound) {
+    int doors = 0;
+    for (Building* b : {screen->museum.get(), screen->hospital.get(), screen->clockTower.get(),
+                        screen->theatre.get(), screen->ship.get()}) {
+        ASSERT_TRUE(b->graph && b->doors) << b->buildingName;
+        EXPECT_FALSE(b->doors->doorSoundDefault.empty()) << b->buildingName;
+        for (const GraphVert* v : b->graph->vertsList) {
+            if (v->type != GraphVert::DOOR) continue;
+            ++doors;
+            const std::string door = BuildingDoors::doorName(*v);
+            SCOPED_TRACE(b->buildingName + " " + door);
+            auto own = b->doors->doorSoundLookup.find(door);
+            ASSERT_NE(own, b->doors->doorSoundLookup.end());
+            for (const std::string& kind : {own->second, b->doors->doorSoundDefault})
+                for (const char* way : {"Open", "Close"})
+                    for (int n = 1; n <= 3; ++n)
+                        EXPECT_TRUE(
+                            AssetManager::hasAsset("sfx/doors/" + kind + way + std::to_string(n) + ".mp3"))
+                            << kind << way << n;
+        }
+    }
+    EXPECT_EQ(doors, 15);
 }
 
 TEST_F(MurkholmLevelTest, TheGreatFishSwimsUnderTheShipOnlyUntilSomeoneHasFledByAnExit) {

@@ -5,6 +5,7 @@
 #include "content/buildings/BuildingLayout.h"
 #include "framework/kavu/data/KavuClipValidator.h"
 #include "framework/resize/ResizableStage.h"
+#include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/graph/GraphNode.h"
@@ -50,21 +51,6 @@ const std::map<std::string, gw::Rectangle> CAM_BOUNDS = {
     {"museum", {-1050, -1700, 2550, 2200}}, {"hospital", {-1350, -1500, 2750, 2000}},
     {"clock", {-900, -2000, 1800, 2300}},   {"theatre", {-1560, -1300, 3120, 2600}},
     {"ship", {-1520, -1200, 3070, 1950}},   {"tutorial", {-640, -360, 0, 0}}};
-
-const std::map<std::string, std::map<std::string, std::string>> DOOR_SOUNDS = {
-    {"hospital",
-     {{"door_27_28", "MetalDoor"},
-      {"door_29_30", "MetalDoor"},
-      {"door_31_32", "MetalDoor"},
-      {"door_33_34", "WoodDoor"}}},
-    {"theatre", {{"door_29_30", "WoodDoor"}}},
-    {"ship",
-     {{"door_30_31", "Hatch"},
-      {"door_32_33", "Hatch"},
-      {"door_17_35", "Hatch"},
-      {"door_13_34", "WoodDoor"},
-      {"door_15_16", "WoodDoor"},
-      {"door_36_37", "WoodDoor"}}}};
 
 struct Ghost {
     const char* name;
@@ -113,13 +99,21 @@ TEST_F(BuildingContentTest, LayoutsAgreeWithTheTownsTables) {
         BuildingLayout layout = BuildingLayout::load(layoutPath(name).string());
         EXPECT_EQ(layout.camBounds, bounds) << name;
         EXPECT_EQ(layout.singleLayer, name == "clock" || name == "tutorial") << name;
-        auto sounds = DOOR_SOUNDS.count(name) ? DOOR_SOUNDS.at(name) : std::map<std::string, std::string>();
+        // The level's table of door sounds names a kind for every door, as the layout does.
+        std::map<std::string, std::string> sounds;
+        for (const MurkholmGameScreen::DoorSound& d : MurkholmGameScreen::doorSounds())
+            if (name == d.building) sounds[d.door] = d.kind;
         EXPECT_EQ(layout.doorSounds, sounds) << name;
         std::shared_ptr<BuildingData> data = shipped(name);
         ASSERT_TRUE(data);
         std::set<std::string> doors = pathsOf(data->doorsData);
         for (const auto& [door, kind] : sounds)
             EXPECT_TRUE(doors.count(door)) << name << " " << door;
+        for (const GraphVert* v : data->vertsList)
+            if (v->type == GraphVert::DOOR) {
+                EXPECT_TRUE(sounds.count(BuildingDoors::doorName(*v)))
+                    << name << " " << BuildingDoors::doorName(*v);
+            }
         std::set<std::string> specials = pathsOf(data->specialsData);
         std::set<std::string> rooms = pathsOf(data->roomsData);
         for (const Ghost& g : GHOSTS) {

@@ -269,20 +269,26 @@ void MurkholmGameScreen::setupBuildings() {
                   [this] { setDoorSounds(); });
 }
 
+const std::vector<MurkholmGameScreen::DoorSound>& MurkholmGameScreen::doorSounds() {
+    static const std::vector<DoorSound> table = {
+        {"museum", "door_2_3", "WoodDoor"},      {"museum", "door_8_9", "WoodDoor"},
+        {"museum", "door_12_13", "WoodDoor"},    {"hospital", "door_27_28", "MetalDoor"},
+        {"hospital", "door_29_30", "MetalDoor"}, {"hospital", "door_31_32", "MetalDoor"},
+        {"hospital", "door_33_34", "WoodDoor"},  {"theatre", "door_29_30", "WoodDoor"},
+        {"theatre", "door_10_11", "WoodDoor"},   {"ship", "door_30_31", "Hatch"},
+        {"ship", "door_32_33", "Hatch"},         {"ship", "door_17_35", "Hatch"},
+        {"ship", "door_13_34", "WoodDoor"},      {"ship", "door_15_16", "WoodDoor"},
+        {"ship", "door_36_37", "WoodDoor"}};
+    return table;
+}
+
 void MurkholmGameScreen::setDoorSounds() {
-    struct Door {
-        Building* building;
-        const char* door;
-        const char* kind;
-    };
-    for (const Door& d :
-         {Door{hospital.get(), "door_27_28", "MetalDoor"}, Door{hospital.get(), "door_29_30", "MetalDoor"},
-          Door{hospital.get(), "door_31_32", "MetalDoor"}, Door{hospital.get(), "door_33_34", "WoodDoor"},
-          Door{theatre.get(), "door_29_30", "WoodDoor"}, Door{ship.get(), "door_30_31", "Hatch"},
-          Door{ship.get(), "door_32_33", "Hatch"}, Door{ship.get(), "door_17_35", "Hatch"},
-          Door{ship.get(), "door_13_34", "WoodDoor"}, Door{ship.get(), "door_15_16", "WoodDoor"},
-          Door{ship.get(), "door_36_37", "WoodDoor"}})
-        if (d.building->doors) d.building->doors->doorSoundLookup[d.door] = d.kind;
+    for (Building* b : {museum.get(), hospital.get(), clockTower.get(), theatre.get(), ship.get()}) {
+        if (!b || !b->doors) continue;
+        b->doors->doorSoundDefault = DOOR_SOUND_DEFAULT;
+        for (const DoorSound& d : doorSounds())
+            if (b->buildingName == d.building) b->doors->doorSoundLookup[d.door] = d.kind;
+    }
 }
 
 void MurkholmGameScreen::onLoadFirstBuilding() {
