@@ -19,6 +19,7 @@
 #include "framework/files/FileManager.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/HauntPower.h"
+#include "game/town/hauntables/Hauntable.h"
 #include "game/town/hauntables/HauntableData.h"
 #include "game/town/physics/BuildingPhysics.h"
 #include "game/town/physics/PhysicsBox.h"
@@ -250,6 +251,61 @@ TEST_F(BuildingContentTest, EveryPlacedHauntableHasItsRecordBoxesAndStillImage) 
     }
     for (int id = 1; id <= gw::content::HAUNTABLE_KINDS; ++id)
         EXPECT_TRUE(town.count(id)) << "kind " << id << " stands nowhere in the town";
+}
+
+// An object nobody is inside is drawn from its still image at its building's quality: it covers its body, as
+// the possessed clip does, so that it neither shrinks nor floats until possessed.
+TEST_F(BuildingContentTest, EveryObjectAtRestIsDrawnOverItsBody) {
+    Building::makePhysics = BuildingPhysics::make;
+    Building::makeHauntables = BuildingHauntables::make;
+    for (const char* name : gw::content::BUILDING_NAMES) {
+        std::string n = name;
+        SCOPED_TRACE(n);
+        bool single = n == "clock" || n == "tutorial";
+        Building b(1, n, nullptr, single);
+        std::string atlas = b.atlasNameUnhaunted;
+        TextureManager::addAtlas(atlas, "town/buildings/" + n + "/" + atlas, {"s", "u"});
+        bool in = false;
+        TextureManager::loadAtlas(atlas, [&](bool ok) { in = ok; });
+        ASSERT_TRUE(in) << atlas;
+        ASSERT_TRUE(b.init());
+        Hauntable::overQuality = StillQuality::of(n);
+        b.hauntables->load();
+        dynamic_cast<BuildingPhysics*>(b.physics.get())->updateHauntablesAndGhost();
+        for (Hauntable* h : dynamic_cast<BuildingHauntables*>(b.hauntables.get())->hauntableList) {
+            SCOPED_TRACE("kind " + std::to_string(h->hauntableID()));
+            const PhysicsGroup* g = b.data->physicsHauntableList.at(h->physicsID);
+            // The body's boxes where the physics holds them, before it has turned.
+            double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+            for (const PhysicsBox* box : g->boxes)
+                for (auto [cx, cy] : {std::pair{0.0, 0.0}, {box->w, 0.0}, {0.0, box->h}, {box->w, box->h}}) {
+                    double x =
+                        h->position.x - h->center.x + box->x + cx * std::cos(box->r) - cy * std::sin(box->r);
+                    double y =
+                        h->position.y - h->center.y + box->y + cx * std::sin(box->r) + cy * std::cos(box->r);
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            ASSERT_TRUE(h->unhauntedGraphic);
+            gw::Rectangle drawn = h->unhauntedGraphic->getBounds(&b);
+            // Leaves, runners and wings may reach past the boxes, and a lid or a hook fall short of them by a
+            // little; the body is covered.
+            double w = right - left, hgt = bottom - top;
+            double tx = std::max(12.0, w * 0.25), ty = std::max(12.0, hgt * 0.25);
+            std::string body = "body " + std::to_string(left) + ", " + std::to_string(top) + " to " +
+                               std::to_string(right) + ", " + std::to_string(bottom);
+            EXPECT_LE(drawn.left(), left + tx) << body;
+            EXPECT_GE(drawn.right(), right - tx) << body;
+            EXPECT_LE(drawn.top(), top + ty) << body;
+            EXPECT_GE(drawn.bottom(), bottom - ty) << body;
+            EXPECT_LE(drawn.width, w * 1.6 + 12) << body;
+            EXPECT_LE(drawn.height, hgt * 1.6 + 12) << body;
+        }
+        b.destroy();
+        TextureManager::destroyAtlas(atlas);
+    }
+    Hauntable::reset();
+    Building::makePhysics = Building::makeHauntables = nullptr;
 }
 
 // Every building loaded from its atlases as a level loads it, and photographed whole for a look.

@@ -139,7 +139,7 @@ TEST(HauntableRecordsTest, PlacementsTakeTheirKindsBoxesAndEachKindOneRecord) {
     EXPECT_EQ(data.physicsHauntableList[1]->boxes[0]->w, chandelier.boxes[0].w);
 
     std::set<std::string> names;
-    for (const AtlasImage& img : hauntableAtlasImages(data, catalogue()))
+    for (const AtlasImage& img : hauntableAtlasImages(data, catalogue(), StillQuality::TOWN))
         names.insert(img.name);
     EXPECT_EQ(names,
               (std::set<std::string>{"u1", "u13", "rope" + ropeSuffix(chandelier.ropeColour),
@@ -213,10 +213,10 @@ TEST_F(ContentTest, ContactSheetOfEveryKind) {
             player.gotoAndStop(1 + k.id % GHOST_FACE_FRAMES, "inner.$face");
             player.render();
 
-            // The still as a building draws it, at two thirds of its drawn size.
+            // The still as a town building draws it.
             AtlasImage still = hauntableStillImage(k);
             gw::Image image(gw::ConcreteTexture::fromImage(still.image));
-            image.setScale(1 / 1.5);
+            image.setScale(StillQuality::TOWN);
             double originY = k.anchoredAtTop() ? -125 : 125;
             image.setPosition(-120 - k.stillCentreX, originY - k.stillCentreY);
             player.graphic->setPosition(120, originY);

@@ -72,14 +72,15 @@ void addHauntableRecords(BuildingData& data, AmfHeap& heap, std::vector<std::sha
 }
 
 std::vector<AtlasImage> hauntableAtlasImages(const BuildingData& data,
-                                             const std::vector<HauntableKindSpec>& catalogue) {
+                                             const std::vector<HauntableKindSpec>& catalogue,
+                                             double quality) {
     std::vector<AtlasImage> images;
     std::set<uint32_t> ropes;
     for (const HauntableData* r : data.hauntables) {
         if (!r) continue;
         auto kind = findHauntableKind(catalogue, r->hauntableID);
         if (!kind) continue;
-        images.push_back(hauntableStillImage(*kind));
+        images.push_back(hauntableStillImage(*kind, 1 / quality));
         if (kind->moveType == HauntableData::MOVE_HANG) ropes.insert(kind->ropeColour);
     }
     for (uint32_t colour : ropes)

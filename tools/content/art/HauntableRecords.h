@@ -24,9 +24,10 @@ namespace gw::content {
 void addHauntableRecords(BuildingData& data, AmfHeap& heap, std::vector<std::shared_ptr<KavuClip>>& clips,
                          const std::vector<HauntableKindSpec>& catalogue, const std::string& file);
 
-// What the building's atlas of unhaunted images needs for its kinds: "u<id>" for each, and for the hanging
-// kinds "rope"/"base" in each rope colour and the possessed "ropeghost"/"baseghost".
+// What the building's atlas of unhaunted images needs for its kinds: "u<id>" for each, baked for the quality
+// the building draws them at (StillQuality), and for the hanging kinds "rope"/"base" in each rope colour and
+// the possessed "ropeghost"/"baseghost".
 std::vector<AtlasImage> hauntableAtlasImages(const BuildingData& data,
-                                             const std::vector<HauntableKindSpec>& catalogue);
+                                             const std::vector<HauntableKindSpec>& catalogue, double quality);
 
 } // namespace gw::content

@@ -72,7 +72,7 @@ void MurkholmTutorialScreen::enterStart(AbstractScreen* oldScreen) {
     PausableScreen::enterStart(oldScreen);
     OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
     ModeSettings::murkholm().apply();
-    Hauntable::overQuality = 0.3333333333333333;
+    Hauntable::overQuality = StillQuality::of("tutorial");
     if (!Iris::instance)
         Iris::instance = std::make_unique<Iris>(TextureManager::getTextureByName("iris", "box"),
                                                 TextureManager::getTextureByName("iris", "corner"));

@@ -319,6 +319,6 @@ int Hauntable::hauntedInstances(int id) {
 
 void Hauntable::reset() {
     _hauntedByKind.clear();
-    overQuality = 0.6666666666666666;
+    overQuality = StillQuality::TOWN;
     useRopeBases = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/town/hauntables/StillQuality.h"
 #include "platform/geom/Geometry.h"
 
 #include <functional>
@@ -31,8 +32,8 @@ public:
     static constexpr int DISPLAY_HAUNTING_SECOND = 5;
     static constexpr int DISPLAY_HAUNTING_THIRD = 6;
 
-    // The scale of the still image, set by the mode screens.
-    static inline double overQuality = 0.6666666666666666;
+    // The scale of the still image, set by the mode screens from their buildings' row of StillQuality.
+    static inline double overQuality = StillQuality::TOWN;
     static inline bool useRopeBases = true;
     // The face frame of the ghost in play ("inner.$face"); frame 1 while the roster gives none.
     static inline std::function<int()> currentGhostFace;
