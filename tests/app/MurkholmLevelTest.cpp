@@ -259,9 +259,66 @@ TEST_F(MurkholmLevelTest, AGhostLeftBehindFliesHomeToTheClockTower) {
     harness->frame();
     // Leaving the hub on its right, it comes back in on the left.
     EXPECT_NEAR(other->position.x, clock->camBounds.left() + 100, 40);
-    const auto& list = screen->ghostsOf(clock);
+    const auto& list = clock->ghostList;
     EXPECT_EQ(std::count(list.begin(), list.end(), other), 1);
     EXPECT_EQ(screen->currentBuilding, clock);
+}
+
+// The actor dies in the theatre: his ghost is one of the theatre's, flies out and home to the clock tower,
+// and there the player takes it over and flies it.
+TEST_F(MurkholmLevelTest, AGhostRisenInTheTheatreFliesHomeAndIsTakenOverInTheClockTower) {
+    Building* clock = screen->clockTower.get();
+    Building* theatre = screen->theatre.get();
+    ASSERT_TRUE(flyInto(theatre, clock->camBounds.right() - 40));
+    Ghost* boy = ghost();
+    Ghost* actor = GhostManager::instance().ghost(Ghost::GHOST_ACTOR);
+    ASSERT_FALSE(actor->found);
+    auto in = [](Building* b, Ghost* g) { return std::count(b->ghostList.begin(), b->ghostList.end(), g); };
+
+    // Inside the dressing-room mirror, with the atmosphere up: its third haunt kills him.
+    Hauntable* mirror = nullptr;
+    for (Hauntable* h : hauntables())
+        if (h->hauntableID() == 81) mirror = h;
+    ASSERT_NE(mirror, nullptr);
+    OruGameStats::theatre->setAtmosphere(100);
+    boy->position.x = mirror->position.x;
+    boy->position.y = mirror->position.y;
+    boy->velocity.x = boy->velocity.y = 0;
+    harness->frames(3);
+    tap("s");
+    ASSERT_TRUE(harness->runUntil([&] { return boy->haunting && !mirror->isLoading; }, 300));
+    tap("a");
+    ASSERT_TRUE(harness->runUntil([&] { return actor->found; }, 600));
+    EXPECT_EQ(in(theatre, actor), 1);
+    EXPECT_EQ(actor->building, theatre);
+
+    // Nobody steers it: it drifts out of the theatre's left side and comes into the clock tower's right.
+    ASSERT_TRUE(harness->runUntil([&] { return in(clock, actor) == 1; }, 900))
+        << "still at " << actor->position.x;
+    EXPECT_DOUBLE_EQ(actor->position.x, clock->camBounds.right() - 100);
+    EXPECT_EQ(in(theatre, actor), 0);
+    EXPECT_EQ(actor->building, clock);
+    EXPECT_EQ(screen->currentBuilding, theatre);
+
+    // Home as well, the player finds it there and takes it over with S.
+    harness->frames(20);
+    tap("s");
+    ASSERT_FALSE(boy->haunting);
+    ASSERT_TRUE(flyInto(clock, theatre->camBounds.left() + 40));
+    harness->frames(60);
+    boy->position.x = actor->position.x + 30;
+    boy->position.y = actor->position.y;
+    boy->velocity.x = boy->velocity.y = 0;
+    harness->frame();
+    EXPECT_EQ(boy->nearGhost, actor);
+    tap("s");
+    ASSERT_EQ(ghost(), actor);
+    const double x = actor->position.x;
+    harness->keyDown(KeyboardControlManager::keyToKeyCode("right"));
+    harness->frames(30);
+    harness->keyUp(KeyboardControlManager::keyToKeyCode("right"));
+    EXPECT_GT(actor->position.x, x + 50) << "the ghost taken over does not fly";
+    picture("clock-actorTakenOver.png");
 }
 
 TEST_F(MurkholmLevelTest, EveryBuildingReadsWellAtAWideAndATallWindow) {

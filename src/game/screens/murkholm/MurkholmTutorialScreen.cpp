@@ -102,9 +102,7 @@ void MurkholmTutorialScreen::onLoadBuilding() {
         g->velocity.x = g->velocity.y = 0;
         g->controlsEnabled = false;
         g->pausableScreen = [this] { return isPaused; };
-        if (g->graphics && tutorialBuilding->ghostLayer)
-            tutorialBuilding->ghostLayer->addChild(g->graphics.get());
-        g->setBuilding(tutorialBuilding.get());
+        tutorialBuilding->addGhost(g);
         for (int i = 0; i < 40; ++i)
             g->suckTail(1);
         g->groupTail();
@@ -361,11 +359,7 @@ void MurkholmTutorialScreen::destroyAll() {
         tutorialPlayer.reset();
     }
     if (tutorialBuilding) {
-        if (Ghost* g = GhostManager::instance().currentGhost)
-            if (g->building == tutorialBuilding.get()) {
-                if (g->graphics) g->graphics->removeFromParent();
-                g->setBuilding(nullptr);
-            }
+        if (Ghost* g = GhostManager::instance().currentGhost) tutorialBuilding->removeGhost(g);
         tutorialBuilding->removeFromParent();
         tutorialBuilding->destroy();
         tutorialBuilding.reset();

@@ -101,6 +101,9 @@ public:
     void unload() {}
     void destroy();
     void setBuilding(Building* building);
+    // The object the ghost possesses is going with its building: the ghost is out of it at once and floats,
+    // without a haunt's goodbye (no sound, no save), and keeps nothing of it.
+    void dropHaunting();
 
     bool faceVisible() const;
     void setFaceVisible(bool visible);

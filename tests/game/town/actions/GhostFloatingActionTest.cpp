@@ -136,15 +136,20 @@ TEST_F(GhostFloatingActionTest, PossessWithNothingNearMoansOutsideTheClockTower)
 
 TEST_F(GhostFloatingActionTest, InTheClockTowerPossessTakesOverTheNearestFoundGhost) {
     auto clock = building(Building::BUILDING_CLOCK);
-    ghost->setBuilding(clock.get());
     gw::Clock::advance(400);
     Ghost* nurse = roster->ghost(Ghost::GHOST_NURSE);
     Ghost* chef = roster->ghost(Ghost::GHOST_CHEF);
     Ghost* thief = roster->ghost(Ghost::GHOST_THIEF);
-    nurse->found = chef->found = true;
+    Ghost* actor = roster->ghost(Ghost::GHOST_ACTOR);
+    for (Ghost* g : {ghost, nurse, chef, thief})
+        clock->addGhost(g);
+    nurse->found = chef->found = actor->found = true;
     nurse->position.setFromNumbers(50, 0);
     chef->position.setFromNumbers(30, 30);
     thief->position.setFromNumbers(5, 0); // not found: out of reach
+    // Found, and where the ghost is in another building's coordinates: not one of the clock tower's.
+    actor->position.setFromNumbers(2, 0);
+    museum->addGhost(actor);
     roster->isSwitchingGhost = false;
     step();
     EXPECT_EQ(ghost->nearGhost, chef);
@@ -152,7 +157,9 @@ TEST_F(GhostFloatingActionTest, InTheClockTowerPossessTakesOverTheNearestFoundGh
     EXPECT_EQ(roster->currentGhost, chef);
     EXPECT_TRUE(chef->isMoaning());
     EXPECT_FALSE(ghost->humanControl);
-    ghost->setBuilding(nullptr);
+    for (Ghost* g : {ghost, nurse, chef, thief})
+        clock->removeGhost(g);
+    museum->removeGhost(actor);
 }
 
 TEST_F(GhostFloatingActionTest, AGhostNobodySteersDriftsToItsTarget) {
