@@ -596,3 +596,39 @@ TEST_F(MurkholmLevelTest, ALevelClosedWithTheApplicationLeavesNothingOfItselfRea
     EXPECT_EQ(Building::ground, nullptr);
     EXPECT_EQ(ghost()->building, nullptr);
 }
+
+// The ground picture is drawn without blending: where it meets the earth that goes on below it, no line of
+// its transparent edge shows black, at any window's size.
+TEST_F(MurkholmLevelTest, TheGroundMeetsTheEarthBelowItWithoutASeam) {
+    // The museum's view reaches below the ground picture.
+    ASSERT_TRUE(flyInto(screen->hospital.get(), screen->clockTower->camBounds.left() + 40));
+    ASSERT_TRUE(flyInto(screen->museum.get(), screen->hospital->camBounds.left() + 40));
+    ASSERT_TRUE(harness->runUntil([&] { return !screen->hud->iris->visible(); }, 300));
+    auto* ground = dynamic_cast<gw::DisplayObjectContainer*>(Building::ground);
+    ASSERT_TRUE(ground && ground->numChildren() == 2);
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 800}, {1920, 1200}, {720, 1280}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        harness->resize(w, h);
+        ghost()->position.x = 0;
+        ghost()->position.y = 2000;
+        ghost()->velocity.x = ghost()->velocity.y = 0;
+        screen->currentBuilding->snapCameraToGhost();
+        harness->frames(30);
+        picture("ground-" + size + ".png");
+        auto shot = harness->capture();
+        ASSERT_TRUE(shot) << size;
+        // In window pixels: where the picture ends, away from the ghost in the middle.
+        const int edge = static_cast<int>(std::lround(ground->getChildAt(0)->getBounds(nullptr).bottom()));
+        ASSERT_TRUE(edge > 4 && edge + 4 < shot->height) << size << " " << edge;
+        int dark = 0;
+        std::string first;
+        for (int y = edge - 4; y <= edge + 3; ++y)
+            for (int x = w / 20; x < w; x += w / 20) {
+                if (x > w / 3 && x < w * 2 / 3) continue;
+                const uint8_t* p = &shot->pixels[(static_cast<size_t>(y) * shot->width + x) * 4];
+                if (p[0] + p[1] + p[2] > 40) continue;
+                if (!dark++) first = std::to_string(x) + ", " + std::to_string(y);
+            }
+        EXPECT_EQ(dark, 0) << size << ": a dark line at " << first;
+    }
+}

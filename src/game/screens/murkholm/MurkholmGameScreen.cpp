@@ -158,6 +158,9 @@ constexpr double PREPARE_SPACING_MS = 20;
 // The colour at the foot of the ground picture, and how far below it the earth reaches.
 constexpr uint32_t GROUND_BELOW_COLOUR = 0x0b1030;
 constexpr double GROUND_BELOW_DEPTH = 80000;
+// How far up the earth reaches over the picture's foot. The picture is drawn without blending, so its
+// transparent edge, and what a scaled drawing samples of the atlas beside it, would show as a black line.
+constexpr double GROUND_BELOW_OVERLAP = 4;
 
 } // namespace
 
@@ -212,7 +215,7 @@ void MurkholmGameScreen::setupBuildings() {
     // Below the picture the earth goes on in its deepest colour, as far down as a tall window can look.
     _groundBelow = std::make_unique<gw::Quad>(2000, GROUND_BELOW_DEPTH, GROUND_BELOW_COLOUR);
     _groundBelow->setBlendMode(gw::BlendMode::None);
-    _groundBelow->setY(_groundImage->height());
+    _groundBelow->setY(_groundImage->height() - GROUND_BELOW_OVERLAP);
     _ground = std::make_unique<gw::Sprite>();
     _ground->addChild(_groundImage.get());
     _ground->addChild(_groundBelow.get());
