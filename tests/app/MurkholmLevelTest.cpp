@@ -11,6 +11,7 @@
 #include "game/screens/ModeSettings.h"
 #include "game/screens/MurkholmEndingScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/town/actions/GhostFloatingAction.h"
 #include "game/town/actions/PersonFreakingAction.h"
 #include "game/town/animals/BuildingAnimals.h"
 #include "game/town/buildings/Building.h"
@@ -588,7 +589,19 @@ TEST_F(MurkholmLevelTest, CompletingTheTownPlaysTheEndingWithTheWinAlreadyInTheS
 TEST_F(MurkholmLevelTest, ALevelClosedWithTheApplicationLeavesNothingOfItselfReachable) {
     ASSERT_NE(Building::signLeft, nullptr);
     ASSERT_NE(ghost()->building, nullptr);
+    // Closed with the ghost inside one of the clock tower's objects.
+    Hauntable* object = hauntables().front();
+    ghost()->position.x = object->position.x;
+    ghost()->position.y = object->position.y;
+    ghost()->velocity.x = ghost()->velocity.y = 0;
+    harness->frames(3);
+    tap("s");
+    ASSERT_TRUE(ghost()->haunting);
     harness.reset();
+    // Out of the object, which went with its building, and floating.
+    EXPECT_FALSE(ghost()->haunting);
+    EXPECT_EQ(ghost()->hauntable, nullptr);
+    EXPECT_EQ(ghost()->currentAction, static_cast<AbstractAction*>(ghost()->floatingAction()));
     // The next level, in the same process, reads these before it makes its own.
     EXPECT_EQ(Building::signLeft, nullptr);
     EXPECT_EQ(Building::signRight, nullptr);
