@@ -171,8 +171,11 @@ void Ghost::dropHaunting() {
 }
 
 void Ghost::setBuilding(Building* newBuilding) {
-    // What the ghost had chosen belongs to the building it leaves, which may be going.
-    if (newBuilding != building && !haunting) hauntable = nullptr;
+    // What the ghost possesses or has chosen belongs to the building it leaves, which may be going.
+    if (newBuilding != building) {
+        dropHaunting();
+        hauntable = nullptr;
+    }
     auto* current = dynamic_cast<GhostAction*>(currentAction);
     if (building && current) current->removedFromBuilding(building);
     building = newBuilding;

@@ -100,10 +100,8 @@ public:
     void load();
     void unload() {}
     void destroy();
+    // Moving to another building (or to none) the ghost leaves the object it possesses in the one it leaves.
     void setBuilding(Building* building);
-    // The object the ghost possesses is going with its building: the ghost is out of it at once and floats,
-    // without a haunt's goodbye (no sound, no save), and keeps nothing of it.
-    void dropHaunting();
 
     bool faceVisible() const;
     void setFaceVisible(bool visible);
@@ -139,6 +137,9 @@ protected:
     int _usageCount = 0;
 
 private:
+    // Out of the object at once and floating, without a haunt's goodbye (no sound, no save): the object stays
+    // with its building, which may be going.
+    void dropHaunting();
     void setTailFromType();
     void usePower(int index);
 

@@ -184,8 +184,5 @@ void GhostManager::setGhost(int ghostID) {
 
 void GhostManager::dropBuilding(Building& building) {
     for (Ghost* g : ghostList)
-        if (g->building == &building) {
-            g->dropHaunting();
-            g->setBuilding(nullptr);
-        }
+        if (g->building == &building) g->setBuilding(nullptr);
 }
