@@ -1,6 +1,7 @@
 #include "fakes/FakeSoundBackend.h"
 #include "framework/apis/API.h"
 #include "framework/apis/LocalAchievements.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/save/FileSaveMethod.h"
@@ -15,14 +16,18 @@
 #include "game/screens/MurkholmEndingScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/town/actions/GhostFloatingAction.h"
 #include "game/town/actions/PersonFreakingAction.h"
+#include "game/town/animals/BuildingAnimals.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/BuildingHaunts.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
+#include "game/town/graph/GraphVert.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/Hauntable.h"
 #include "game/town/hauntables/HauntableData.h"
+#include "game/town/hauntables/HauntableHaunt.h"
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
 #include "game/town/pause/PauseOverlay.h"
@@ -130,7 +135,7 @@ protected:
     // the sound plays; its file, or empty when that fails.
     std::string possessAndMove() {
         HauntableHaunt* target = nullptr;
-        BuildingHaunts* haunts = BuildingHaunts::of(screen->currentBuilding);
+        auto* haunts = dynamic_cast<BuildingHauntables*>(screen->currentBuilding->hauntables.get());
         for (Hauntable* h : hauntables()) {
             HauntableHaunt* haunt = haunts ? haunts->hauntOf(h) : nullptr;
             const HauntableData* d = haunt ? &haunt->hauntableData() : nullptr;
@@ -143,7 +148,9 @@ protected:
         ghost()->position.x = target->targetPosition().x;
         ghost()->position.y = target->targetPosition().y;
         ghost()->velocity.setFromNumbers(0, 0);
-        if (!harness->runUntil([&] { return ghost()->hauntable == target; }, 60)) return "";
+        if (!harness->runUntil([&] { return ghost()->hauntable == static_cast<HauntableTarget*>(target); },
+                               60))
+            return "";
         // A normal press of S, held for a few frames.
         harness->keyDown(KeyboardControlManager::keyToKeyCode("s"));
         harness->frames(8);
@@ -340,9 +347,66 @@ TEST_F(MurkholmLevelTest, AGhostLeftBehindFliesHomeToTheClockTower) {
     harness->frame();
     // Leaving the hub on its right, it comes back in on the left.
     EXPECT_NEAR(other->position.x, clock->camBounds.left() + 100, 40);
-    const auto& list = screen->ghostsOf(clock);
+    const auto& list = clock->ghostList;
     EXPECT_EQ(std::count(list.begin(), list.end(), other), 1);
     EXPECT_EQ(screen->currentBuilding, clock);
+}
+
+// The actor dies in the theatre: his ghost is one of the theatre's, flies out and home to the clock tower,
+// and there the player takes it over and flies it.
+TEST_F(MurkholmLevelTest, AGhostRisenInTheTheatreFliesHomeAndIsTakenOverInTheClockTower) {
+    Building* clock = screen->clockTower.get();
+    Building* theatre = screen->theatre.get();
+    ASSERT_TRUE(flyInto(theatre, clock->camBounds.right() - 40));
+    Ghost* boy = ghost();
+    Ghost* actor = GhostManager::instance().ghost(Ghost::GHOST_ACTOR);
+    ASSERT_FALSE(actor->found);
+    auto in = [](Building* b, Ghost* g) { return std::count(b->ghostList.begin(), b->ghostList.end(), g); };
+
+    // Inside the dressing-room mirror, with the atmosphere up: its third haunt kills him.
+    Hauntable* mirror = nullptr;
+    for (Hauntable* h : hauntables())
+        if (h->hauntableID() == 81) mirror = h;
+    ASSERT_NE(mirror, nullptr);
+    OruGameStats::theatre->setAtmosphere(100);
+    boy->position.x = mirror->position.x;
+    boy->position.y = mirror->position.y;
+    boy->velocity.x = boy->velocity.y = 0;
+    harness->frames(3);
+    tap("s");
+    ASSERT_TRUE(harness->runUntil([&] { return boy->haunting && !mirror->isLoading; }, 300));
+    tap("a");
+    ASSERT_TRUE(harness->runUntil([&] { return actor->found; }, 600));
+    EXPECT_EQ(in(theatre, actor), 1);
+    EXPECT_EQ(actor->building, theatre);
+
+    // Nobody steers it: it drifts out of the theatre's left side and comes into the clock tower's right.
+    ASSERT_TRUE(harness->runUntil([&] { return in(clock, actor) == 1; }, 900))
+        << "still at " << actor->position.x;
+    EXPECT_DOUBLE_EQ(actor->position.x, clock->camBounds.right() - 100);
+    EXPECT_EQ(in(theatre, actor), 0);
+    EXPECT_EQ(actor->building, clock);
+    EXPECT_EQ(screen->currentBuilding, theatre);
+
+    // Home as well, the player finds it there and takes it over with S.
+    harness->frames(20);
+    tap("s");
+    ASSERT_FALSE(boy->haunting);
+    ASSERT_TRUE(flyInto(clock, theatre->camBounds.left() + 40));
+    harness->frames(60);
+    boy->position.x = actor->position.x + 30;
+    boy->position.y = actor->position.y;
+    boy->velocity.x = boy->velocity.y = 0;
+    harness->frame();
+    EXPECT_EQ(boy->nearGhost, actor);
+    tap("s");
+    ASSERT_EQ(ghost(), actor);
+    const double x = actor->position.x;
+    harness->keyDown(KeyboardControlManager::keyToKeyCode("right"));
+    harness->frames(30);
+    harness->keyUp(KeyboardControlManager::keyToKeyCode("right"));
+    EXPECT_GT(actor->position.x, x + 50) << "the ghost taken over does not fly";
+    picture("clock-actorTakenOver.png");
 }
 
 TEST_F(MurkholmLevelTest, EveryBuildingReadsWellAtAWideAndATallWindow) {
@@ -523,6 +587,66 @@ TEST_F(MurkholmLevelTest, TheClockTowerShowsDustForEachGhostNotFoundAsTheGhostCo
     expectDust({Ghost::GHOST_BOY, Ghost::GHOST_THIEF, Ghost::GHOST_NURSE, Ghost::GHOST_PHARAOH});
 }
 
+// Every door of the town has a kind of its own, and a door a layout adds later still sounds, with the
+// default.
+TEST_F(MurkholmLevelTest, EveryDoorOfTheTownOpensAndClosesWithItsSound) {
+    int doors = 0;
+    for (Building* b : {screen->museum.get(), screen->hospital.get(), screen->clockTower.get(),
+                        screen->theatre.get(), screen->ship.get()}) {
+        ASSERT_TRUE(b->graph && b->doors) << b->buildingName;
+        EXPECT_FALSE(b->doors->doorSoundDefault.empty()) << b->buildingName;
+        for (const GraphVert* v : b->graph->vertsList) {
+            if (v->type != GraphVert::DOOR) continue;
+            ++doors;
+            const std::string door = BuildingDoors::doorName(*v);
+            SCOPED_TRACE(b->buildingName + " " + door);
+            auto own = b->doors->doorSoundLookup.find(door);
+            ASSERT_NE(own, b->doors->doorSoundLookup.end());
+            for (const std::string& kind : {own->second, b->doors->doorSoundDefault})
+                for (const char* way : {"Open", "Close"})
+                    for (int n = 1; n <= 3; ++n)
+                        EXPECT_TRUE(
+                            AssetManager::hasAsset("sfx/doors/" + kind + way + std::to_string(n) + ".mp3"))
+                            << kind << way << n;
+        }
+    }
+    EXPECT_EQ(doors, 15);
+}
+
+TEST_F(MurkholmLevelTest, TheGreatFishSwimsUnderTheShipOnlyUntilSomeoneHasFledByAnExit) {
+    Building* ship = screen->ship.get();
+    // Whether the frames of play draw it.
+    auto fishShown = [&] {
+        auto* animals = dynamic_cast<BuildingAnimals*>(ship->animals.get());
+        if (!animals || !animals->kavuPlayerBack) return false;
+        int drawn = 0;
+        animals->kavuPlayerBack->setDrawInterrupt([&] { ++drawn; }, "fish_zariv");
+        harness->frames(3);
+        animals->kavuPlayerBack->setDrawInterrupt(nullptr, "fish_zariv");
+        return drawn > 0;
+    };
+    // From the clock tower, or out of the ship and back, through the theatre.
+    auto enterShip = [&] {
+        const gw::Rectangle& from = screen->currentBuilding->camBounds;
+        ASSERT_TRUE(flyInto(screen->theatre.get(),
+                            screen->currentBuilding == ship ? from.left() + 40 : from.right() - 40));
+        ASSERT_TRUE(flyInto(ship, screen->theatre->camBounds.right() - 40));
+    };
+    // Jumps from windows do not count: the fish is still there.
+    OruGameStats::hospital->jumped = 3;
+    ASSERT_NO_FATAL_FAILURE(enterShip());
+    EXPECT_EQ(OruGameStats::totalScared, 0);
+    EXPECT_TRUE(fishShown());
+    // Someone scared out by an exit anywhere in the town: gone from the next entry on.
+    OruGameStats::museum->scared = 1;
+    harness->frames(8);
+    EXPECT_EQ(OruGameStats::totalScared, 1);
+    ASSERT_NO_FATAL_FAILURE(enterShip());
+    EXPECT_FALSE(fishShown());
+    ASSERT_NO_FATAL_FAILURE(enterShip());
+    EXPECT_FALSE(fishShown());
+}
+
 TEST_F(MurkholmLevelTest, CompletingTheTownPlaysTheEndingWithTheWinAlreadyInTheSave) {
     OruGameStats::museum->time = 61234;
     for (BuildingStats* b : {OruGameStats::museum.get(), OruGameStats::hospital.get(),
@@ -553,7 +677,19 @@ TEST_F(MurkholmLevelTest, CompletingTheTownPlaysTheEndingWithTheWinAlreadyInTheS
 TEST_F(MurkholmLevelTest, ALevelClosedWithTheApplicationLeavesNothingOfItselfReachable) {
     ASSERT_NE(Building::signLeft, nullptr);
     ASSERT_NE(ghost()->building, nullptr);
+    // Closed with the ghost inside one of the clock tower's objects.
+    Hauntable* object = hauntables().front();
+    ghost()->position.x = object->position.x;
+    ghost()->position.y = object->position.y;
+    ghost()->velocity.x = ghost()->velocity.y = 0;
+    harness->frames(3);
+    tap("s");
+    ASSERT_TRUE(ghost()->haunting);
     harness.reset();
+    // Out of the object, which went with its building, and floating.
+    EXPECT_FALSE(ghost()->haunting);
+    EXPECT_EQ(ghost()->hauntable, nullptr);
+    EXPECT_EQ(ghost()->currentAction, static_cast<AbstractAction*>(ghost()->floatingAction()));
     // The next level, in the same process, reads these before it makes its own.
     EXPECT_EQ(Building::signLeft, nullptr);
     EXPECT_EQ(Building::signRight, nullptr);
@@ -936,4 +1072,40 @@ TEST_F(MurkholmLevelBootTest,
         },
         300));
     EXPECT_EQ(logged("no building of the level"), 1);
+}
+
+// The ground picture is drawn without blending: where it meets the earth that goes on below it, no line of
+// its transparent edge shows black, at any window's size.
+TEST_F(MurkholmLevelTest, TheGroundMeetsTheEarthBelowItWithoutASeam) {
+    // The museum's view reaches below the ground picture.
+    ASSERT_TRUE(flyInto(screen->hospital.get(), screen->clockTower->camBounds.left() + 40));
+    ASSERT_TRUE(flyInto(screen->museum.get(), screen->hospital->camBounds.left() + 40));
+    ASSERT_TRUE(harness->runUntil([&] { return !screen->hud->iris->visible(); }, 300));
+    auto* ground = dynamic_cast<gw::DisplayObjectContainer*>(Building::ground);
+    ASSERT_TRUE(ground && ground->numChildren() == 2);
+    for (auto [w, h] : {std::pair{1024, 768}, {1280, 800}, {1920, 1200}, {720, 1280}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        harness->resize(w, h);
+        ghost()->position.x = 0;
+        ghost()->position.y = 2000;
+        ghost()->velocity.x = ghost()->velocity.y = 0;
+        screen->currentBuilding->snapCameraToGhost();
+        harness->frames(30);
+        picture("ground-" + size + ".png");
+        auto shot = harness->capture();
+        ASSERT_TRUE(shot) << size;
+        // In window pixels: where the picture ends, away from the ghost in the middle.
+        const int edge = static_cast<int>(std::lround(ground->getChildAt(0)->getBounds(nullptr).bottom()));
+        ASSERT_TRUE(edge > 4 && edge + 4 < shot->height) << size << " " << edge;
+        int dark = 0;
+        std::string first;
+        for (int y = edge - 4; y <= edge + 3; ++y)
+            for (int x = w / 20; x < w; x += w / 20) {
+                if (x > w / 3 && x < w * 2 / 3) continue;
+                const uint8_t* p = &shot->pixels[(static_cast<size_t>(y) * shot->width + x) * 4];
+                if (p[0] + p[1] + p[2] > 40) continue;
+                if (!dark++) first = std::to_string(x) + ", " + std::to_string(y);
+            }
+        EXPECT_EQ(dark, 0) << size << ": a dark line at " << first;
+    }
 }

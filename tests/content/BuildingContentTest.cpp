@@ -5,6 +5,7 @@
 #include "content/buildings/BuildingLayout.h"
 #include "framework/kavu/data/KavuClipValidator.h"
 #include "framework/resize/ResizableStage.h"
+#include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/graph/GraphNode.h"
@@ -18,6 +19,7 @@
 #include "framework/files/FileManager.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/HauntPower.h"
+#include "game/town/hauntables/Hauntable.h"
 #include "game/town/hauntables/HauntableData.h"
 #include "game/town/physics/BuildingPhysics.h"
 #include "game/town/physics/PhysicsBox.h"
@@ -50,21 +52,6 @@ const std::map<std::string, gw::Rectangle> CAM_BOUNDS = {
     {"museum", {-1050, -1700, 2550, 2200}}, {"hospital", {-1350, -1500, 2750, 2000}},
     {"clock", {-900, -2000, 1800, 2300}},   {"theatre", {-1560, -1300, 3120, 2600}},
     {"ship", {-1520, -1200, 3070, 1950}},   {"tutorial", {-640, -360, 0, 0}}};
-
-const std::map<std::string, std::map<std::string, std::string>> DOOR_SOUNDS = {
-    {"hospital",
-     {{"door_27_28", "MetalDoor"},
-      {"door_29_30", "MetalDoor"},
-      {"door_31_32", "MetalDoor"},
-      {"door_33_34", "WoodDoor"}}},
-    {"theatre", {{"door_29_30", "WoodDoor"}}},
-    {"ship",
-     {{"door_30_31", "Hatch"},
-      {"door_32_33", "Hatch"},
-      {"door_17_35", "Hatch"},
-      {"door_13_34", "WoodDoor"},
-      {"door_15_16", "WoodDoor"},
-      {"door_36_37", "WoodDoor"}}}};
 
 struct Ghost {
     const char* name;
@@ -113,13 +100,21 @@ TEST_F(BuildingContentTest, LayoutsAgreeWithTheTownsTables) {
         BuildingLayout layout = BuildingLayout::load(layoutPath(name).string());
         EXPECT_EQ(layout.camBounds, bounds) << name;
         EXPECT_EQ(layout.singleLayer, name == "clock" || name == "tutorial") << name;
-        auto sounds = DOOR_SOUNDS.count(name) ? DOOR_SOUNDS.at(name) : std::map<std::string, std::string>();
+        // The level's table of door sounds names a kind for every door, as the layout does.
+        std::map<std::string, std::string> sounds;
+        for (const MurkholmGameScreen::DoorSound& d : MurkholmGameScreen::doorSounds())
+            if (name == d.building) sounds[d.door] = d.kind;
         EXPECT_EQ(layout.doorSounds, sounds) << name;
         std::shared_ptr<BuildingData> data = shipped(name);
         ASSERT_TRUE(data);
         std::set<std::string> doors = pathsOf(data->doorsData);
         for (const auto& [door, kind] : sounds)
             EXPECT_TRUE(doors.count(door)) << name << " " << door;
+        for (const GraphVert* v : data->vertsList)
+            if (v->type == GraphVert::DOOR) {
+                EXPECT_TRUE(sounds.count(BuildingDoors::doorName(*v)))
+                    << name << " " << BuildingDoors::doorName(*v);
+            }
         std::set<std::string> specials = pathsOf(data->specialsData);
         std::set<std::string> rooms = pathsOf(data->roomsData);
         for (const Ghost& g : GHOSTS) {
@@ -256,6 +251,61 @@ TEST_F(BuildingContentTest, EveryPlacedHauntableHasItsRecordBoxesAndStillImage) 
     }
     for (int id = 1; id <= gw::content::HAUNTABLE_KINDS; ++id)
         EXPECT_TRUE(town.count(id)) << "kind " << id << " stands nowhere in the town";
+}
+
+// An object nobody is inside is drawn from its still image at its building's quality: it covers its body, as
+// the possessed clip does, so that it neither shrinks nor floats until possessed.
+TEST_F(BuildingContentTest, EveryObjectAtRestIsDrawnOverItsBody) {
+    Building::makePhysics = BuildingPhysics::make;
+    Building::makeHauntables = BuildingHauntables::make;
+    for (const char* name : gw::content::BUILDING_NAMES) {
+        std::string n = name;
+        SCOPED_TRACE(n);
+        bool single = n == "clock" || n == "tutorial";
+        Building b(1, n, nullptr, single);
+        std::string atlas = b.atlasNameUnhaunted;
+        TextureManager::addAtlas(atlas, "town/buildings/" + n + "/" + atlas, {"s", "u"});
+        bool in = false;
+        TextureManager::loadAtlas(atlas, [&](bool ok) { in = ok; });
+        ASSERT_TRUE(in) << atlas;
+        ASSERT_TRUE(b.init());
+        Hauntable::overQuality = StillQuality::of(n);
+        b.hauntables->load();
+        dynamic_cast<BuildingPhysics*>(b.physics.get())->updateHauntablesAndGhost();
+        for (Hauntable* h : dynamic_cast<BuildingHauntables*>(b.hauntables.get())->hauntableList) {
+            SCOPED_TRACE("kind " + std::to_string(h->hauntableID()));
+            const PhysicsGroup* g = b.data->physicsHauntableList.at(h->physicsID);
+            // The body's boxes where the physics holds them, before it has turned.
+            double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+            for (const PhysicsBox* box : g->boxes)
+                for (auto [cx, cy] : {std::pair{0.0, 0.0}, {box->w, 0.0}, {0.0, box->h}, {box->w, box->h}}) {
+                    double x =
+                        h->position.x - h->center.x + box->x + cx * std::cos(box->r) - cy * std::sin(box->r);
+                    double y =
+                        h->position.y - h->center.y + box->y + cx * std::sin(box->r) + cy * std::cos(box->r);
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            ASSERT_TRUE(h->unhauntedGraphic);
+            gw::Rectangle drawn = h->unhauntedGraphic->getBounds(&b);
+            // Leaves, runners and wings may reach past the boxes, and a lid or a hook fall short of them by a
+            // little; the body is covered.
+            double w = right - left, hgt = bottom - top;
+            double tx = std::max(12.0, w * 0.25), ty = std::max(12.0, hgt * 0.25);
+            std::string body = "body " + std::to_string(left) + ", " + std::to_string(top) + " to " +
+                               std::to_string(right) + ", " + std::to_string(bottom);
+            EXPECT_LE(drawn.left(), left + tx) << body;
+            EXPECT_GE(drawn.right(), right - tx) << body;
+            EXPECT_LE(drawn.top(), top + ty) << body;
+            EXPECT_GE(drawn.bottom(), bottom - ty) << body;
+            EXPECT_LE(drawn.width, w * 1.6 + 12) << body;
+            EXPECT_LE(drawn.height, hgt * 1.6 + 12) << body;
+        }
+        b.destroy();
+        TextureManager::destroyAtlas(atlas);
+    }
+    Hauntable::reset();
+    Building::makePhysics = Building::makeHauntables = nullptr;
 }
 
 // Every building loaded from its atlases as a level loads it, and photographed whole for a look.

@@ -17,6 +17,7 @@
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/Hauntable.h"
 #include "game/town/hauntables/HauntableData.h"
+#include "game/town/hauntables/HauntableHaunt.h"
 #include "game/town/physics/BuildingPhysics.h"
 #include "game/town/physics/PhysicsGroup.h"
 #include "platform/display/GpuLayer.h"
@@ -75,7 +76,6 @@ protected:
         GhostManager::instance().destroyGhosts();
         Ghost::resetStatics();
         Building::makePhysics = Building::makeHauntables = nullptr;
-        HauntableTargets::of = nullptr;
         BuildingPhysics::currentGhost = nullptr;
         Hauntable::currentGhostFace = nullptr;
         KeyboardControlManager::reset();
@@ -241,7 +241,7 @@ TEST_F(GhostSceneTest, TheGhostFliesInPossessesPushesHauntsAndLetsGo) {
 
     // Fly in from the left on the arrow key until the object glows under the ghost.
     key("right", true);
-    BuildingHaunts* haunts = BuildingHaunts::of(&b);
+    auto* haunts = dynamic_cast<BuildingHauntables*>(b.hauntables.get());
     HauntableHaunt* haunt = haunts->hauntOf(target);
     int flown = 0;
     for (; flown < 300 && ghost->hauntable != haunt; ++flown) {
@@ -315,6 +315,5 @@ TEST_F(GhostSceneTest, TheGhostFliesInPossessesPushesHauntsAndLetsGo) {
     screen.removeChildren();
     b.ghostLayer->removeChild(ghost->graphics.get());
     ghost->setBuilding(nullptr);
-    BuildingHaunts::forget(&b);
     b.destroy();
 }

@@ -194,6 +194,15 @@ TEST_F(HauntableBehaviourTest, AHauntPlaysOncePerWriteOfItsStateAndTheMarkSuitsT
         EXPECT_EQ(dynamic_cast<gw::ColorMatrixFilter*>(f) != nullptr, !high);
         h.unGlow();
         EXPECT_EQ(h.unhauntedGraphic->filter(), nullptr);
+        // The ghost marks its choice again on every frame it hovers: the object keeps its one filter.
+        h.glow();
+        std::shared_ptr<gw::FragmentFilter> first = h.unhauntedGraphic->filter();
+        for (int frame = 0; frame < 3; ++frame) {
+            h.unGlow();
+            h.glow();
+            EXPECT_EQ(h.unhauntedGraphic->filter(), first) << "frame " << frame;
+        }
+        h.unGlow();
     }
     OruConfig::HIGH_SPEC = true;
     h.unhaunt();

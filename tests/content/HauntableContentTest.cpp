@@ -47,6 +47,11 @@ std::string power(int id, int length = 30, int level = 0) {
            "}";
 }
 
+// The text with its first `from` written as `to`.
+std::string swap(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
 } // namespace
 
 TEST(HauntableCatalogueTest, HoldsEveryKindOfTheTownWithWhatThePartsRelyOn) {
@@ -97,6 +102,22 @@ TEST(HauntableCatalogueTest, RefusesUnsoundEntriesNamingFileAndKind) {
         {kindText(0, ""), "1 to 499"},
         {kindText(7, "").replace(kindText(7, "").find("#102030"), 7, "red"), "#rrggbb"},
         {"{\"family\": 1}", "x.json"},
+        // A misspelt member, which would silently take its default, is named with its kind.
+        {swap(kindText(7, ""), "\"moveType\"", "\"moveTyp\""), "kind 7: member \"moveTyp\" is not known"},
+        {kindText(7, swap(power(1), "\"strength\"", "\"strenght\"")),
+         "kind 7: power 1: member \"strenght\" is not known"},
+        {"{\"family\": \"seat\", \"kind\": []}", "member \"kind\" is not known"},
+        // Power n is the n-th: the HUD's slots, the triggers and the counts take them so.
+        {kindText(7, power(2) + "," + power(1)), "kind 7: power ids run 1, 2, 3 in order"},
+        {kindText(7, power(1) + "," + power(3)), "kind 7: power ids run 1, 2, 3 in order"},
+        {kindText(7, swap(power(1), "\"strength\": 1", "\"strength\": -4")), "kind 7: power 1: its strength"},
+        {swap(kindText(7, ""), "\"moveType\"", "\"moveStrength\": -5, \"moveType\""),
+         "kind 7: its moveStrength"},
+        {kindText(7, swap(power(1), "\"length\": 30", "\"length\": 30.5")),
+         "kind 7: power 1: its length is not a whole number"},
+        {kindText(7, swap(power(1), "\"shake\"", "\"wobble\"")), "kind 7: power 1: anim \"wobble\""},
+        {swap(kindText(7, ""), "\"chair\"", "\"chiar\""),
+         "kind 7: style \"chiar\" is not one the seat family"},
     };
     for (const Case& c : cases) {
         try {
@@ -108,7 +129,44 @@ TEST(HauntableCatalogueTest, RefusesUnsoundEntriesNamingFileAndKind) {
             EXPECT_EQ(what.rfind("x.json", 0), 0u) << what;
         }
     }
-    EXPECT_EQ(parseHauntableFile(kindText(7, power(2) + "," + power(1)), "x.json").at(0).powers.size(), 2u);
+    EXPECT_EQ(parseHauntableFile(kindText(7, power(1) + "," + power(2)), "x.json").at(0).powers.size(), 2u);
+}
+
+// What every mode plays of a possessed object: its rest pose, its move if it moves, and a haunt per power.
+TEST(HauntableRecordsTest, APossessedClipWithoutALabelItsKindPlaysIsABuildError) {
+    HauntableKindSpec kind;
+    kind.id = 9;
+    kind.moveType = 1;
+    kind.powers.resize(2);
+    kind.powers[1].id = 2;
+    struct Case {
+        std::set<std::string> labels;
+        const char* missing; // none when the clip is sound
+    } cases[] = {{{"still", "move", "haunt1", "haunt2"}, nullptr},
+                 {{"move", "haunt1", "haunt2"}, "still"},
+                 {{"still", "haunt1", "haunt2"}, "move"},
+                 {{"still", "move", "haunt1"}, "haunt2"}};
+    for (const Case& c : cases) {
+        KavuTimeline timeline;
+        for (const std::string& label : c.labels)
+            timeline.frameLabels[label] = 1;
+        KavuLayer root;
+        root.type = KavuLayer::TIMELINE;
+        KavuClip clip;
+        clip.timelineLibrary = {&timeline};
+        clip.root = &root;
+        try {
+            checkHauntedLabels(clip, kind, "ship.json");
+            EXPECT_EQ(c.missing, nullptr) << "accepted without " << c.missing;
+        } catch (const std::runtime_error& e) {
+            ASSERT_NE(c.missing, nullptr) << e.what();
+            EXPECT_NE(
+                std::string(e.what()).find(
+                    std::string("ship.json: kind 9: its possessed clip has no label \"") + c.missing + "\""),
+                std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST(HauntableRecordsTest, PlacementsTakeTheirKindsBoxesAndEachKindOneRecord) {
@@ -139,7 +197,7 @@ TEST(HauntableRecordsTest, PlacementsTakeTheirKindsBoxesAndEachKindOneRecord) {
     EXPECT_EQ(data.physicsHauntableList[1]->boxes[0]->w, chandelier.boxes[0].w);
 
     std::set<std::string> names;
-    for (const AtlasImage& img : hauntableAtlasImages(data, catalogue()))
+    for (const AtlasImage& img : hauntableAtlasImages(data, catalogue(), StillQuality::TOWN))
         names.insert(img.name);
     EXPECT_EQ(names,
               (std::set<std::string>{"u1", "u13", "rope" + ropeSuffix(chandelier.ropeColour),
@@ -213,10 +271,10 @@ TEST_F(ContentTest, ContactSheetOfEveryKind) {
             player.gotoAndStop(1 + k.id % GHOST_FACE_FRAMES, "inner.$face");
             player.render();
 
-            // The still as a building draws it, at two thirds of its drawn size.
+            // The still as a town building draws it.
             AtlasImage still = hauntableStillImage(k);
             gw::Image image(gw::ConcreteTexture::fromImage(still.image));
-            image.setScale(1 / 1.5);
+            image.setScale(StillQuality::TOWN);
             double originY = k.anchoredAtTop() ? -125 : 125;
             image.setPosition(-120 - k.stillCentreX, originY - k.stillCentreY);
             player.graphic->setPosition(120, originY);

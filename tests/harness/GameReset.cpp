@@ -12,7 +12,6 @@
 #include "game/screens/PausableScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/GhostManager.h"
-#include "game/town/ghosts/HauntableTarget.h"
 #include "game/town/hud/Iris.h"
 
 void resetGameState() {
@@ -31,7 +30,6 @@ void resetGameState() {
     // The part makers the application installs.
     Building::makePhysics = Building::makeHauntables = Building::makePeople = nullptr;
     Building::makeSpecials = Building::makeAnimals = nullptr;
-    HauntableTargets::of = nullptr;
     AbstractPauseOverlay::windowedOptionEnabed = false;
     AbstractPauseOverlay::controlsOptionEnabed = false;
     AbstractPauseOverlay::quitGameEnabled = true;

@@ -7,12 +7,12 @@
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/actions/GhostHauntingAction.h"
 #include "game/town/buildings/Building.h"
-#include "game/town/ghosts/BuildingHaunts.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/Hauntable.h"
 #include "game/town/hauntables/HauntableData.h"
+#include "game/town/hauntables/HauntableHaunt.h"
 #include "game/town/hud/HUD.h"
 #include "game/town/people/BuildingPeople.h"
 #include "game/town/people/BuildingSpecials.h"
@@ -263,7 +263,7 @@ void ScriptedPlayer::decide() {
         _doing = "waiting for people in " + here->buildingName;
         return hold({});
     }
-    BuildingHaunts* haunts = BuildingHaunts::of(here);
+    auto* haunts = dynamic_cast<BuildingHauntables*>(here->hauntables.get());
     HauntableHaunt* haunt = haunts ? haunts->hauntOf(_plan.hauntable) : nullptr;
     if (!haunt) {
         _plan = {};

@@ -66,21 +66,11 @@ double GameScreen::ghostScreenY() const {
 }
 
 void GameScreen::addGhost(Building* building, Ghost* ghost) {
-    auto& list = _ghostLists[building];
-    if (std::find(list.begin(), list.end(), ghost) == list.end()) list.push_back(ghost);
-    // A ghost in a building is drawn on its ghost layer, between the people and what stands in front.
-    if (building && building->ghostLayer && ghost->graphics)
-        building->ghostLayer->addChild(ghost->graphics.get());
-    ghost->setBuilding(building);
+    if (building) building->addGhost(ghost);
 }
 
 void GameScreen::removeGhost(Building* building, Ghost* ghost) {
-    auto& list = _ghostLists[building];
-    list.erase(std::remove(list.begin(), list.end(), ghost), list.end());
-    if (building && building->ghostLayer && ghost->graphics &&
-        ghost->graphics->parent() == building->ghostLayer.get())
-        building->ghostLayer->removeChild(ghost->graphics.get());
-    if (ghost->building == building) ghost->setBuilding(nullptr);
+    if (building) building->removeGhost(ghost);
 }
 
 void GameScreen::load() {
@@ -309,7 +299,7 @@ void GameScreen::update() {
             if (currentBuilding->stats)
                 currentBuilding->stats->time += static_cast<uint32_t>(FrameTime::timeDiffInt());
             mark("ghosts");
-            _tempGhosts = _ghostLists[currentBuilding];
+            _tempGhosts = currentBuilding->ghostList;
             for (Ghost* g : _tempGhosts) {
                 if (OruConfig::TARGETING_30_FPS) g->update(1);
                 g->update(1);

@@ -5,7 +5,6 @@
 #include "platform/runtime/Timers.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,8 +47,7 @@ public:
     void update() override;
     void showPause() override;
 
-    // The ghosts that live in each building: the current one's are stepped each frame.
-    std::vector<Ghost*>& ghostsOf(Building* building) { return _ghostLists[building]; }
+    // Into and out of a building's ghosts, whose list the level steps for the current one.
     void addGhost(Building* building, Ghost* ghost);
     void removeGhost(Building* building, Ghost* ghost);
     // The ghost's place on the screen: its position plus the building's display offset.
@@ -121,7 +119,6 @@ private:
     std::unique_ptr<KavuPlayer> _vignettePlayer;
     gw::TimerHandle _vignetteTimeout, _firstIrisTimer, _switchTimer, _initTimer, _musicWaitTimer, _titleTimer;
     std::vector<Ghost*> _tempGhosts;
-    std::map<Building*, std::vector<Ghost*>> _ghostLists;
     // The debug keys while they are registered, each with the listener that unregisters it.
     std::vector<std::pair<std::string, KeyPressListener>> _debugKeys;
     bool _running = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/town/hauntables/StillQuality.h"
+
 #include <memory>
 #include <string>
 
@@ -14,7 +16,7 @@ struct ModeSettings {
     double windowRadius = 80;
     double voiceVolume = 1;
     int exitSeekingThreshold = 4;
-    double overQuality = 0.6666666666666666;
+    double overQuality = StillQuality::TOWN;
     bool useRopeBases = true;
 
     // Writes the row into the town's statics; the clips are read from their files, none when one is missing.

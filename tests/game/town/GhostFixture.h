@@ -29,7 +29,6 @@ protected:
         gw::Timers::reset();
         Random::seed(7);
         Ghost::resetStatics();
-        HauntableTargets::of = nullptr;
         clearRoster();
         clearControls();
         AssetManager::reset();

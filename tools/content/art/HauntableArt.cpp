@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <set>
 #include <stdexcept>
 
 namespace gw::content {
@@ -319,6 +320,14 @@ std::shared_ptr<MovieClip> facesOnce() {
 }
 
 } // namespace
+
+bool isHauntAnim(std::string_view anim) {
+    // The haunts poseOf acts out; any other name would leave the object standing still through its power.
+    static const std::set<std::string_view> ANIMS = {"eyes", "flap",  "flicker", "glow",  "hop",
+                                                     "open", "pulse", "rear",    "rock",  "shake",
+                                                     "spin", "stamp", "stretch", "swing", "tip"};
+    return ANIMS.count(anim) > 0;
+}
 
 std::shared_ptr<MovieClip> ghostFacesClip() {
     auto c = clip(GHOST_FACE_FRAMES);

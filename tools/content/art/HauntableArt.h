@@ -2,6 +2,7 @@
 
 #include "content/art/HauntableCatalogue.h"
 #include "content/atlas/AtlasPacker.h"
+#include "game/town/hauntables/StillQuality.h"
 #include "platform/vector/MovieClip.h"
 
 #include <memory>
@@ -30,8 +31,8 @@ constexpr const char* HAUNTED_IMAGE_PREFIX = "h";
 // The still drawing at rest, in the group's frame.
 std::shared_ptr<vector::DisplayObject> hauntableStillDrawing(const HauntableKindSpec& kind);
 // "u<id>": the still drawing rasterised at `scale` (the game draws it at 1 / scale), with the group's origin
-// at stillCentre × scale from its top-left corner.
-AtlasImage hauntableStillImage(const HauntableKindSpec& kind, double scale = 1.5);
+// at stillCentre × scale from its top-left corner. The town's buildings draw theirs at StillQuality::TOWN.
+AtlasImage hauntableStillImage(const HauntableKindSpec& kind, double scale = 1 / StillQuality::TOWN);
 
 // The six lower-case hexadecimal digits of a rope colour.
 std::string ropeSuffix(uint32_t colour);

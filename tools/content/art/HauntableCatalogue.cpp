@@ -1,5 +1,7 @@
 #include "content/art/HauntableCatalogue.h"
 
+#include "content/art/HauntableDrawing.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -34,45 +36,71 @@ double finiteOf(const json& j, const std::string& where) {
     return v;
 }
 
-HauntablePowerSpec powerOf(const json& j, const std::string& where) {
+// A count or an id: a whole number, not one that would be cut short.
+int wholeOf(const json& j, const std::string& where, const std::string& member) {
+    if (!j.is_number_integer()) refuse(where, member + " is not a whole number: " + j.dump());
+    return j.get<int>();
+}
+
+// A misspelt member would be left out silently, its default taken in its place.
+void onlyMembers(const json& j, std::initializer_list<const char*> known, const std::string& where) {
+    if (!j.is_object()) refuse(where, "is not an object");
+    for (const auto& [member, value] : j.items())
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return member == k; }))
+            refuse(where, "member \"" + member + "\" is not known");
+}
+
+HauntablePowerSpec powerOf(const json& j, const std::string& kind) {
     HauntablePowerSpec p;
-    p.id = j.at("id").get<int>();
+    p.id = wholeOf(j.at("id"), kind, "a power's id");
+    std::string where = kind + ": power " + std::to_string(p.id);
+    onlyMembers(j, {"id", "name", "anim", "sound", "delay", "level", "strength", "volume", "length"}, where);
     p.name = j.at("name").get<std::string>();
     p.anim = j.at("anim").get<std::string>();
     p.sound = j.value("sound", std::string());
-    p.delay = j.value("delay", 0);
+    p.delay = wholeOf(j.value("delay", json(0)), where, "its sound delay");
     p.level = finiteOf(j.at("level"), where);
     p.strength = finiteOf(j.at("strength"), where);
     p.volume = finiteOf(j.at("volume"), where);
-    p.length = j.at("length").get<int>();
-    if (p.id < 1 || p.id > 3) refuse(where, "power id " + std::to_string(p.id) + " is not 1, 2 or 3");
+    p.length = wholeOf(j.at("length"), where, "its length");
+    if (p.id < 1 || p.id > 3) refuse(kind, "power id " + std::to_string(p.id) + " is not 1, 2 or 3");
     if (p.name.empty()) refuse(where, "a power has no name");
+    if (!isHauntAnim(p.anim)) refuse(where, "anim \"" + p.anim + "\" is not a haunt the art knows");
     // A haunt lasts 2 × length − 2 updates: anything shorter than two frames never plays.
-    if (p.length < 2) refuse(where, "power " + std::to_string(p.id) + " is too short to play");
+    if (p.length < 2) refuse(kind, "power " + std::to_string(p.id) + " is too short to play");
+    // Above 100 the atmosphere never reaches it, and the all-haunts-used achievement is never earned.
     if (p.level < 0 || p.level > 100)
-        refuse(where, "power " + std::to_string(p.id) + " needs a level of 0 to 100");
-    if (p.delay < 0) refuse(where, "power " + std::to_string(p.id) + " has a negative sound delay");
+        refuse(kind, "power " + std::to_string(p.id) + " needs a level of 0 to 100");
+    if (p.strength < 0) refuse(where, "its strength is negative");
+    if (p.delay < 0) refuse(kind, "power " + std::to_string(p.id) + " has a negative sound delay");
     return p;
 }
 
 HauntableKindSpec kindOf(const json& j, const std::string& family, const std::string& file) {
     HauntableKindSpec k;
-    k.id = j.at("id").get<int>();
+    k.id = wholeOf(j.at("id"), file, "a kind's id");
     std::string where = file + ": kind " + std::to_string(k.id);
     if (k.id < 1 || k.id > 499) refuse(where, "a kind's id is 1 to 499");
+    onlyMembers(j,
+                {"id", "name", "style", "size", "colours", "moveType", "moveStrength", "moveSound", "solid",
+                 "ropeColour", "stillCentre", "boxes", "powers"},
+                where);
     k.family = family;
     k.name = j.at("name").get<std::string>();
     k.style = j.at("style").get<std::string>();
+    if (!isHauntableStyle(family, k.style))
+        refuse(where, "style \"" + k.style + "\" is not one the " + family + " family draws");
     const json& size = j.at("size");
     k.width = finiteOf(size.at(0), where);
     k.height = finiteOf(size.at(1), where);
     if (!(k.width > 0 && k.height > 0)) refuse(where, "its size is not positive");
     k.colour = colourOf(j.at("colours").at(0), where);
     k.trim = colourOf(j.at("colours").at(1), where);
-    k.moveType = j.at("moveType").get<int>();
+    k.moveType = wholeOf(j.at("moveType"), where, "its move type");
     if (k.moveType < 0 || k.moveType > 4)
         refuse(where, "move type " + std::to_string(k.moveType) + " is not 0 to 4");
     k.moveStrength = finiteOf(j.value("moveStrength", json(0.0)), where);
+    if (k.moveStrength < 0) refuse(where, "its moveStrength is negative");
     k.moveSound = j.value("moveSound", std::string());
     k.solid = j.value("solid", true);
     k.ropeColour = colourOf(j.value("ropeColour", json("#000000")), where);
@@ -93,6 +121,14 @@ HauntableKindSpec kindOf(const json& j, const std::string& family, const std::st
             refuse(where, "power id " + std::to_string(k.powers.back().id) + " is given twice");
     }
     if (k.powers.size() > 3) refuse(where, "a kind has at most three powers");
+    // The HUD's slots, the special persons' triggers and the haunts' counts take the n-th power as power n.
+    for (size_t i = 0; i < k.powers.size(); ++i)
+        if (k.powers[i].id != static_cast<int>(i + 1))
+            refuse(where, "power ids run 1, 2, 3 in order: power " + std::to_string(k.powers[i].id) +
+                              " stands " + std::to_string(i + 1) +
+                              (i == 0   ? "st"
+                               : i == 1 ? "nd"
+                                        : "rd"));
     return k;
 }
 
@@ -102,6 +138,7 @@ std::vector<HauntableKindSpec> parseHauntableFile(const std::string& text, const
     std::vector<HauntableKindSpec> kinds;
     try {
         json doc = json::parse(text);
+        onlyMembers(doc, {"family", "kinds"}, file);
         std::string family = doc.at("family").get<std::string>();
         for (const json& k : doc.at("kinds"))
             kinds.push_back(kindOf(k, family, file));

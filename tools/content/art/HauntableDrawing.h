@@ -5,6 +5,7 @@
 #include "platform/vector/Builders.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace gw::content {
@@ -31,6 +32,11 @@ struct HauntableDrawing {
 };
 
 HauntableDrawing drawHauntable(const HauntableKindSpec& kind);
+
+// Whether the family's drawing knows the style, and whether a power's haunt is one the art acts out; the
+// catalogue refuses any other.
+bool isHauntableStyle(std::string_view family, std::string_view style);
+bool isHauntAnim(std::string_view anim);
 
 namespace art {
 

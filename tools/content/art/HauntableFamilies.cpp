@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <set>
 
 namespace gw::content {
 
@@ -1789,7 +1790,51 @@ void anchor(Ctx& x) {
     x.d.faceScale = 0.45;
 }
 
+// Each family's drawing and the styles it draws: a style the drawing does not know would silently fall back
+// to the family's plainest shape.
+struct Family {
+    void (*draw)(Ctx&);
+    std::set<std::string, std::less<>> styles;
+};
+
+const std::map<std::string, Family, std::less<>>& families() {
+    static const std::map<std::string, Family, std::less<>> all = {
+        {"seat",
+         {seat,
+          {"armchair", "bench", "chair", "rocking", "sofa", "stool", "theatre", "throne", "wheelchair"}}},
+        {"table", {table, {"desk", "dressing", "map", "side", "table", "workbench"}}},
+        {"lamp",
+         {lamp,
+          {"birdcage", "candelabra", "chandelier", "coatstand", "drip", "fan", "floor", "lantern", "moon",
+           "operating", "spotlight", "table_lamp"}}},
+        {"clock", {clock, {"cog", "cuckoo", "grandfather", "hourglass", "mantel", "pendulum", "wall"}}},
+        {"painting", {painting, {"chart", "landscape", "mirror", "portrait", "poster", "trophy"}}},
+        {"statue",
+         {statue,
+          {"armour", "bear", "bust", "cat", "figurehead", "helmet", "skeleton", "skull", "sphinx", "totem",
+           "zebra"}}},
+        {"vase", {vase, {"bottle", "fern", "jar", "pot", "urn", "vase"}}},
+        {"case",
+         {caseBox,
+          {"aquarium", "cabinet", "display", "filing", "jackbox", "jewel", "monitor", "sarcophagus", "stove",
+           "wardrobe"}}},
+        {"bed", {bed, {"bed", "bunk", "cot", "hammock", "stretcher"}}},
+        {"instrument",
+         {instrument,
+          {"accordion", "bell", "binnacle", "cello", "drum", "globe", "gong", "gramophone", "harp", "organ",
+           "piano", "scales", "stand", "telescope", "tuba", "xylophone"}}},
+        {"barrel",
+         {barrel, {"barrel", "basket", "bucket", "cannon", "chest", "crate", "sack", "tank", "toolbox"}}},
+        {"anchor", {anchor, {"anchor", "buoy", "hook", "wheel"}}}};
+    return all;
+}
+
 } // namespace
+
+bool isHauntableStyle(std::string_view family, std::string_view style) {
+    auto it = families().find(family);
+    return it != families().end() && it->second.styles.count(style) > 0;
+}
 
 HauntableDrawing drawHauntable(const HauntableKindSpec& k) {
     HauntableDrawing d;
@@ -1803,14 +1848,10 @@ HauntableDrawing drawHauntable(const HauntableKindSpec& k) {
           k.colour,
           k.trim,
           static_cast<uint64_t>(k.id) * 0x9e3779b97f4a7c15ULL};
-    static const std::map<std::string, std::function<void(Ctx&)>> FAMILIES = {
-        {"seat", seat},         {"table", table},           {"lamp", lamp},     {"clock", clock},
-        {"painting", painting}, {"statue", statue},         {"vase", vase},     {"case", caseBox},
-        {"bed", bed},           {"instrument", instrument}, {"barrel", barrel}, {"anchor", anchor}};
-    auto it = FAMILIES.find(k.family);
-    if (it == FAMILIES.end())
+    auto it = families().find(k.family);
+    if (it == families().end())
         throw std::runtime_error("kind " + std::to_string(k.id) + ": no family " + k.family);
-    it->second(x);
+    it->second.draw(x);
     if (d.face == Point{}) d.face = {x.cx(), x.cy()};
     return d;
 }

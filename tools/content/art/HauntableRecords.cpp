@@ -17,6 +17,22 @@
 
 namespace gw::content {
 
+void checkHauntedLabels(const KavuClip& clip, const HauntableKindSpec& kind, const std::string& file) {
+    std::string where = file + ": kind " + std::to_string(kind.id) + ": its possessed clip";
+    const KavuLayer* root = clip.root;
+    if (!root || root->type != KavuLayer::TIMELINE || root->libraryID < 0 ||
+        root->libraryID >= static_cast<int>(clip.timelineLibrary.size()) ||
+        !clip.timelineLibrary[root->libraryID])
+        throw std::runtime_error(where + " has no root timeline");
+    const auto& labels = clip.timelineLibrary[root->libraryID]->frameLabels;
+    std::vector<std::string> wanted = {"still"};
+    if (kind.moveType != HauntableData::MOVE_NONE) wanted.push_back("move");
+    for (const HauntablePowerSpec& p : kind.powers)
+        wanted.push_back("haunt" + std::to_string(p.id));
+    for (const std::string& label : wanted)
+        if (!labels.count(label)) throw std::runtime_error(where + " has no label \"" + label + "\"");
+}
+
 void addHauntableRecords(BuildingData& data, AmfHeap& heap, std::vector<std::shared_ptr<KavuClip>>& clips,
                          const std::vector<HauntableKindSpec>& catalogue, const std::string& file) {
     std::vector<int> order;
@@ -43,6 +59,7 @@ void addHauntableRecords(BuildingData& data, AmfHeap& heap, std::vector<std::sha
         std::shared_ptr<KavuClip> clip = KavuExporter::exportMovieClip(hauntedClip(kind), library, &options);
         if (!clip)
             throw std::runtime_error(file + ": the possessed clip of kind " + std::to_string(id) + " failed");
+        checkHauntedLabels(*clip, kind, file);
         clips.push_back(clip);
         HauntableData* r = heap.make<HauntableData>();
         r->hauntableID = id;
@@ -72,14 +89,15 @@ void addHauntableRecords(BuildingData& data, AmfHeap& heap, std::vector<std::sha
 }
 
 std::vector<AtlasImage> hauntableAtlasImages(const BuildingData& data,
-                                             const std::vector<HauntableKindSpec>& catalogue) {
+                                             const std::vector<HauntableKindSpec>& catalogue,
+                                             double quality) {
     std::vector<AtlasImage> images;
     std::set<uint32_t> ropes;
     for (const HauntableData* r : data.hauntables) {
         if (!r) continue;
         auto kind = findHauntableKind(catalogue, r->hauntableID);
         if (!kind) continue;
-        images.push_back(hauntableStillImage(*kind));
+        images.push_back(hauntableStillImage(*kind, 1 / quality));
         if (kind->moveType == HauntableData::MOVE_HANG) ropes.insert(kind->ropeColour);
     }
     for (uint32_t colour : ropes)

@@ -24,9 +24,14 @@ namespace gw::content {
 void addHauntableRecords(BuildingData& data, AmfHeap& heap, std::vector<std::shared_ptr<KavuClip>>& clips,
                          const std::vector<HauntableKindSpec>& catalogue, const std::string& file);
 
-// What the building's atlas of unhaunted images needs for its kinds: "u<id>" for each, and for the hanging
-// kinds "rope"/"base" in each rope colour and the possessed "ropeghost"/"baseghost".
+// Throws naming `file` and the kind unless the kind's possessed clip has the labels every mode plays:
+// "still", "move" for a kind that moves, and "haunt<id>" for each of its powers.
+void checkHauntedLabels(const KavuClip& clip, const HauntableKindSpec& kind, const std::string& file);
+
+// What the building's atlas of unhaunted images needs for its kinds: "u<id>" for each, baked for the quality
+// the building draws them at (StillQuality), and for the hanging kinds "rope"/"base" in each rope colour and
+// the possessed "ropeghost"/"baseghost".
 std::vector<AtlasImage> hauntableAtlasImages(const BuildingData& data,
-                                             const std::vector<HauntableKindSpec>& catalogue);
+                                             const std::vector<HauntableKindSpec>& catalogue, double quality);
 
 } // namespace gw::content

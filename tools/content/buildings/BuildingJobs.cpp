@@ -13,6 +13,7 @@
 #include "framework/kavu/data/KavuFormatter.h"
 #include "framework/kavu/export/KavuExporter.h"
 #include "game/town/buildings/BuildingData.h"
+#include "game/town/hauntables/StillQuality.h"
 #include "platform/vector/Builders.h"
 
 #include <algorithm>
@@ -220,7 +221,7 @@ std::vector<AssetFile> buildingFiles(const BuildingLayout& layout,
     // Each placed kind's boxes and record, and its still image beside the specials (in the one atlas of a
     // single layer).
     addHauntableRecords(compiled.data, *compiled.heap, compiled.clips, catalogue, layout.file);
-    for (AtlasImage& img : hauntableAtlasImages(compiled.data, catalogue))
+    for (AtlasImage& img : hauntableAtlasImages(compiled.data, catalogue, StillQuality::of(layout.name)))
         middAtlas.images.push_back(std::move(img));
     std::vector<uint8_t> bytes = buildingFile(compiled);
     if (bytes.empty()) throw std::runtime_error(layout.file + ": the building data could not be encoded");
@@ -245,11 +246,14 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
                            "tools/content/art/Animals.cpp", "tools/content/art/Animals.h"});
     art.insert(art.end(), clipTooling.begin(), clipTooling.end());
     // A building carries its placed kinds' records and still images.
-    std::vector<std::string> hauntables = {
-        "src/game/town/hauntables/HauntableData.h", HAUNTABLE_CATALOGUE_DIR,
-        "tools/content/art/HauntableCatalogue.cpp", "tools/content/art/HauntableRecords.cpp",
-        "tools/content/art/HauntableArt.cpp",       "tools/content/art/HauntableDrawing.h",
-        "tools/content/art/HauntableFamilies.cpp"};
+    std::vector<std::string> hauntables = {"src/game/town/hauntables/HauntableData.h",
+                                           "src/game/town/hauntables/StillQuality.h",
+                                           HAUNTABLE_CATALOGUE_DIR,
+                                           "tools/content/art/HauntableCatalogue.cpp",
+                                           "tools/content/art/HauntableRecords.cpp",
+                                           "tools/content/art/HauntableArt.cpp",
+                                           "tools/content/art/HauntableDrawing.h",
+                                           "tools/content/art/HauntableFamilies.cpp"};
     for (const char* name : BUILDING_NAMES) {
         std::vector<std::string> sources = art;
         sources.insert(sources.end(), hauntables.begin(), hauntables.end());

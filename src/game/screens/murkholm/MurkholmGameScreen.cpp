@@ -10,6 +10,7 @@
 #include "game/data/OruGameStats.h"
 #include "game/screens/ModeSettings.h"
 #include "game/screens/MurkholmEndingScreen.h"
+#include "game/town/animals/BuildingAnimals.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
@@ -157,6 +158,9 @@ constexpr double PREPARE_SPACING_MS = 20;
 // The colour at the foot of the ground picture, and how far below it the earth reaches.
 constexpr uint32_t GROUND_BELOW_COLOUR = 0x0b1030;
 constexpr double GROUND_BELOW_DEPTH = 80000;
+// How far up the earth reaches over the picture's foot. The picture is drawn without blending, so its
+// transparent edge, and what a scaled drawing samples of the atlas beside it, would show as a black line.
+constexpr double GROUND_BELOW_OVERLAP = 4;
 
 } // namespace
 
@@ -211,7 +215,7 @@ void MurkholmGameScreen::setupBuildings() {
     // Below the picture the earth goes on in its deepest colour, as far down as a tall window can look.
     _groundBelow = std::make_unique<gw::Quad>(2000, GROUND_BELOW_DEPTH, GROUND_BELOW_COLOUR);
     _groundBelow->setBlendMode(gw::BlendMode::None);
-    _groundBelow->setY(_groundImage->height());
+    _groundBelow->setY(_groundImage->height() - GROUND_BELOW_OVERLAP);
     _ground = std::make_unique<gw::Sprite>();
     _ground->addChild(_groundImage.get());
     _ground->addChild(_groundBelow.get());
@@ -268,20 +272,26 @@ void MurkholmGameScreen::setupBuildings() {
                   [this] { setDoorSounds(); });
 }
 
+const std::vector<MurkholmGameScreen::DoorSound>& MurkholmGameScreen::doorSounds() {
+    static const std::vector<DoorSound> table = {
+        {"museum", "door_2_3", "WoodDoor"},      {"museum", "door_8_9", "WoodDoor"},
+        {"museum", "door_12_13", "WoodDoor"},    {"hospital", "door_27_28", "MetalDoor"},
+        {"hospital", "door_29_30", "MetalDoor"}, {"hospital", "door_31_32", "MetalDoor"},
+        {"hospital", "door_33_34", "WoodDoor"},  {"theatre", "door_29_30", "WoodDoor"},
+        {"theatre", "door_10_11", "WoodDoor"},   {"ship", "door_30_31", "Hatch"},
+        {"ship", "door_32_33", "Hatch"},         {"ship", "door_17_35", "Hatch"},
+        {"ship", "door_13_34", "WoodDoor"},      {"ship", "door_15_16", "WoodDoor"},
+        {"ship", "door_36_37", "WoodDoor"}};
+    return table;
+}
+
 void MurkholmGameScreen::setDoorSounds() {
-    struct Door {
-        Building* building;
-        const char* door;
-        const char* kind;
-    };
-    for (const Door& d :
-         {Door{hospital.get(), "door_27_28", "MetalDoor"}, Door{hospital.get(), "door_29_30", "MetalDoor"},
-          Door{hospital.get(), "door_31_32", "MetalDoor"}, Door{hospital.get(), "door_33_34", "WoodDoor"},
-          Door{theatre.get(), "door_29_30", "WoodDoor"}, Door{ship.get(), "door_30_31", "Hatch"},
-          Door{ship.get(), "door_32_33", "Hatch"}, Door{ship.get(), "door_17_35", "Hatch"},
-          Door{ship.get(), "door_13_34", "WoodDoor"}, Door{ship.get(), "door_15_16", "WoodDoor"},
-          Door{ship.get(), "door_36_37", "WoodDoor"}})
-        if (d.building->doors) d.building->doors->doorSoundLookup[d.door] = d.kind;
+    for (Building* b : {museum.get(), hospital.get(), clockTower.get(), theatre.get(), ship.get()}) {
+        if (!b || !b->doors) continue;
+        b->doors->doorSoundDefault = DOOR_SOUND_DEFAULT;
+        for (const DoorSound& d : doorSounds())
+            if (b->buildingName == d.building) b->doors->doorSoundLookup[d.door] = d.kind;
+    }
 }
 
 void MurkholmGameScreen::onLoadFirstBuilding() {
@@ -324,6 +334,11 @@ void MurkholmGameScreen::onLoadNewBuilding() {
                 }
                 rooms->render();
             }
+    } else if (currentBuilding == ship.get()) {
+        // The great fish swims under a calm ship only: gone once anyone has fled the town by an exit.
+        if (auto* animals = dynamic_cast<BuildingAnimals*>(currentBuilding->animals.get()))
+            if (animals->kavuPlayerBack)
+                animals->kavuPlayerBack->setVisible(OruGameStats::totalScared == 0, "fish_zariv");
     }
     if (Audio::music) _musicPos = Audio::music->getLongAudioPosition();
     GameScreen::onLoadNewBuilding();

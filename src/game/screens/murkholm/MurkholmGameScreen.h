@@ -3,6 +3,7 @@
 #include "game/screens/GameScreen.h"
 
 #include <memory>
+#include <vector>
 
 class Building;
 class KavuPlayer;
@@ -21,6 +22,16 @@ public:
     ~MurkholmGameScreen() override;
 
     std::unique_ptr<Building> museum, hospital, clockTower, theatre, ship;
+
+    struct DoorSound {
+        const char* building; // the building's name
+        const char* door;
+        const char* kind;
+    };
+    // The sound kind of every door of the town.
+    static const std::vector<DoorSound>& doorSounds();
+    // What a door missing from the table sounds like, so that none opens in silence.
+    static constexpr const char* DOOR_SOUND_DEFAULT = "WoodDoor";
 
     void load() override;
     void enterStart(AbstractScreen* oldScreen) override;

@@ -74,7 +74,7 @@ void MurkholmTutorialScreen::enterStart(AbstractScreen* oldScreen) {
     PausableScreen::enterStart(oldScreen);
     OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
     ModeSettings::murkholm().apply();
-    Hauntable::overQuality = 0.3333333333333333;
+    Hauntable::overQuality = StillQuality::of("tutorial");
     if (!Iris::instance)
         Iris::instance = std::make_unique<Iris>(TextureManager::getTextureByName("iris", "box"),
                                                 TextureManager::getTextureByName("iris", "corner"));
@@ -104,9 +104,7 @@ void MurkholmTutorialScreen::onLoadBuilding() {
         g->velocity.x = g->velocity.y = 0;
         g->controlsEnabled = false;
         g->pausableScreen = [this] { return isPaused; };
-        if (g->graphics && tutorialBuilding->ghostLayer)
-            tutorialBuilding->ghostLayer->addChild(g->graphics.get());
-        g->setBuilding(tutorialBuilding.get());
+        tutorialBuilding->addGhost(g);
         for (int i = 0; i < 40; ++i)
             g->suckTail(1);
         g->groupTail();
@@ -373,11 +371,7 @@ void MurkholmTutorialScreen::destroyAll() {
         tutorialPlayer.reset();
     }
     if (tutorialBuilding) {
-        if (Ghost* g = GhostManager::instance().currentGhost)
-            if (g->building == tutorialBuilding.get()) {
-                if (g->graphics) g->graphics->removeFromParent();
-                g->setBuilding(nullptr);
-            }
+        if (Ghost* g = GhostManager::instance().currentGhost) tutorialBuilding->removeGhost(g);
         tutorialBuilding->removeFromParent();
         tutorialBuilding->destroy();
         tutorialBuilding.reset();

@@ -10,6 +10,8 @@
 #include "game/town/ghosts/HauntableTarget.h"
 #include "platform/runtime/Clock.h"
 
+#include <algorithm>
+
 namespace {
 
 HauntableTargets* targetsOf(Building* building) {
@@ -112,10 +114,13 @@ void GhostFloatingAction::steerByTouch() {
 
 void GhostFloatingAction::updateGhostSwitch() {
     _ghost->nearGhost = nullptr;
-    if (!_ghost->building || _ghost->building->buildingID != Building::BUILDING_CLOCK) return;
+    Building* b = _ghost->building;
+    if (!b || b->buildingID != Building::BUILDING_CLOCK) return;
     double best = 6400;
+    // In the roster's order, so that a tie keeps the earlier ghost; only the ghosts in this building count.
     for (Ghost* other : GhostManager::instance().ghostList) {
         if (other == _ghost || !other->found) continue;
+        if (std::find(b->ghostList.begin(), b->ghostList.end(), other) == b->ghostList.end()) continue;
         double dx = other->position.x - _ghost->position.x, dy = other->position.y - _ghost->position.y;
         double d = dx * dx + dy * dy;
         if (d < best) {

@@ -81,13 +81,15 @@ void GhostHauntingAction::applyMoveForces() {
     gw::Point& force = hauntable->force();
     double m = hauntable->mass();
     bool touch = OruConfig::TOUCH_CONTROLS && _touching;
-    // The key, stick or touch share of one axis as a factor of the acceleration; 0 when none applies.
-    auto axis = [&](bool plus, bool minus, const ControllerFeature& analog, double touchD) {
+    // The key, stick or touch share of one axis as a factor of the acceleration; 0 when none applies. Of two
+    // keys held on one axis the first wins (right over left, up over down).
+    auto axis = [&](bool first, double firstSign, bool second, const ControllerFeature& analog,
+                    double touchD) {
         double share = 0;
-        if (digital && plus)
-            share = 1;
-        else if (digital && minus)
-            share = -1;
+        if (digital && first)
+            share = firstSign;
+        else if (digital && second)
+            share = -firstSign;
         else if (analog.value() != 0)
             share = analog.value();
         double t = touch ? touchTerm(touchD) : 0;
@@ -95,7 +97,7 @@ void GhostHauntingAction::applyMoveForces() {
         return share + t;
     };
     double dx = _touchPoint.x - _ghost->position.x, dy = _touchPoint.y - _ghost->position.y;
-    double sx = axis(c.right.on(), c.left.on(), c.moveX, dx);
+    double sx = axis(c.right.on(), 1, c.left.on(), c.moveX, dx);
     force.x += accelX * m * sx;
     if (_firstTouchFlickSet) force.x += _firstTouchFlick.x * accelX;
     if (data.moveType == HauntableData::MOVE_SWING) {
@@ -103,7 +105,7 @@ void GhostHauntingAction::applyMoveForces() {
         if (_firstTouchFlickSet) force.x += _firstTouchFlick.x * accelX;
     }
     if (data.moveType == HauntableData::MOVE_FLOAT) {
-        double sy = axis(c.down.on(), c.up.on(), c.moveY, dy);
+        double sy = axis(c.up.on(), -1, c.down.on(), c.moveY, dy);
         force.y += accelY * m * sy;
         if (_firstTouchFlickSet) force.y += _firstTouchFlick.y * accelY;
     }

@@ -99,9 +99,3 @@ gw::DisplayObject* BuildingAnimals::layer(BuildingLayer slot) const {
     if (slot == BuildingLayer::ANIMALS_FORE && kavuPlayerFore) return kavuPlayerFore->graphic;
     return nullptr;
 }
-
-void BuildingAnimals::occupiedEdges(std::vector<const GraphVert*>& out) const {
-    for (const auto& a : _animals)
-        if (auto* rat = dynamic_cast<const NodeAnimal*>(a.get()))
-            if (rat->currentGraphPos.vert) out.push_back(rat->currentGraphPos.vert);
-}

@@ -28,7 +28,6 @@ public:
     void destroy() override { unload(); }
     void update() override;
     gw::DisplayObject* layer(BuildingLayer slot) const override;
-    void occupiedEdges(std::vector<const GraphVert*>& out) const override;
 
     const std::vector<std::unique_ptr<AbstractAnimal>>& animals() const { return _animals; }
     // Makes the animals of a player's clip; exposed so a clip made in code can be spawned without atlases.

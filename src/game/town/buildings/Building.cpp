@@ -7,6 +7,7 @@
 #include "framework/texture/TextureData.h"
 #include "game/data/OruConfig.h"
 #include "game/town/buildings/BuildingData.h"
+#include "game/town/ghosts/Ghost.h"
 #include "platform/display/GpuLayer.h"
 #include "platform/display/MeshBatch.h"
 #include "platform/display/Renderer.h"
@@ -270,8 +271,7 @@ void Building::stackLayers() {
 }
 
 void Building::occupiedEdges(std::vector<const GraphVert*>& out) const {
-    for (const BuildingPart* part : {people.get(), animals.get()})
-        if (part) part->occupiedEdges(out);
+    if (people) people->occupiedEdges(out);
 }
 
 gw::Point Building::listenerPosition() const {
@@ -325,6 +325,22 @@ void Building::placeGroundAndSky(bool withSky) {
         sky->setX(cx - skyWidth * 0.5 * grow);
         sky->setY(cy - skyHeight * 0.5 * grow);
     }
+}
+
+void Building::addGhost(Ghost* ghost) {
+    if (!ghost) return;
+    if (std::find(ghostList.begin(), ghostList.end(), ghost) == ghostList.end()) ghostList.push_back(ghost);
+    // Between the people and what stands in front of them.
+    if (ghostLayer && ghost->graphics) ghostLayer->addChild(ghost->graphics.get());
+    ghost->setBuilding(this);
+}
+
+void Building::removeGhost(Ghost* ghost) {
+    if (!ghost) return;
+    ghostList.erase(std::remove(ghostList.begin(), ghostList.end(), ghost), ghostList.end());
+    if (ghostLayer && ghost->graphics && ghost->graphics->parent() == ghostLayer.get())
+        ghostLayer->removeChild(ghost->graphics.get());
+    if (ghost->building == this) ghost->setBuilding(nullptr);
 }
 
 void Building::snapCameraToGhost() {
@@ -391,6 +407,7 @@ void Building::unloadBuilding() {
 }
 
 void Building::destroy() {
+    if (onGone) onGone(*this);
     _batch.cancel();
     _loadStepTimer.cancel();
     _loadSteps.clear();

@@ -20,6 +20,7 @@
 
 class BuildingData;
 class BuildingStats;
+class Ghost;
 namespace gw {
 class ByteArray;
 }
@@ -56,7 +57,8 @@ public:
     // The current ghost's position, given by the ghost roster; without one the camera stays where it is and
     // sounds are placed from the camera.
     static inline std::function<std::optional<gw::Point>()> currentGhostPosition;
-    // Called as a building goes, so that what outlives it (the roster's ghosts) lets go of it first.
+    // Called as a building goes (from destroy, while its parts are still there, and from the destructor), so
+    // that what outlives it (the roster's ghosts) lets go of it and its parts first.
     static inline std::function<void(Building&)> onGone;
 
     // Makers of the parts that their own packages build; a part without a maker is absent.
@@ -103,6 +105,9 @@ public:
     std::unique_ptr<BuildingDoors> doors;
     std::unique_ptr<BuildingPart> animals;
     std::unique_ptr<gw::Sprite> ghostLayer;
+    // The ghosts in the building, in the order they came in: the one list of them that the level steps, a
+    // special person's death adds to, and a floating ghost looks in for one to take over.
+    std::vector<Ghost*> ghostList;
     std::vector<BuildingRoom*> roomLookup; // index = room id; 0 is empty
     std::vector<BuildingRoom*> roomList;
     std::shared_ptr<BuildingData> data;
@@ -135,6 +140,10 @@ public:
     void destroy();
     void update();
     void snapCameraToGhost();
+    // Puts the ghost in the list (once) and its drawing on the ghost layer, and tells it its building.
+    void addGhost(Ghost* ghost);
+    // Takes the ghost out of the list and off the layer; a ghost that was in this building is in none after.
+    void removeGhost(Ghost* ghost);
     // Writes a tiled picture of the building as name + ".png" in the storage folder; the file, or none.
     std::optional<std::string> takeSnapshot(int nx = 3, int ny = 3, double scale = 1, double offX = 0,
                                             double offY = 0, const std::string& name = "screenshot");
@@ -142,7 +151,7 @@ public:
     bool isLoaded() const { return _loaded; }
     // The parts' layers that exist, from back to front, as the building stacks them.
     std::vector<gw::DisplayObject*> layerStack() const;
-    // Every edge that a walker of any part stands on.
+    // Every edge that a person of the building stands on; the doors open for them, not for the animals.
     void occupiedEdges(std::vector<const GraphVert*>& out) const;
     // Where sounds are heard from: the current ghost, else the camera.
     gw::Point listenerPosition() const;

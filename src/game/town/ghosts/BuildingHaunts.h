@@ -1,65 +1,8 @@
 #pragma once
 
-#include "game/town/actions/GhostHauntingAction.h"
-#include "game/town/ghosts/HauntedObject.h"
-
-#include <map>
-#include <memory>
-
-class Building;
-class Hauntable;
-
-// One of the building's hauntables as the ghost haunts it, with the haunting action it keeps for all its
-// possessions.
-class HauntableHaunt : public HauntedObject {
+// Ties the buildings' physics and hauntables to the roster: the physics follows the ghost in play and tells
+// it its room, and a possessed hauntable shows that ghost's face.
+class BuildingHaunts {
 public:
-    explicit HauntableHaunt(Hauntable& hauntable) : hauntable(hauntable) {}
-
-    Hauntable& hauntable;
-    GhostHauntingAction action{this};
-
-    const Vector2D& targetPosition() const override;
-    void glow() override;
-    void unGlow() override;
-    AbstractAction* hauntingAction() override { return &action; }
-    const HauntableData& hauntableData() const override;
-    int hauntableRoomID() const override;
-    gw::Point& force() override;
-    double mass() const override;
-    void haunt() override;
-    void unhaunt() override;
-    bool isLoading() const override;
-    bool hasAnimation(std::string_view label) const override;
-    void setDisplayState(int state) override;
-    void setHaunting(bool haunting) override;
-    const Vector2D& updateFacePos() override;
-    // The hauntable shows the face of the ghost in play by itself.
-    void showFace(int) override {}
-
-private:
-    mutable Vector2D _position;
-    Vector2D _facePos;
-};
-
-// A building's hauntables and physics as the ghost asks them.
-class BuildingHaunts : public HauntableTargets {
-public:
-    explicit BuildingHaunts(Building& building) : building(building) {}
-
-    Building& building;
-
-    bool targetsEnabled() const override;
-    std::vector<HauntableTarget*> overHauntables() override;
-    std::vector<HauntableTarget*> hauntablesInCircle(double x, double y, double r = 30) override;
-    HauntableHaunt* hauntOf(Hauntable* hauntable);
-
-    // Hands the ghosts the hauntables and physics of every building, and gives the physics the ghost in
-    // play and the hauntables its face.
     static void install();
-    // A building going away takes its haunts along.
-    static void forget(Building* building);
-    static BuildingHaunts* of(Building* building);
-
-private:
-    std::map<Hauntable*, std::unique_ptr<HauntableHaunt>> _haunts;
 };

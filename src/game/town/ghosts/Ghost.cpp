@@ -158,7 +158,24 @@ void Ghost::destroy() {
     }
 }
 
+void Ghost::dropHaunting() {
+    if (!haunting || !_floatingAction) return;
+    if (auto* current = dynamic_cast<GhostAction*>(currentAction);
+        current && current != _floatingAction.get())
+        current->destroy();
+    _actionList.assign(1, _floatingAction.get());
+    currentAction = _floatingAction.get();
+    haunting = false;
+    hauntable = nullptr;
+    _floatingAction->start();
+}
+
 void Ghost::setBuilding(Building* newBuilding) {
+    // What the ghost possesses or has chosen belongs to the building it leaves, which may be going.
+    if (newBuilding != building) {
+        dropHaunting();
+        hauntable = nullptr;
+    }
     auto* current = dynamic_cast<GhostAction*>(currentAction);
     if (building && current) current->removedFromBuilding(building);
     building = newBuilding;

@@ -100,6 +100,7 @@ public:
     void load();
     void unload() {}
     void destroy();
+    // Moving to another building (or to none) the ghost leaves the object it possesses in the one it leaves.
     void setBuilding(Building* building);
 
     bool faceVisible() const;
@@ -136,6 +137,9 @@ protected:
     int _usageCount = 0;
 
 private:
+    // Out of the object at once and floating, without a haunt's goodbye (no sound, no save): the object stays
+    // with its building, which may be going.
+    void dropHaunting();
     void setTailFromType();
     void usePower(int index);
 

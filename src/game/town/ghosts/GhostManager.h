@@ -42,7 +42,8 @@ public:
     void unload();
     void setAtlasName(const std::string& name);
     void setGhost(int ghostID);
-    // Every ghost still in the building leaves it: the building is going, and the ghosts outlive it.
+    // Every ghost still in the building leaves it (and the object it possesses there): the building is going,
+    // and the ghosts outlive it.
     void dropBuilding(Building& building);
 
     // The ghost of a type in the roster, or none.

@@ -2,7 +2,6 @@
 
 #include "framework/maths/Vector2D.h"
 
-#include <functional>
 #include <vector>
 
 class AbstractAction;
@@ -24,8 +23,7 @@ public:
 class HauntableTargets {
 public:
     virtual ~HauntableTargets() = default;
-    // Where the ghost finds a building's targets; without it, the building's hauntables part itself.
-    static inline std::function<HauntableTargets*(Building*)> of;
+    // A building's targets: its hauntables part, when that is one.
     static HauntableTargets* ofBuilding(Building* building);
 
     // False while possessing is switched off (the tutorial does so).

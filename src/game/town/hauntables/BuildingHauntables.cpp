@@ -5,6 +5,7 @@
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/hauntables/Hauntable.h"
 #include "game/town/hauntables/HauntableData.h"
+#include "game/town/hauntables/HauntableHaunt.h"
 #include "game/town/physics/BuildingPhysics.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Quad.h"
@@ -68,6 +69,7 @@ void BuildingHauntables::unload() {
 }
 
 void BuildingHauntables::destroy() {
+    _haunts.clear();
     for (Hauntable* h : hauntableList)
         h->release();
     unload();
@@ -117,6 +119,29 @@ Hauntable* BuildingHauntables::getOverHauntable() const {
         }
     }
     return best;
+}
+
+HauntableHaunt* BuildingHauntables::hauntOf(Hauntable* hauntable) {
+    if (std::find(hauntableList.begin(), hauntableList.end(), hauntable) == hauntableList.end())
+        return nullptr;
+    auto& haunt = _haunts[hauntable];
+    if (!haunt) haunt = std::make_unique<HauntableHaunt>(*hauntable);
+    return haunt.get();
+}
+
+std::vector<HauntableTarget*> BuildingHauntables::overHauntables() {
+    std::vector<HauntableTarget*> out;
+    for (Hauntable* over : getOverHauntables())
+        if (HauntableHaunt* haunt = hauntOf(over)) out.push_back(haunt);
+    return out;
+}
+
+std::vector<HauntableTarget*> BuildingHauntables::hauntablesInCircle(double x, double y, double r) {
+    std::vector<HauntableTarget*> out;
+    if (auto* physics = dynamic_cast<BuildingPhysics*>(building.physics.get()))
+        for (Hauntable* near : physics->getHauntablesInCircle(x, y, r))
+            if (HauntableHaunt* haunt = hauntOf(near)) out.push_back(haunt);
+    return out;
 }
 
 void BuildingHauntables::testHaunt(int state) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "game/town/buildings/BuildingPart.h"
+#include "game/town/ghosts/HauntableTarget.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
 class Building;
 class BuildingData;
 class Hauntable;
+class HauntableHaunt;
 namespace gw {
 class Sprite;
 class DisplayObjectContainer;
@@ -15,7 +18,9 @@ class DisplayObjectContainer;
 
 // The building's hauntables in order of kind, and the six layers they are drawn in: an inactive layer for
 // the still images and ropes and an active one for the possessed clip, in a back, a middle and a front pair.
-class BuildingHauntables : public BuildingPart {
+// The ghost chooses and possesses its hauntables through it, each with the haunting it keeps for as long as
+// the hauntable lives.
+class BuildingHauntables : public BuildingPart, public HauntableTargets {
 public:
     BuildingHauntables(const std::shared_ptr<BuildingData>& data, Building& building);
     ~BuildingHauntables() override;
@@ -43,8 +48,17 @@ public:
     // Debug: possesses (1 to 6) or leaves (0) every hauntable and shows that display state.
     void testHaunt(int state = 1);
 
+    bool targetsEnabled() const override { return enabled; }
+    std::vector<HauntableTarget*> overHauntables() override;
+    std::vector<HauntableTarget*> hauntablesInCircle(double x, double y, double r = 30) override;
+    // One of this building's hauntables as the ghost haunts it; none for another building's.
+    HauntableHaunt* hauntOf(Hauntable* hauntable);
+
 private:
     gw::DisplayObjectContainer* layerFor(const Hauntable& h, bool active) const;
 
     std::vector<std::unique_ptr<Hauntable>> _owned;
+    // Made on the ghost's first look at each hauntable and gone before it: the haunting remembers whom it
+    // scared for all the hauntable's possessions.
+    std::map<const Hauntable*, std::unique_ptr<HauntableHaunt>> _haunts;
 };

@@ -235,19 +235,22 @@ void Hauntable::setRope(bool haunted) {
 
 void Hauntable::glow() {
     if (!unhauntedGraphic) return;
+    // The ghost marks its choice on every frame it hovers: each filter is made once, on its first use.
     if (OruConfig::HIGH_SPEC) {
-        _filter = std::make_shared<gw::GlowFilter>(0xFFFFFF, 2, 2, 0.5);
+        if (!_glowFilter) _glowFilter = std::make_shared<gw::GlowFilter>(0xFFFFFF, 2, 2, 0.5);
+        unhauntedGraphic->setFilter(_glowFilter);
     } else {
-        auto light = std::make_shared<gw::ColorMatrixFilter>();
-        light->adjustBrightness(0.3);
-        _filter = light;
+        if (!_lightFilter) {
+            auto light = std::make_shared<gw::ColorMatrixFilter>();
+            light->adjustBrightness(0.3);
+            _lightFilter = light;
+        }
+        unhauntedGraphic->setFilter(_lightFilter);
     }
-    unhauntedGraphic->setFilter(_filter);
 }
 
 void Hauntable::unGlow() {
     if (unhauntedGraphic) unhauntedGraphic->setFilter(nullptr);
-    _filter.reset();
 }
 
 void Hauntable::addRope(double x, double y) {
@@ -316,6 +319,6 @@ int Hauntable::hauntedInstances(int id) {
 
 void Hauntable::reset() {
     _hauntedByKind.clear();
-    overQuality = 0.6666666666666666;
+    overQuality = StillQuality::TOWN;
     useRopeBases = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/town/hauntables/StillQuality.h"
 #include "platform/geom/Geometry.h"
 
 #include <functional>
@@ -31,8 +32,8 @@ public:
     static constexpr int DISPLAY_HAUNTING_SECOND = 5;
     static constexpr int DISPLAY_HAUNTING_THIRD = 6;
 
-    // The scale of the still image, set by the mode screens.
-    static inline double overQuality = 0.6666666666666666;
+    // The scale of the still image, set by the mode screens from their buildings' row of StillQuality.
+    static inline double overQuality = StillQuality::TOWN;
     static inline bool useRopeBases = true;
     // The face frame of the ghost in play ("inner.$face"); frame 1 while the roster gives none.
     static inline std::function<int()> currentGhostFace;
@@ -98,6 +99,7 @@ private:
     gw::Point _p;
     // Gone with the hauntable, so a load that answers later does nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    std::shared_ptr<gw::FragmentFilter> _filter;
+    // The marks of the ghost's choice, for a machine that can afford a glow and for one that cannot.
+    std::shared_ptr<gw::FragmentFilter> _glowFilter, _lightFilter;
     static inline std::map<int, int> _hauntedByKind;
 };

@@ -120,8 +120,9 @@ void BuildingSpecials::update() {
                 g->position.y = y;
                 g->velocity.x = 0;
                 g->velocity.y = -10;
-                if (g->graphics && building->ghostLayer) building->ghostLayer->addChild(g->graphics.get());
-                g->setBuilding(building);
+                // One of the building's ghosts from now on: stepped with them, and off home to the clock
+                // tower.
+                building->addGhost(g);
                 g->showTail();
                 if (!g->moanSounds.empty()) speak(g->moanSounds[0]);
             }

@@ -247,3 +247,24 @@ TEST_F(TutorialScreenTest, NothingOfTheFilmCoversTheArmchairAtAnyRowOfItsButtons
     harness->frames(20);
     EXPECT_EQ(covered(chair->unhauntedGraphic.get(), "tutorialChair10.png"), 0); // their third row
 }
+
+// The clock stands where it is drawn at rest, and keeps its size and place when the ghost slips into it.
+TEST_F(TutorialScreenTest, TheObjectKeepsItsSizeAndPlaceWhenPossessed) {
+    MurkholmTutorialScreen& t = start();
+    nextTo(t, 5);
+    Hauntable* clock = objects(t)->hauntableList.front();
+    ASSERT_TRUE(clock->unhauntedGraphic);
+    const gw::Rectangle still = clock->unhauntedGraphic->getBounds(t.tutorialBuilding.get());
+    picture("tutorialObjectAtRest.png");
+    possess(t);
+    ASSERT_TRUE(harness->runUntil([&] { return !clock->isLoading; }, 300));
+    harness->frames(2);
+    ASSERT_TRUE(clock->hauntedPlayer && clock->hauntedPlayer->graphic);
+    const gw::Rectangle possessed = clock->hauntedPlayer->graphic->getBounds(t.tutorialBuilding.get());
+    picture("tutorialObjectPossessed.png");
+    // The possessed clip's rest pose carries the ghost's face too, a little to the side.
+    EXPECT_NEAR(still.left(), possessed.left(), 12);
+    EXPECT_NEAR(still.right(), possessed.right(), 12);
+    EXPECT_NEAR(still.bottom(), possessed.bottom(), 6);
+    EXPECT_NEAR(still.height, possessed.height, 12);
+}

@@ -136,13 +136,13 @@ TEST_F(GhostFloatingActionTest, PossessWithNothingNearMoansOutsideTheClockTower)
 
 TEST_F(GhostFloatingActionTest, InTheClockTowerPossessTakesOverTheNearestFoundGhost) {
     auto clock = building(Building::BUILDING_CLOCK);
-    ghost->setBuilding(clock.get());
     gw::Clock::advance(400);
     Ghost* nurse = roster->ghost(Ghost::GHOST_NURSE);
     Ghost* chef = roster->ghost(Ghost::GHOST_CHEF);
     Ghost* thief = roster->ghost(Ghost::GHOST_THIEF);
-    for (Ghost* g : {nurse, chef, thief})
-        g->setBuilding(clock.get());
+    Ghost* actor = roster->ghost(Ghost::GHOST_ACTOR);
+    for (Ghost* g : {ghost, nurse, chef, thief})
+        clock->addGhost(g);
     nurse->found = true;
     // Within 80 units, not at 80.
     for (auto [x, near] : {std::pair{80.0, (Ghost*)nullptr}, std::pair{79.9, nurse}}) {
@@ -150,10 +150,14 @@ TEST_F(GhostFloatingActionTest, InTheClockTowerPossessTakesOverTheNearestFoundGh
         step();
         EXPECT_EQ(ghost->nearGhost, near) << x;
     }
-    chef->found = true;
+    chef->found = actor->found = true;
     nurse->position.setFromNumbers(50, 0);
     chef->position.setFromNumbers(30, 30);
     thief->position.setFromNumbers(5, 0); // not found: out of reach
+    // Found, and where the ghost is in another building's coordinates: not one of the clock tower's.
+    actor->position.setFromNumbers(2, 0);
+    museum->addGhost(actor);
+    roster->isSwitchingGhost = false;
     step();
     EXPECT_EQ(ghost->nearGhost, chef);
     // One switch a frame: while the roster is switching, possess does nothing at all.
@@ -169,7 +173,8 @@ TEST_F(GhostFloatingActionTest, InTheClockTowerPossessTakesOverTheNearestFoundGh
     EXPECT_FALSE(ghost->humanControl);
     EXPECT_TRUE(storedRecord()) << "the switch is saved";
     for (Ghost* g : {ghost, nurse, chef, thief})
-        g->setBuilding(nullptr);
+        clock->removeGhost(g);
+    museum->removeGhost(actor);
 }
 
 TEST_F(GhostFloatingActionTest, AGhostNobodySteersDriftsToItsTarget) {
@@ -222,10 +227,11 @@ TEST_F(GhostFloatingActionTest, ADoubleTapPossessesWhereItLandsAndClearsTheChoic
     // In the clock tower a double tap beside a found ghost takes it over, however far away the player's is.
     auto clock = building(Building::BUILDING_CLOCK);
     clock->hauntables = std::make_unique<FakeHauntables>();
-    ghost->setBuilding(clock.get());
+    ghost->setBuilding(nullptr);
     Ghost* nurse = roster->ghost(Ghost::GHOST_NURSE);
     nurse->found = true;
-    nurse->setBuilding(clock.get());
+    clock->addGhost(ghost);
+    clock->addGhost(nurse);
     nurse->position.setFromNumbers(600, 0);
     roster->isSwitchingGhost = false;
     gw::Clock::advance(400);
@@ -235,8 +241,8 @@ TEST_F(GhostFloatingActionTest, ADoubleTapPossessesWhereItLandsAndClearsTheChoic
     EXPECT_FALSE(ghost->humanControl);
     ghost->floatingAction()->destroy();
     nurse->floatingAction()->destroy();
-    ghost->setBuilding(nullptr);
-    nurse->setBuilding(nullptr);
+    clock->removeGhost(ghost);
+    clock->removeGhost(nurse);
 }
 
 TEST_F(GhostFloatingActionTest, ATouchCloseToTheGhostDoesNotPullIt) {

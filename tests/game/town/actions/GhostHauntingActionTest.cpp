@@ -283,6 +283,39 @@ TEST_F(GhostHauntingActionTest, ADoubleTapAwayFromTheObjectLeavesItAndFlingsTheG
     ghost->floatingAction()->destroy();
 }
 
+// A floating object's push per step (accel 18 × mass 2; a stick at 0.6 reads 0.5 past its dead zone): a key
+// beats the stick on its axis, right beats left and up beats down when both are held.
+TEST_F(GhostHauntingActionTest, KeysBeatTheStickAndRightAndUpWinWhenBothAreHeld) {
+    chair.data.moveType = HauntableData::MOVE_FLOAT;
+    possess();
+    step();
+    OruController& c = OruController::controller();
+    struct Case {
+        bool left, right, up, down;
+        double moveX, moveY;
+        double forceX, forceY;
+    } cases[] = {
+        {false, true, false, false, 0, 0, 36, 0},       {true, false, false, false, 0, 0, -36, 0},
+        {true, true, false, false, 0, 0, 36, 0},        {false, false, true, false, 0, 0, 0, -36},
+        {false, false, false, true, 0, 0, 0, 36},       {false, false, true, true, 0, 0, 0, -36},
+        {true, true, true, true, 0.6, 0.6, 36, -36},    {false, false, false, false, -0.6, 0.6, -18, 18},
+        {true, false, false, true, 0.6, -0.6, -36, 36},
+    };
+    for (const Case& k : cases) {
+        c.left.setValue(k.left);
+        c.right.setValue(k.right);
+        c.up.setValue(k.up);
+        c.down.setValue(k.down);
+        c.moveX.setValue(k.moveX);
+        c.moveY.setValue(k.moveY);
+        step();
+        SCOPED_TRACE(std::to_string(k.left) + std::to_string(k.right) + std::to_string(k.up) +
+                     std::to_string(k.down) + " " + std::to_string(k.moveX) + "," + std::to_string(k.moveY));
+        EXPECT_NEAR(chair.force().x, k.forceX, 1e-9);
+        EXPECT_NEAR(chair.force().y, k.forceY, 1e-9);
+    }
+}
+
 TEST_F(GhostHauntingActionTest, OnlyAStrongScareOfMuchFearPlaysTheVignette) {
     possess();
     int vignettes = 0;

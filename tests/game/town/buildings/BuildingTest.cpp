@@ -473,13 +473,19 @@ TEST_F(BuildingTest, SkyAndGroundCoverTheViewAtAnyWindowShape) {
     ResizableStage::reset();
 }
 
-TEST_F(BuildingTest, DoorsOpenForWalkersAndReopenFromTheMirroredFrame) {
+TEST_F(BuildingTest, DoorsOpenForPeopleAndReopenFromTheMirroredFrame) {
     writeSmallBuilding();
     FakePart* people = nullptr;
+    FakePart* animals = nullptr;
     std::vector<std::string> log;
     Building::makePeople = [&](const std::shared_ptr<BuildingData>&, Building&) {
         auto p = std::make_unique<FakePart>("people", log);
         people = p.get();
+        return p;
+    };
+    Building::makeAnimals = [&](const std::shared_ptr<BuildingData>&, Building&) {
+        auto p = std::make_unique<FakePart>("animals", log);
+        animals = p.get();
         return p;
     };
     Building b(1, "small", nullptr);
@@ -490,6 +496,15 @@ TEST_F(BuildingTest, DoorsOpenForWalkersAndReopenFromTheMirroredFrame) {
     const std::string name = BuildingDoors::doorName(*b.graph->vertsList[1]);
     EXPECT_EQ(name, "door_3_4");
     GraphVert* doorEdge = b.graph->vertsList[1];
+
+    // A rat on the door's edge opens nothing.
+    animals->edges = {doorEdge};
+    b.doors->update();
+    frames(5);
+    b.doors->update();
+    EXPECT_FALSE(b.doors->states().count(name));
+    EXPECT_EQ(player->getCurrentFrame(name), 1);
+    animals->edges.clear();
 
     // Two people on the edge open it once; it stays open at frame 15.
     people->edges = {doorEdge, doorEdge};

@@ -1,4 +1,11 @@
 #include "game/town/GhostFixture.h"
+#include "game/town/HauntFakes.h"
+#include "game/town/actions/GhostFloatingAction.h"
+#include "game/town/buildings/BuildingData.h"
+#include "game/town/hauntables/BuildingHauntables.h"
+#include "game/town/hauntables/HauntableHaunt.h"
+
+#include <new>
 
 namespace {
 
@@ -157,4 +164,64 @@ TEST_F(GhostManagerTest, ABuildingThatGoesLetsGoOfItsGhostsSoTheNextLevelCanGive
     roster.reset();
     EXPECT_EQ(roster.currentGhost, boy);
     EXPECT_EQ(boy->leavePosition.x, -2000);
+}
+
+// The ghosts' haunts of a building's objects are the building's: they go with it, the ghosts let go of them
+// first, and a building made again in the same place (the objects, very likely, at the same addresses too)
+// starts with nothing of the one before.
+TEST_F(GhostManagerTest, ABuildingThatGoesTakesItsHauntsAlongAndOneBuiltInItsPlaceStartsAfresh) {
+    GhostManager& roster = murkholm();
+    Ghost* boy = roster.currentGhost;
+    Ghost* nurse = roster.ghost(Ghost::GHOST_NURSE);
+    nurse->found = true;
+    HauntableData kind;
+    kind.hauntableID = 40;
+    kind.instances = 1;
+    kind.moveType = HauntableData::MOVE_SIDE;
+    BuildingStats stats;
+    alignas(Building) unsigned char place[sizeof(Building)];
+    FakePerson* person = nullptr;
+    auto build = [&] {
+        auto* b = new (place) Building(Building::BUILDING_MUSEUM, "museum", &stats);
+        b->data = std::make_shared<BuildingData>();
+        b->data->hauntables.push_back(&kind);
+        b->hauntables = BuildingHauntables::make(b->data, *b);
+        auto folk = std::make_unique<FakePeople>();
+        person = &folk->add(0, std::make_unique<FakePerson>(0, 0, true));
+        b->people = std::move(folk);
+        return b;
+    };
+    auto hauntsOf = [](Building* b) { return dynamic_cast<BuildingHauntables*>(b->hauntables.get()); };
+
+    Building* first = build();
+    EXPECT_EQ(HauntableTargets::ofBuilding(first), hauntsOf(first));
+    HauntableHaunt* haunt = hauntsOf(first)->hauntOf(hauntsOf(first)->hauntableList.at(0));
+    ASSERT_NE(haunt, nullptr);
+    first->addGhost(boy);
+    first->addGhost(nurse);
+    // The boy is inside the object and has frightened someone with it; the nurse has it chosen.
+    boy->pushAction(haunt->hauntingAction());
+    ASSERT_TRUE(boy->haunting);
+    haunt->action.scare(50, 0);
+    EXPECT_LT(haunt->action.desensitisation(person), 1);
+    nurse->hauntable = haunt;
+    first->destroy();
+    first->~Building();
+    EXPECT_FALSE(boy->haunting);
+    EXPECT_EQ(boy->currentAction, static_cast<AbstractAction*>(boy->floatingAction()));
+    for (Ghost* g : {boy, nurse}) {
+        EXPECT_EQ(g->hauntable, nullptr) << g->ghostName;
+        EXPECT_EQ(g->building, nullptr) << g->ghostName;
+    }
+
+    Building* again = build();
+    BuildingHauntables* objects = hauntsOf(again);
+    EXPECT_EQ(HauntableTargets::ofBuilding(again), objects);
+    HauntableHaunt* fresh = objects->hauntOf(objects->hauntableList.at(0));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(&fresh->hauntable, objects->hauntableList.at(0));
+    EXPECT_EQ(fresh->action.desensitisation(person), 1);
+    EXPECT_EQ(objects->hauntOf(nullptr), nullptr);
+    again->destroy();
+    again->~Building();
 }
