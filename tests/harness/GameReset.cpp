@@ -14,6 +14,7 @@
 #include "game/town/ghosts/GhostManager.h"
 #include "game/town/ghosts/HauntableTarget.h"
 #include "game/town/hud/Iris.h"
+#include "game/town/pause/PauseOverlay.h"
 
 void resetGameState() {
     // The roster outlives the application; unloaded first, so that the next game's reset loads its ghosts.
@@ -35,5 +36,6 @@ void resetGameState() {
     AbstractPauseOverlay::windowedOptionEnabed = false;
     AbstractPauseOverlay::controlsOptionEnabed = false;
     AbstractPauseOverlay::quitGameEnabled = true;
+    PauseOverlay::uiScaleOptionEnabed = false;
     AbstractPauseOverlay::factory = nullptr;
 }
