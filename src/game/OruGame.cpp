@@ -4,13 +4,11 @@
 #include "framework/apis/AbstractAchievements.h"
 #include "framework/apis/AchievementPopupOverlay.h"
 #include "framework/assets/AssetManager.h"
-#include "framework/assets/FileAssetSource.h"
 #include "framework/audio/Audio.h"
 #include "framework/control/ControlManager.h"
 #include "framework/control/GameInputControlManager.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/control/MouseControlManager.h"
-#include "framework/control/display/ControlDisplayMap.h"
 #include "framework/kavu/clips/AchievementPopupGraphic.h"
 #include "framework/kavu/control/KavuControlDisplay.h"
 #include "framework/kavu/data/KavuFormatter.h"
@@ -19,7 +17,7 @@
 #include "framework/resize/WindowResize.h"
 #include "framework/save/FileSaveMethod.h"
 #include "framework/save/SaveManager.h"
-#include "framework/texture/TextureManager.h"
+#include "game/BuildProfile.h"
 #include "game/controls/OruController.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
@@ -94,7 +92,12 @@ const std::vector<OruGame::Binding> OruGame::GAME_INPUT_BINDINGS = padBindings(
 const std::vector<OruGame::Binding> OruGame::MOBILE_GAME_INPUT_BINDINGS =
     padBindings({{&C::pause, {"meta_start"}}});
 
-OruGame::OruGame(bool startsFullScreen) : GpuGameBase(1280, 720, 80000, 80000, false, startsFullScreen) {}
+OruGame::OruGame(bool startsFullScreen) : OruGame(BuildProfile::DESKTOP, startsFullScreen) {}
+
+OruGame::OruGame(const BuildProfile& profile, bool startsFullScreen)
+    : GpuGameBase(1280, 720, 80000, 80000, false, startsFullScreen), _profile(profile) {
+    _profile.applySettings(isDevEnvironment);
+}
 
 OruGame::~OruGame() {
     // The shared overlay goes with the game: left to the statics' teardown at exit, it would hand its clip's
@@ -134,9 +137,7 @@ void OruGame::init() {
     ControlManager::init(_stage, true, true, true);
     addDebugLine("[OruGame.init] 3");
     SaveManager::setSaveMethod(std::make_unique<FileSaveMethod>());
-    AbstractPauseOverlay::windowedOptionEnabed = true;
-    AbstractPauseOverlay::controlsOptionEnabed = false;
-    AbstractPauseOverlay::quitGameEnabled = true;
+    _profile.applyPauseSwitches(isDevEnvironment);
     // The game's own overlay, unless one was put in place before start-up.
     if (!AbstractPauseOverlay::factory) PauseOverlay::install();
     auto cheats = gw::Files::resolveAppUrl("app:/cheats.txt");
@@ -202,12 +203,7 @@ void OruGame::setupControls() {
     setupGameInput();
     addDebugLine("[OruGame.setupControls] 2");
     ControlManager::kavuControlDisplay = std::make_unique<KavuControlDisplay>();
-    ControlManager::controlDisplayMap = GameInputControlManager::areDevicesFound()
-                                            ? &ControlDisplayMap::MAP_XBOX
-                                            : &ControlDisplayMap::MAP_KEYBOARD;
-    ControlManager::controlDisplayMapGameInput = &ControlDisplayMap::MAP_XBOX;
-    ControlManager::controlDisplayMapMouse = &ControlDisplayMap::MAP_KEYBOARD;
-    ControlManager::controlDisplayMapKeyboard = &ControlDisplayMap::MAP_KEYBOARD;
+    _profile.applyControls(GameInputControlManager::areDevicesFound());
     addDebugLine("[OruGame.setupControls] 3");
     MouseControlManager::mouseEnabled = true;
     // The runtime reports a single touch point as mouse events as well, which is the mode the menus need.
@@ -217,12 +213,7 @@ void OruGame::setupControls() {
 
 void OruGame::setupAssets() {
     addDebugLine("[OruGame.setupAssets] start");
-    AssetManager::setAssetSource(std::make_unique<FileAssetSource>("assets/"));
-    AssetManager::addAssetTypeSource("amf", "amf/");
-    AssetManager::addAssetTypeSource("atf", "atf-dsk/");
-    AssetManager::addAssetTypeSource("mp3", "mp3/");
-    AssetManager::addAssetTypeSource("xml", "xml/");
-    TextureManager::scale = 1;
+    _profile.applyAssets();
     addDebugLine("[OruGame.setupAssets] complete");
     nextStep();
 }

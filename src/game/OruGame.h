@@ -10,12 +10,14 @@
 class AbstractScreen;
 class AchievementPopupGraphic;
 class AchievementPopupOverlay;
+struct BuildProfile;
 class ControllerFeature;
 class OruController;
 
 // The application class of the desktop build and the root of the builds' chain: fills the start-up hooks with
 // the game's records, input, save, assets, audio tracks and first screen, and holds the binding tables of
-// every build.
+// every build. What differs between the builds comes from the build's row of the build table, which the
+// hooks apply part by part.
 class OruGame : public GpuGameBase {
 public:
     // One control with the keys or pad controls that drive it, the first giving its icon.
@@ -41,6 +43,12 @@ public:
     virtual void showReviewPrompt() {}
 
 protected:
+    // For the other builds, each with its row of the build table; the row's settings are in force from here
+    // on.
+    OruGame(const BuildProfile& profile, bool startsFullScreen);
+
+    const BuildProfile& profile() const { return _profile; }
+
     void init() override;
     void setupControls() override;
     void setupAssets() override;
@@ -66,6 +74,7 @@ private:
     static void applyKeys(const std::vector<Binding>& table);
     static void applyGameInput(const std::vector<Binding>& table);
 
+    const BuildProfile& _profile;
     KeyPressListener _fullScreenKey;
     std::unique_ptr<AchievementPopupGraphic> _popupGraphic;
     std::unique_ptr<AchievementPopupOverlay> _popup;

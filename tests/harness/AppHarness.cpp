@@ -4,6 +4,7 @@
 #include "framework/apis/API.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/audio/Audio.h"
+#include "framework/kavu/control/KavuClick.h"
 #include "framework/kavu/player/KavuPlayerController.h"
 #include "framework/screens/FrameTime.h"
 #include "framework/texture/TextureManager.h"
@@ -29,6 +30,7 @@ void resetManagers() {
     Audio::reset();
     API::reset();
     KavuPlayerController::reset();
+    KavuClick::reset();
     gw::KeyValueStore::reset();
     // The stand-ins keep the account and the connection in memory; the next boot reads its own storage.
     gw::GoogleSignIn::reset();

@@ -13,6 +13,7 @@
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "game/town/hud/Iris.h"
+#include "game/town/pause/PauseOverlay.h"
 
 void resetGameState() {
     // The roster outlives the application; unloaded first, so that the next game's reset loads its ghosts.
@@ -33,5 +34,6 @@ void resetGameState() {
     AbstractPauseOverlay::windowedOptionEnabed = false;
     AbstractPauseOverlay::controlsOptionEnabed = false;
     AbstractPauseOverlay::quitGameEnabled = true;
+    PauseOverlay::uiScaleOptionEnabed = false;
     AbstractPauseOverlay::factory = nullptr;
 }

@@ -20,6 +20,7 @@ struct FearCase {
     int band, hold;
     bool shocked;
     const std::type_info& action;
+    bool keepsAction; // the action of the first write goes on, not started again
     double atmosphereAdded;
     std::vector<std::string> lines; // heard on the second write; "Worried|Gasp" for either
 };
@@ -29,15 +30,15 @@ class PersonFearTest : public HeardPeopleTest {};
 TEST_F(PersonFearTest, WritesFollowTheHoldsShocksBandsAndAtmosphere) {
     const double k = 0.85 * 0.034;
     const FearCase cases[] = {
-        {"5 to 15", 5, 15, 15, 1, 150, false, typeid(PersonWorryingAction), k * 15, {"Worried"}},
-        {"5 to 45", 5, 45, 45, 4, 150, true, typeid(PersonDreadingAction), k * 45, {"Worried|Gasp"}},
-        {"5 to 65", 5, 65, 65, 6, 150, true, typeid(PersonPanickingAction), k * 65, {"Scream"}},
-        {"5 to 95", 5, 95, 95, 9, 450, false, typeid(PersonFreakingAction), k * 95, {"Freakout"}},
-        {"150 clamps", 0, 150, 100, 10, 450, false, typeid(PersonFreakingAction), k * 150, {"Freakout"}},
-        {"95 to 100", 95, 100, 100, 10, 450, false, typeid(PersonFreakingAction), k * 100, {}},
-        {"15 to 25", 15, 25, 25, 2, 150, false, typeid(PersonWorryingAction), k * 25, {}},
-        {"lower in the hold", 65, 30, 65, 6, 150, true, typeid(PersonPanickingAction), k * 65, {}},
-        {"5 stays calm", 0, 5, 5, 0, 0, false, typeid(PersonRelaxingAction), k * 5, {}},
+        {"5 to 15", 5, 15, 15, 1, 150, false, typeid(PersonWorryingAction), false, k * 15, {"Worried"}},
+        {"5 to 45", 5, 45, 45, 4, 150, true, typeid(PersonDreadingAction), false, k * 45, {"Worried|Gasp"}},
+        {"5 to 65", 5, 65, 65, 6, 150, true, typeid(PersonPanickingAction), false, k * 65, {"Scream"}},
+        {"5 to 95", 5, 95, 95, 9, 450, false, typeid(PersonFreakingAction), false, k * 95, {"Freakout"}},
+        {"0 to 150", 0, 150, 100, 10, 450, false, typeid(PersonFreakingAction), false, k * 150, {"Freakout"}},
+        {"95 to 100", 95, 100, 100, 10, 450, false, typeid(PersonFreakingAction), true, k * 100, {}},
+        {"15 to 25", 15, 25, 25, 2, 150, false, typeid(PersonWorryingAction), true, k * 25, {}},
+        {"lower in the hold", 65, 30, 65, 6, 150, true, typeid(PersonPanickingAction), true, k * 65, {}},
+        {"5 stays calm", 0, 5, 5, 0, 0, false, typeid(PersonRelaxingAction), true, k * 5, {}},
     };
     ghost->position = Vector2D(0, 0);
     for (const FearCase& c : cases) {
@@ -47,6 +48,8 @@ TEST_F(PersonFearTest, WritesFollowTheHoldsShocksBandsAndAtmosphere) {
         Person p(building.get());
         p.setFear(c.first);
         AbstractAction* before = p.currentAction;
+        // A mark that starting the action again would clear.
+        before->state = PersonThinkingAction::STATE_LISTENING;
         heard();
         p.setFear(c.second);
         EXPECT_DOUBLE_EQ(p.fear(), c.fear);
@@ -58,9 +61,8 @@ TEST_F(PersonFearTest, WritesFollowTheHoldsShocksBandsAndAtmosphere) {
         }
         ASSERT_TRUE(p.currentAction);
         EXPECT_EQ(typeid(*p.currentAction), c.action);
-        if (std::string(c.name) == "15 to 25") {
-            EXPECT_EQ(before, p.currentAction);
-        }
+        EXPECT_EQ(p.currentAction == before && before->state == PersonThinkingAction::STATE_LISTENING,
+                  c.keepsAction);
         EXPECT_NEAR(stats.atmosphere(), c.atmosphereAdded, 1e-9);
         EXPECT_EQ(p.isLeaving && c.band < 6, false);
         std::vector<std::string> lines = heard();
