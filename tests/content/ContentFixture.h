@@ -57,3 +57,7 @@ inline const char* const KEY_ICONS = "framework/keyIcons/keyIcons";
 // The main town's ghost faces, drawn from the atlas that the ghosts share with the townspeople.
 inline const char* const GHOST_CLIP = "town/ghost/ghost";
 inline const char* const PEOPLE_GHOSTS = "town/peopleghosts/peopleghosts";
+// The holiday store's ghost and shoppers, in an atlas of their own.
+inline const char* const HOLIDAYS_GHOST_CLIP = "town/holidaysGhost/holidaysGhost";
+inline const char* const HOLIDAYS_PEOPLE_CLIP = "town/holidaysPeople/holidaysPeople";
+inline const char* const HOLIDAYS_PEOPLE_GHOSTS = "town/holidayspeopleghosts/holidayspeopleghosts";

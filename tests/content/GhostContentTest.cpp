@@ -18,40 +18,61 @@ std::string displayName(int type) {
     return name;
 }
 
+// Each mode's ghosts: the clip of their faces, the atlas they share with the mode's townspeople, and the
+// roster's rows.
+struct GhostMode {
+    const char* clip;
+    const char* atlas;
+    std::vector<roster::Row> rows;
+};
+const std::vector<GhostMode>& ghostModes() {
+    static const std::vector<GhostMode> MODES = {
+        {GHOST_CLIP, PEOPLE_GHOSTS, {roster::MURKHOLM.begin(), roster::MURKHOLM.end()}},
+        {HOLIDAYS_GHOST_CLIP, HOLIDAYS_PEOPLE_GHOSTS, {roster::HOLIDAYS}},
+    };
+    return MODES;
+}
+
 class GhostContentTest : public ContentTest {
 protected:
     void SetUp() override {
         ContentTest::SetUp();
-        ASSERT_TRUE(loadAtlas(PEOPLE_GHOSTS, {"g", "t"}));
+        for (const GhostMode& mode : ghostModes())
+            ASSERT_TRUE(loadAtlas(mode.atlas, {"g", "t"})) << mode.atlas;
     }
 };
 
 } // namespace
 
 TEST_F(GhostContentTest, EveryGhostHasItsHeadWithElevenSpeedsAndAFaceAsLongAsItsMoan) {
-    KavuPlayer player(std::string(GHOST_CLIP) + ".amf", PEOPLE_GHOSTS, "g");
-    ASSERT_TRUE(player.imageList() && !player.imageList()->empty());
-    for (const roster::Row& row : roster::MURKHOLM) {
-        SCOPED_TRACE(row.type);
-        ASSERT_TRUE(player.gotoAndStop(row.type, "", true));
-        EXPECT_EQ(player.getCurrentFrame(), row.type);
-        ASSERT_TRUE(player.gotoAndStop(11, "head", true)) << "no head";
-        EXPECT_EQ(player.getCurrentFrame("head"), 11);
-        player.gotoAndStop(1, "head");
-        int moan = roster::moanLength(row.type);
-        ASSERT_TRUE(player.gotoAndStop(moan, "head.face", true)) << "no face";
-        EXPECT_EQ(player.getCurrentFrame("head.face"), moan) << "the face is shorter than the moan";
-        player.gotoAndStop(1, "head.face");
+    for (const GhostMode& mode : ghostModes()) {
+        KavuPlayer player(std::string(mode.clip) + ".amf", mode.atlas, "g");
+        ASSERT_TRUE(player.imageList() && !player.imageList()->empty()) << mode.clip;
+        for (const roster::Row& row : mode.rows) {
+            SCOPED_TRACE(std::string(mode.clip) + " " + std::to_string(row.type));
+            ASSERT_TRUE(player.gotoAndStop(row.type, "", true));
+            EXPECT_EQ(player.getCurrentFrame(), row.type);
+            ASSERT_TRUE(player.gotoAndStop(11, "head", true)) << "no head";
+            EXPECT_EQ(player.getCurrentFrame("head"), 11);
+            player.gotoAndStop(1, "head");
+            int moan = roster::moanLength(row.type);
+            ASSERT_TRUE(player.gotoAndStop(moan, "head.face", true)) << "no face";
+            EXPECT_EQ(player.getCurrentFrame("head.face"), moan) << "the face is shorter than the moan";
+            player.gotoAndStop(1, "head.face");
+        }
+        player.destroy();
     }
-    player.destroy();
 }
 
 TEST_F(GhostContentTest, TheTailHasThirtyImagesEachEightyFourWide) {
-    auto tails = TextureManager::getTextureList(PEOPLE_GHOSTS, "t");
-    ASSERT_EQ(tails.size(), 30u);
-    for (int i = 0; i < 30; ++i) {
-        ASSERT_TRUE(TextureManager::getTextureByName(PEOPLE_GHOSTS, "t" + std::to_string(i))) << i;
-        EXPECT_DOUBLE_EQ(tails[i]->width(), 84);
+    for (const GhostMode& mode : ghostModes()) {
+        SCOPED_TRACE(mode.atlas);
+        auto tails = TextureManager::getTextureList(mode.atlas, "t");
+        ASSERT_EQ(tails.size(), 30u);
+        for (int i = 0; i < 30; ++i) {
+            ASSERT_TRUE(TextureManager::getTextureByName(mode.atlas, "t" + std::to_string(i))) << i;
+            EXPECT_DOUBLE_EQ(tails[i]->width(), 84);
+        }
     }
 }
 
@@ -92,51 +113,74 @@ TEST_F(GhostContentTest, TheStoresGirlSpeaksHerOwnLines) {
     }
 }
 
-// Writes <build>/content-pictures/ghosts.png: each ghost at rest, moaning, and at full speed.
+// Writes <build>/content-pictures/ghosts.png and holidaysGhost.png: each ghost of a mode at rest, moaning,
+// and at full speed.
 TEST_F(GhostContentTest, PictureOfTheGhosts) {
-    KavuPlayer player(std::string(GHOST_CLIP) + ".amf", PEOPLE_GHOSTS, "g");
-    Sheet sheet(15, 3, 110, 120, 0x1c2158FF);
-    int i = 0;
-    for (const roster::Row& row : roster::MURKHOLM) {
-        player.gotoAndStop(row.type);
-        const int poses[3][2] = {{1, 1}, {1, roster::moanLength(row.type) / 2}, {11, 1}};
-        for (int p = 0; p < 3; ++p) {
-            player.gotoAndStop(poses[p][0], "head");
-            player.gotoAndStop(poses[p][1], "head.face");
-            player.render();
-            sheet.put(i + p * 15, *renderer, *player.graphic, {-55, -65, 110, 120});
+    for (const auto& [mode, file] :
+         {std::pair{&ghostModes()[0], "ghosts.png"}, std::pair{&ghostModes()[1], "holidaysGhost.png"}}) {
+        KavuPlayer player(std::string(mode->clip) + ".amf", mode->atlas, "g");
+        const int columns = static_cast<int>(mode->rows.size());
+        Sheet sheet(columns, 3, 110, 120, 0x1c2158FF);
+        int i = 0;
+        for (const roster::Row& row : mode->rows) {
+            player.gotoAndStop(row.type);
+            const int poses[3][2] = {{1, 1}, {1, roster::moanLength(row.type) / 2}, {11, 1}};
+            for (int p = 0; p < 3; ++p) {
+                player.gotoAndStop(poses[p][0], "head");
+                player.gotoAndStop(poses[p][1], "head.face");
+                player.render();
+                sheet.put(i + p * columns, *renderer, *player.graphic, {-55, -65, 110, 120});
+            }
+            ++i;
         }
-        ++i;
+        sheet.save(file);
+        player.destroy();
     }
-    sheet.save("ghosts.png");
-    player.destroy();
 }
 
+// The moan as the ghost plays it from its mode's clip: the face goes to the ghost's own root frame, moans
+// from frame 2 and rests again at the moan's length.
 TEST_F(GhostContentTest, AMoanPlaysTheFaceOnceAndEndsAtTheMoanLength) {
-    Ghost::faceAnims = KavuFormatter::getFromAmfFile(std::string(GHOST_CLIP) + ".amf");
-    ASSERT_TRUE(Ghost::faceAnims);
-    Vector2D home, leave, human;
-    Ghost ghost(Ghost::GHOST_NURSE, home, leave, human, 36, 8, 3);
-    ghost.setAtlasName("peopleghosts");
-    ghost.load();
-    ghost.found = true;
-    KavuPlayer& face = *ghost.facePlayer();
-    EXPECT_EQ(face.getCurrentFrame(), Ghost::GHOST_NURSE);
-    EXPECT_EQ(face.getCurrentFrame("head.face"), 1);
-    ghost.moan();
-    ASSERT_TRUE(ghost.isMoaning());
-    face.update(1000.0 / 30);
-    int frame = face.getCurrentFrame("head.face");
-    EXPECT_GE(frame, 2);
-    ghost.moan();
-    EXPECT_EQ(face.getCurrentFrame("head.face"), frame) << "a second moan does not restart the face";
-    for (int i = 0; i < 200 && ghost.isMoaning(); ++i) {
-        face.update(1000.0 / 60);
-        ghost.velocity.setFromNumbers(0, 0);
-        ghost.update();
+    struct Case {
+        const char* clip;
+        std::string atlasName;
+        const char* atlas;
+        roster::Row row;
+    };
+    for (const Case& c :
+         {Case{GHOST_CLIP, "peopleghosts", PEOPLE_GHOSTS, roster::MURKHOLM[2]},
+          Case{HOLIDAYS_GHOST_CLIP, "holidayspeopleghosts", HOLIDAYS_PEOPLE_GHOSTS, roster::HOLIDAYS}}) {
+        SCOPED_TRACE(c.clip);
+        TextureManager::addAtlas(c.atlasName, c.atlas, {"g", "t"});
+        TextureManager::loadAtlas(c.atlasName);
+        Ghost::faceAnims = KavuFormatter::getFromAmfFile(std::string(c.clip) + ".amf");
+        ASSERT_TRUE(Ghost::faceAnims);
+        Vector2D home, leave, human;
+        Ghost ghost(c.row.type, home, leave, human, c.row.hauntableTrigger, c.row.hauntableFace, c.row.moans);
+        ghost.setAtlasName(c.atlasName);
+        ghost.load();
+        ghost.found = true;
+        KavuPlayer& face = *ghost.facePlayer();
+        EXPECT_EQ(face.getCurrentFrame(), c.row.type);
+        EXPECT_EQ(face.getCurrentFrame("head.face"), 1);
+        ghost.moan();
+        ASSERT_TRUE(ghost.isMoaning());
+        face.update(1000.0 / 30);
+        int frame = face.getCurrentFrame("head.face");
+        EXPECT_GE(frame, 2);
+        ghost.moan();
+        EXPECT_EQ(face.getCurrentFrame("head.face"), frame) << "a second moan does not restart the face";
+        int longest = frame;
+        for (int i = 0; i < 200 && ghost.isMoaning(); ++i) {
+            face.update(1000.0 / 60);
+            longest = std::max(longest, face.getCurrentFrame("head.face"));
+            ghost.velocity.setFromNumbers(0, 0);
+            ghost.update();
+        }
+        EXPECT_FALSE(ghost.isMoaning());
+        EXPECT_EQ(longest, roster::moanLength(c.row.type));
+        EXPECT_EQ(face.getCurrentFrame("head.face"), 1);
+        ghost.destroy();
+        Ghost::faceAnims.reset();
     }
-    EXPECT_FALSE(ghost.isMoaning());
-    EXPECT_EQ(face.getCurrentFrame("head.face"), 1);
-    ghost.destroy();
-    Ghost::faceAnims.reset();
 }

@@ -8,40 +8,52 @@ namespace {
 
 const char* const PEOPLE_CLIP = "town/people/people.amf";
 
+// Each mode's townspeople and the atlas they share with its ghosts.
+struct PeopleMode {
+    std::string clip;
+    const char* atlas;
+};
+const PeopleMode PEOPLE_MODES[] = {{PEOPLE_CLIP, PEOPLE_GHOSTS},
+                                   {std::string(HOLIDAYS_PEOPLE_CLIP) + ".amf", HOLIDAYS_PEOPLE_GHOSTS}};
+
 class PeopleContentTest : public ContentTest {
 protected:
     void SetUp() override {
         ContentTest::SetUp();
-        ASSERT_TRUE(loadAtlas(PEOPLE_GHOSTS, {"g", "t", "p"}));
+        for (const PeopleMode& mode : PEOPLE_MODES)
+            ASSERT_TRUE(loadAtlas(mode.atlas, {"g", "t", "p"})) << mode.atlas;
     }
 };
 
 using A = PersonThinkingAction;
 
 TEST_F(PeopleContentTest, EveryElementTheBehavioursAddressHasItsFrames) {
-    KavuPlayer player(PEOPLE_CLIP, PEOPLE_GHOSTS, "p");
-    ASSERT_TRUE(player.imageList() && !player.imageList()->empty());
-    const std::pair<const char*, int> elements[] = {
-        {"", 2},                      // adult, child
-        {"inner", A::ANIMATION_JUMP}, // still, three shocks, jump
-        {"inner.inner.head", 40},
-        {"inner.inner.body", 40},
-        {"inner.inner.face", A::EMOTION_TALK_NERVOUS + 7},
-        {"inner.inner.face.inner.eyes", 21},
-        {"inner.inner.face.inner.nose", 14},
-        {"inner.inner.legs", A::LEGS_FREAKOUT},
-        {"inner.inner.handFront", A::HANDS_CLIMB},
-        {"inner.inner.handBack", A::HANDS_CLIMB},
-    };
-    for (const auto& [path, frames] : elements) {
-        SCOPED_TRACE(path);
-        ASSERT_TRUE(player.gotoAndStop(frames, path, true)) << "missing";
-        EXPECT_EQ(player.getCurrentFrame(path), frames);
-        player.gotoAndStop(frames + 1, path, true);
-        EXPECT_EQ(player.getCurrentFrame(path), frames) << "more frames than the behaviours know";
+    for (const PeopleMode& mode : PEOPLE_MODES) {
+        SCOPED_TRACE(mode.clip);
+        KavuPlayer player(mode.clip, mode.atlas, "p");
+        ASSERT_TRUE(player.imageList() && !player.imageList()->empty());
+        const std::pair<const char*, int> elements[] = {
+            {"", 2},                      // adult, child
+            {"inner", A::ANIMATION_JUMP}, // still, three shocks, jump
+            {"inner.inner.head", 40},
+            {"inner.inner.body", 40},
+            {"inner.inner.face", A::EMOTION_TALK_NERVOUS + 7},
+            {"inner.inner.face.inner.eyes", 21},
+            {"inner.inner.face.inner.nose", 14},
+            {"inner.inner.legs", A::LEGS_FREAKOUT},
+            {"inner.inner.handFront", A::HANDS_CLIMB},
+            {"inner.inner.handBack", A::HANDS_CLIMB},
+        };
+        for (const auto& [path, frames] : elements) {
+            SCOPED_TRACE(path);
+            ASSERT_TRUE(player.gotoAndStop(frames, path, true)) << "missing";
+            EXPECT_EQ(player.getCurrentFrame(path), frames);
+            player.gotoAndStop(frames + 1, path, true);
+            EXPECT_EQ(player.getCurrentFrame(path), frames) << "more frames than the behaviours know";
+        }
+        EXPECT_GE(player.getPathID("inner.inner.face.inner"), 0);
+        player.destroy();
     }
-    EXPECT_GE(player.getPathID("inner.inner.face.inner"), 0);
-    player.destroy();
 }
 
 TEST_F(PeopleContentTest, EveryVoiceOfTheTownSpeaksEveryLine) {
@@ -163,29 +175,34 @@ TEST_F(PeopleContentTest, PictureOfASpecialPersonsDeath) {
     player.destroy();
 }
 
-// Writes <build>/content-pictures/people.png: a crowd of the looks, then every pose and emotion.
+// Writes <build>/content-pictures/people.png and holidaysPeople.png: a crowd of the looks, then every pose
+// and emotion.
 TEST_F(PeopleContentTest, PictureOfTheTownspeople) {
-    KavuPlayer player(PEOPLE_CLIP, PEOPLE_GHOSTS, "p");
-    Sheet sheet(12, 3, 100, 170, 0x1c2158FF);
-    for (int i = 0; i < 36; ++i) {
-        bool child = i % 4 == 3;
-        bool man = i % 2 == 0;
-        player.gotoAndStop(child ? 2 : 1);
-        int look = man ? (child ? 13 + i % 12 : 21 + (i * 7) % 20) : (child ? 1 + i % 12 : 1 + (i * 3) % 20);
-        player.gotoAndStop(look, "inner.inner.head");
-        player.gotoAndStop(man ? 21 + (i * 11) % 20 : 1 + (i * 13) % 20, "inner.inner.body");
-        player.gotoAndStop(1 + i % 14, "inner.inner.face.inner.nose");
-        player.gotoAndStop(1 + i % 7 + (man ? 7 : 0), "inner.inner.face");
-        player.gotoAndStop(1 + (i * 5) % 21, "inner.inner.face.inner.eyes");
-        player.gotoAndStop(1 + i % 5, "inner.inner.legs");
-        player.gotoAndStop(1 + i % 7, "inner.inner.handFront");
-        player.gotoAndStop(1 + i % 7, "inner.inner.handBack");
-        player.gotoAndStop(i >= 24 ? 1 + i % 5 : 1, "inner");
-        player.render();
-        sheet.put(i, *renderer, *player.graphic, {-50, -160, 100, 170});
+    for (const auto& [mode, file] :
+         {std::pair{&PEOPLE_MODES[0], "people.png"}, std::pair{&PEOPLE_MODES[1], "holidaysPeople.png"}}) {
+        KavuPlayer player(mode->clip, mode->atlas, "p");
+        Sheet sheet(12, 3, 100, 185, 0x1c2158FF);
+        for (int i = 0; i < 36; ++i) {
+            bool child = i % 4 == 3;
+            bool man = i % 2 == 0;
+            player.gotoAndStop(child ? 2 : 1);
+            int look =
+                man ? (child ? 13 + i % 12 : 21 + (i * 7) % 20) : (child ? 1 + i % 12 : 1 + (i * 3) % 20);
+            player.gotoAndStop(look, "inner.inner.head");
+            player.gotoAndStop(man ? 21 + (i * 11) % 20 : 1 + (i * 13) % 20, "inner.inner.body");
+            player.gotoAndStop(1 + i % 14, "inner.inner.face.inner.nose");
+            player.gotoAndStop(1 + i % 7 + (man ? 7 : 0), "inner.inner.face");
+            player.gotoAndStop(1 + (i * 5) % 21, "inner.inner.face.inner.eyes");
+            player.gotoAndStop(1 + i % 5, "inner.inner.legs");
+            player.gotoAndStop(1 + i % 7, "inner.inner.handFront");
+            player.gotoAndStop(1 + i % 7, "inner.inner.handBack");
+            player.gotoAndStop(i >= 24 ? 1 + i % 5 : 1, "inner");
+            player.render();
+            sheet.put(i, *renderer, *player.graphic, {-50, -175, 100, 185});
+        }
+        sheet.save(file);
+        player.destroy();
     }
-    sheet.save("people.png");
-    player.destroy();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "content/art/ShellArt.h"
 #include "content/buildings/BuildingLayout.h"
 #include "game/data/OruConfig.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Quad.h"
 #include "platform/display/RgbaImage.h"
 #include "platform/display/Texture.h"
 
@@ -104,6 +106,19 @@ Film optionsFilmWants() {
     return f;
 }
 
+// A side mode's start page: root frames 1 and 2, the page's buttons with three click states and their key
+// glyphs, the controls' icon of the how-to-play page, and the blizzard backdrop "srt0".
+Film startFilmWants(const std::string& name) {
+    Film f{"screens/" + name + "/" + name, "srt", {{1, "", 2}}, {"srt0"}};
+    auto& c = f.children;
+    for (auto [root, button] : {std::pair{1, "playBtn"}, {1, "howBtn"}, {2, "backBtn"}}) {
+        c.push_back({root, button, 3});
+        c.push_back({root, std::string(button) + ".key", 1});
+    }
+    c.push_back({2, "controls", 1});
+    return f;
+}
+
 Film finalFilmWants(const std::string& name) {
     Film f{"screens/" + name + "/" + name, "fin", {}, {}};
     auto& c = f.children;
@@ -133,6 +148,7 @@ std::vector<Film> films() {
     std::vector<Film> out = {titleFilmWants(), optionsFilmWants()};
     for (const char* name : {"final", "holidaysFinal", "retroFinal", "trainFinal"})
         out.push_back(finalFilmWants(name));
+    out.push_back(startFilmWants("holidaysStart"));
     Film overlay{"screens/finalOverlay/finalOverlay", "fov", {}, {}};
     for (const char* p : {"murkholm", "holidays", "retro", "train"})
         overlay.children.push_back({1, p, RANK_FRAMES});
@@ -371,4 +387,124 @@ TEST(TutorialLines, SpeakOfTheObjectInTheTutorialRoomAndItsFirstPower) {
     }
     EXPECT_NE(std::string(TUTORIAL_LINES[7]).find(" " + kind->powers[0].name + " "), std::string::npos)
         << TUTORIAL_LINES[7];
+}
+
+// A start page's buttons are drawn under the start screen's click areas (written in film units and scaled
+// 4/3 like the film): what a button's over and down frames change lies within its area and spans most of it.
+TEST_F(ContentTest, TheStartPagesButtonsLieUnderTheirClickAreas) {
+    struct Area {
+        int root;
+        const char* button;
+        double x, y, w, h;
+    };
+    struct Page {
+        std::string stem;
+        std::vector<Area> areas;
+    };
+    const Page PAGES[] = {{"screens/holidaysStart/holidaysStart",
+                           {{1, "playBtn", -181, -100, 165, 178},
+                            {1, "howBtn", -15, -100, 165, 178},
+                            {2, "backBtn", 145, -220, 102, 41}}}};
+    for (const Page& page : PAGES) {
+        ASSERT_TRUE(loadAtlasWithPrefix(page.stem, "srt"));
+        KavuPlayer player(page.stem + ".amf", page.stem, "srt");
+        for (const Area& a : page.areas) {
+            SCOPED_TRACE(page.stem + " " + a.button);
+            player.gotoAndStop(a.root);
+            auto draw = [&](int frame) {
+                player.gotoAndStop(frame, a.button);
+                player.render();
+                return renderer->drawToImage(*player.graphic, {-640, -360, 1280, 720}, 1, 0x000000FF);
+            };
+            auto off = draw(1);
+            ASSERT_TRUE(off);
+            for (int frame : {2, 3}) {
+                auto on = draw(frame);
+                ASSERT_TRUE(on);
+                int left = 1280, right = -1, top = 720, bottom = -1;
+                for (int y = 0; y < 720; ++y)
+                    for (int x = 0; x < 1280; ++x)
+                        if (on->pixel(x, y) != off->pixel(x, y)) {
+                            left = std::min(left, x), right = std::max(right, x);
+                            top = std::min(top, y), bottom = std::max(bottom, y);
+                        }
+                ASSERT_GE(right, 0) << "frame " << frame << " changes nothing";
+                // In pixels of the design area, whose centre is the film's origin; a glow may reach a few
+                // pixels past the edge.
+                const double s = FILM_SCALE, ax = a.x * s + 640, ay = a.y * s + 360;
+                const double aw = a.w * s, ah = a.h * s, slack = 12;
+                EXPECT_GE(left, ax - slack) << frame;
+                EXPECT_LE(right, ax + aw + slack) << frame;
+                EXPECT_GE(top, ay - slack) << frame;
+                EXPECT_LE(bottom, ay + ah + slack) << frame;
+                EXPECT_GE(right - left, aw * 0.8) << frame;
+                EXPECT_GE(bottom - top, ah * 0.8) << frame;
+            }
+            player.gotoAndStop(1, a.button);
+        }
+        player.destroy();
+    }
+}
+
+// Writes <build>/test-output/shell/holidaysStart*.png: both pages as the start screen shows them, the
+// blizzard backdrop three times its size from (-1000, -1000) behind the film, in the design area and in a
+// wide and a tall window. The backdrop reaches past every edge of each.
+TEST_F(ContentTest, PicturesOfTheStartPages) {
+    const std::string stem = "screens/holidaysStart/holidaysStart";
+    ASSERT_TRUE(loadAtlasWithPrefix(stem, "srt"));
+    KavuPlayer player(stem + ".amf", stem, "srt");
+    gw::Sprite stage;
+    auto* backdrop = stage.adopt(std::make_unique<gw::Image>(TextureManager::getTextureByName(stem, "srt0")));
+    backdrop->setScale(3);
+    backdrop->setPosition(-1000, -1000);
+    stage.addChild(player.graphic);
+    struct Window {
+        double w, h;
+        const char* suffix;
+    };
+    for (int page : {1, 2})
+        for (Window win : {Window{1280, 720, ""}, Window{1800, 720, "-wide"}, Window{1280, 1200, "-tall"}}) {
+            SCOPED_TRACE(std::to_string(page) + win.suffix);
+            player.gotoAndStop(page);
+            player.render();
+            const gw::Rectangle area{-win.w / 2, -win.h / 2, win.w, win.h};
+            auto img = renderer->drawToImage(stage, area, 1, 0xff00ffFF);
+            ASSERT_TRUE(img);
+            savePicture(*img, "holidaysStart" + std::to_string(page) + win.suffix + ".png");
+            int magenta = 0;
+            for (int y = 0; y < img->height; y += 3)
+                for (int x = 0; x < img->width; x += 3)
+                    magenta += (img->pixel(x, y) >> 8) == 0xff00ff;
+            EXPECT_EQ(magenta, 0) << "the window shows past the backdrop";
+        }
+    stage.removeChild(player.graphic);
+    player.destroy();
+}
+
+// A mode with a ghost of its own shows it on that ghost's frame of its results' "ghostFace", not the main
+// town's figure.
+TEST_F(ContentTest, EachModesResultsShowItsOwnGhost) {
+    const std::pair<const char*, int> OWN[] = {{"screens/holidaysFinal/holidaysFinal", 16}};
+    for (const auto& [stem, ghost] : OWN) {
+        SCOPED_TRACE(stem);
+        ASSERT_TRUE(loadAtlasWithPrefix(stem, "fin"));
+        KavuPlayer player(std::string(stem) + ".amf", stem, "fin");
+        player.render();
+        const gw::Matrix* at = player.getStateMatrix("ghostFace");
+        ASSERT_TRUE(at);
+        const gw::Rectangle around{at->tx - 60, at->ty - 60, 120, 120};
+        auto draw = [&](int frame) {
+            player.gotoAndStop(frame, "ghostFace");
+            player.render();
+            return renderer->drawToImage(*player.graphic, around, 1, 0x000000FF);
+        };
+        auto town = draw(1), own = draw(ghost);
+        ASSERT_TRUE(town && own);
+        int differ = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x)
+                differ += own->pixel(x, y) != town->pixel(x, y);
+        EXPECT_GT(differ, 120 * 120 / 5);
+        player.destroy();
+    }
 }

@@ -40,7 +40,8 @@ std::string imagePrefix(const std::string& stem) {
         {"screens/finalOverlay/finalOverlay", "fov"},
         {"screens/credits/credits", "crd"},
         {"screens/ending/ending", "end"},
-        {"screens/tutorial/tutorial", "tut"}};
+        {"screens/tutorial/tutorial", "tut"},
+        {"screens/holidaysStart/holidaysStart", "srt"}};
     auto it = PREFIXES.find(stem);
     return it == PREFIXES.end() ? "i" : it->second;
 }
@@ -71,8 +72,13 @@ struct ClipAtlas {
     std::string prefix;
 };
 ClipAtlas atlasOf(const std::string& clipStem) {
-    if (clipStem == GHOST_CLIP) return {PEOPLE_GHOSTS, "g"};
-    if (clipStem == "town/people/people") return {PEOPLE_GHOSTS, "p"};
+    static const std::map<std::string, ClipAtlas> SHARED = {
+        {GHOST_CLIP, {PEOPLE_GHOSTS, "g"}},
+        {"town/people/people", {PEOPLE_GHOSTS, "p"}},
+        {HOLIDAYS_GHOST_CLIP, {HOLIDAYS_PEOPLE_GHOSTS, "g"}},
+        {HOLIDAYS_PEOPLE_CLIP, {HOLIDAYS_PEOPLE_GHOSTS, "p"}},
+    };
+    if (auto it = SHARED.find(clipStem); it != SHARED.end()) return it->second;
     if (clipStem == "town/signs/signs") return {"town/skygroundsigns/skygroundsigns", "sig"};
     if (clipStem.starts_with("town/hauntables/")) return {clipStem, "h"};
     if (clipStem == "town/vignette/vignette") return {"town/skygroundsigns/skygroundsigns", "vig"};

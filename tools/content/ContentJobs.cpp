@@ -85,16 +85,19 @@ std::vector<ContentJob> contentJobs() {
                         }
                         return files;
                     }});
-    // The main town's ghosts: their faces and tails in the shared people-and-ghosts atlas, and their voices.
-    std::vector<std::string> ghostArt = {"tools/content/art/Ghosts.cpp",
+    // Each mode's ghosts: their faces and tails in the mode's people-and-ghosts atlas.
+    std::vector<std::string> ghostArt = {"tools/content/art/Ghosts.cpp", "tools/content/art/Ghosts.h",
                                          "src/game/town/ghosts/GhostRoster.h"};
     ghostArt.insert(ghostArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
     // The townspeople share that atlas: their clip is converted in the same job.
     ghostArt.insert(ghostArt.end(), {"tools/content/art/People.cpp", "tools/content/art/People.h"});
-    jobs.push_back({"town/ghost/ghost", ghostArt, [](const JobContext& ctx) {
-                        PeopleFiles people = peopleFiles();
-                        return ghostFiles(ctx.threads, std::move(people.images), {std::move(people.clip)});
-                    }});
+    for (auto [ghosts, people] :
+         {std::pair{&townGhosts(), &townPeople()}, std::pair{&holidaysGhosts(), &holidaysPeople()}})
+        jobs.push_back({ghosts->clipStem, ghostArt, [ghosts, people](const JobContext& ctx) {
+                            PeopleFiles files = peopleFiles(*people);
+                            return ghostFiles(*ghosts, ctx.threads, std::move(files.images),
+                                              {std::move(files.clip)});
+                        }});
     // What the townspeople say, one job per voice.
     for (const PeopleVoice& voice : peopleVoices())
         jobs.push_back(

@@ -1,7 +1,10 @@
 #include "content/art/ShellArt.h"
 
 #include "content/art/Art.h"
+#include "content/art/Ghosts.h"
+#include "content/art/HolidaysArt.h"
 #include "content/art/Palette.h"
+#include "game/town/ghosts/GhostRoster.h"
 #include "platform/vector/Builders.h"
 
 namespace gw::content {
@@ -66,13 +69,42 @@ std::shared_ptr<MovieClip> piggy() {
     return c;
 }
 
-std::shared_ptr<MovieClip> ghostFaces() {
+// What sets one mode's results apart: its heading, whether it snows, and the ghost of its own (0 for the
+// main town's) whose head its "ghostFace" shows on that ghost's frame.
+struct FinalLook {
+    const char* heading;
+    bool snow;
+    int ghost;
+};
+const FinalLook FINAL_LOOKS[] = {{"Murkholm is haunted!", false, 0},
+                                 {"Plenk's is haunted!", true, GhostRoster::GHOST_GIRL},
+                                 {"Retro is haunted!", false, 0},
+                                 {"Train is haunted!", false, 0}};
+
+std::shared_ptr<MovieClip> ghostFaces(int ownGhost) {
     auto c = clip(GHOST_FACE_FRAMES);
+    const int last = ownGhost ? ownGhost - 1 : GHOST_FACE_FRAMES;
     Placement p = c->add(ghostFigure(), "face");
-    p.scale(0.8);
-    for (int f = 2; f <= GHOST_FACE_FRAMES; ++f)
+    p.scale(0.8).frames(1, last);
+    for (int f = 2; f <= last; ++f)
         p.keyAt(f).tint(f % 2 ? pal::LAVENDER : pal::GHOST_GLOW, 0.1 + 0.03 * (f % 7));
+    if (ownGhost) c->add(ghostPortrait(ownGhost), "own").frame(ownGhost).scale(0.9);
     return c;
+}
+
+// Snow falling over the sky and lying along the foot of the screen.
+std::shared_ptr<Shape> snowfall() {
+    auto s = shape();
+    addSnowflakes(*s, -760, -420, 1520, 760, 160, 5, 3.5, 0.85);
+    Path& drift = s->path();
+    drift.moveTo(-760, 420).lineTo(-760, 250);
+    for (double x = -760; x < 760; x += 190)
+        drift.quadTo(x + 95, 222 + (int(x) % 380 ? 8 : -10), x + 190, 250);
+    drift.lineTo(760, 420)
+        .close()
+        .fill(Paint::linear(0, 222, 0, 420, {{0, 0xf4f6ff}, {1, 0xb8c4e8}}))
+        .stroke(pal::OUTLINE, 3);
+    return s;
 }
 
 std::shared_ptr<MovieClip> hauntObject() {
@@ -94,14 +126,15 @@ void addCount(MovieClip& film, const std::string& what, const std::string& base,
 
 std::shared_ptr<MovieClip> finalFilm(int mode) {
     bool rightColumn = mode == 1 || mode == 2;
+    const FinalLook& look = FINAL_LOOKS[mode - 1];
     auto film = clip(1);
     auto back = clip(1);
     back->add(rankSky(), "sky");
+    if (look.snow) back->add(snowfall(), "snow");
     back->add(rankSign(), "sign").at(250, -190);
     film->add(back, "back");
     film->add(panel(460, 440, pal::DUSK, pal::NIGHT), "sheet").at(-180, 20);
-    static const char* const MODES[] = {"Murkholm", "Holidays", "Retro", "Train"};
-    film->add(label(std::string(MODES[mode - 1]) + " is haunted!", 26, pal::GHOST), "heading").at(-180, -165);
+    film->add(label(look.heading, 26, pal::GHOST), "heading").at(-180, -165);
     addCount(*film, "Scared off", "scared", 2, -115);
     addCount(*film, "Killed", "killed", 2, -80);
     addCount(*film, "Jumped", "jumped", 2, -45);
@@ -116,7 +149,7 @@ std::shared_ptr<MovieClip> finalFilm(int mode) {
     film->add(label("of", 16, pal::TEXT_DIM, false), "ofText").at(-118, 35);
     addDigits(*film, "outof", 3, -92, 35, 20);
     film->add(label("Top ghost", 16, pal::TEXT_DIM, false), "ghostText").at(-300, 110);
-    film->add(ghostFaces(), "ghostFace").at(-300, 170);
+    film->add(ghostFaces(look.ghost), "ghostFace").at(-300, 170);
     film->add(label("Top haunt", 16, pal::TEXT_DIM, false), "hauntText").at(-180, 110);
     film->add(hauntObject(), "haunt").at(-180, 170);
     film->add(piggy(), "piggy").at(-60, 170);

@@ -7,6 +7,7 @@
 #include "game/town/ghosts/GhostRoster.h"
 #include "platform/vector/Builders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -273,6 +274,46 @@ void dressJorrin(MovieClip& h) { // a star on the crown and a spiral beard
     h.add(star, "star");
 }
 
+void dressGirl(MovieClip& h) { // a bobble hat and braids for the snow, and rosy cheeks
+    auto braids = shape();
+    for (double side : {-1.0, 1.0}) {
+        for (int i = 0; i < 3; ++i)
+            braids->ellipse(side * (25 + i * 1.5), -2 + i * 9, 6 - i * 0.6, 6.5 - i * 0.5)
+                .fill(0xf0c878)
+                .stroke(INK, 2);
+        braids->path()
+            .moveTo(side * 29, 22)
+            .lineTo(side * 36, 18)
+            .lineTo(side * 34, 27)
+            .close()
+            .moveTo(side * 29, 22)
+            .lineTo(side * 22, 20)
+            .lineTo(side * 25, 28)
+            .close()
+            .fill(0xd8343e)
+            .stroke(INK, 1.5);
+    }
+    h.add(braids, "braids");
+    auto cheeks = shape();
+    for (double side : {-1.0, 1.0})
+        cheeks->ellipse(side * 15, 7, 4.5, 3).fill(0xff8fa8, 0.55);
+    h.add(cheeks, "cheeks");
+    auto hat = shape();
+    hat->path()
+        .moveTo(-24, -13)
+        .cubicTo(-24, -40, 24, -40, 24, -13)
+        .close()
+        .fill(Paint::linear(0, -36, 0, -13, {{0, 0xe0444c}, {1, 0xb02a36}}))
+        .stroke(INK, LINE);
+    for (double x : {-12.0, 0.0, 12.0})
+        hat->path().moveTo(x, -31).lineTo(x * 1.15, -16).stroke(0x8a1c28, 2, 0.7);
+    hat->roundRect(-26, -18, 52, 9, 4).fill(0xf4f0e8).stroke(INK, 2);
+    for (double x = -20; x <= 20; x += 6)
+        hat->path().moveTo(x, -17).lineTo(x, -10).stroke(0xc8c4d0, 1.2);
+    hat->circle(0, -38, 8).fill(Paint::radial(-2, -40, 9, {{0, 0xffffff}, {1, 0xd8d8e8}})).stroke(INK, 2);
+    h.add(hat, "hat");
+}
+
 struct Look {
     void (*dress)(MovieClip&);
     bool dressBehind; // drawn before the head (a helmet sits over it, hair and hats on top)
@@ -312,20 +353,24 @@ Look lookOf(int type) {
         return {dressKwell, false, 0xfff6d0, 0xe0c880, 11, 0.9, -2, 12};
     case roster::GHOST_TILK:
         return {dressTilk, true, 0xeee6ff, 0xb0a0f0, 8, 1.4, -4, 13};
+    case roster::GHOST_GIRL:
+        return {dressGirl, false, G, S, 9, 1.05, -2, 13};
     default:
         return {dressJorrin, false, 0xd8f0ff, 0x90b8f0, 9, 1, -4, 12};
     }
 }
 
+// With a moan length of 1 the face only rests.
 std::shared_ptr<MovieClip> faceClip(const Look& look, int moanLength) {
     auto face = clip(moanLength);
     auto eyes = eyesShape(look.eyeSpread, look.eyeSize);
     auto mouth = mouthShape();
+    Placement eyesAt = face->add(eyes, "eyes").at(0, look.eyesY);
+    Placement mouthAt = face->add(mouth, "mouth").at(0, look.mouthY).scale(0.8, 0.35);
+    if (moanLength < 2) return face;
     int mid = std::max(3, moanLength / 2);
     // Rest at frame 1; the moan opens the mouth wide and lets the eyes droop, then closes again.
-    face->add(eyes, "eyes")
-        .at(0, look.eyesY)
-        .keyAt(2)
+    eyesAt.keyAt(2)
         .at(0, look.eyesY)
         .tweenTo(mid, Ease::QuadOut)
         .at(0, look.eyesY + 2)
@@ -333,10 +378,7 @@ std::shared_ptr<MovieClip> faceClip(const Look& look, int moanLength) {
         .tweenTo(moanLength, Ease::QuadIn)
         .at(0, look.eyesY)
         .scale(1, 1);
-    face->add(mouth, "mouth")
-        .at(0, look.mouthY)
-        .scale(0.8, 0.35)
-        .keyAt(2)
+    mouthAt.keyAt(2)
         .scale(0.9, 0.6)
         .tweenTo(mid, Ease::QuadOut)
         .scale(1.3, 1.7)
@@ -345,17 +387,18 @@ std::shared_ptr<MovieClip> faceClip(const Look& look, int moanLength) {
     return face;
 }
 
-std::shared_ptr<MovieClip> headClip(int type) {
+// The head with its speed stages and moan, or with `stages` 1 a still of it at rest.
+std::shared_ptr<MovieClip> headClip(int type, int stages = SPEED_FRAMES) {
     Look look = lookOf(type);
-    auto head = clip(SPEED_FRAMES);
+    auto head = clip(stages);
     if (look.dressBehind) look.dress(*head);
     auto body = headShape(look.tint, look.shade);
     head->add(body, "body");
-    auto face = faceClip(look, roster::moanLength(type));
+    auto face = faceClip(look, stages > 1 ? roster::moanLength(type) : 1);
     head->add(face, "face");
     if (!look.dressBehind) look.dress(*head);
     // Faster stages stretch the head along its flight and blow the features back a little.
-    for (int f = 2; f <= SPEED_FRAMES; ++f) {
+    for (int f = 2; f <= stages; ++f) {
         double k = (f - 1) / double(SPEED_FRAMES - 1);
         head->placement(*body).keyAt(f).scale(1 - 0.1 * k, 1 + 0.22 * k).at(0, 3 * k);
         head->placement(*face).keyAt(f).at(0, 4 * k).scale(1 - 0.06 * k, 1 - 0.08 * k);
@@ -365,11 +408,34 @@ std::shared_ptr<MovieClip> headClip(int type) {
 
 } // namespace
 
-std::shared_ptr<MovieClip> ghostHeadsClip() {
-    auto root = clip(GHOST_TYPES);
-    for (int type = 1; type <= GHOST_TYPES; ++type)
+std::shared_ptr<MovieClip> ghostHeadsClip(const std::vector<int>& types) {
+    auto root = clip(std::max(1, *std::max_element(types.begin(), types.end())));
+    for (int type : types)
         root->add(headClip(type), "head").frame(type).glow(pal::GHOST_GLOW, 8, 0.6, 0.6);
     return root;
+}
+
+std::shared_ptr<MovieClip> ghostPortrait(int type) {
+    auto c = clip(1);
+    c->add(headClip(type, 1), "head").glow(pal::GHOST_GLOW, 8, 0.6, 0.6);
+    return c;
+}
+
+const GhostSet& townGhosts() {
+    static const GhostSet set = [] {
+        GhostSet s{"town/ghost/ghost", "town/peopleghosts/peopleghosts", {}};
+        for (const roster::Row& row : roster::MURKHOLM)
+            s.types.push_back(row.type);
+        return s;
+    }();
+    return set;
+}
+
+const GhostSet& holidaysGhosts() {
+    static const GhostSet set{"town/holidaysGhost/holidaysGhost",
+                              "town/holidayspeopleghosts/holidayspeopleghosts",
+                              {roster::HOLIDAYS.type}};
+    return set;
 }
 
 std::vector<RgbaImage> ghostTailImages() {
@@ -393,10 +459,10 @@ std::vector<RgbaImage> ghostTailImages() {
     return out;
 }
 
-std::vector<AssetFile> ghostFiles(int threads, std::vector<AtlasImage> sharedImages,
+std::vector<AssetFile> ghostFiles(const GhostSet& set, int threads, std::vector<AtlasImage> sharedImages,
                                   std::vector<AssetFile> sharedFiles) {
     KavuExporter::ImageLibrary library;
-    std::shared_ptr<KavuClip> exported = KavuExporter::exportMovieClip(ghostHeadsClip(), library);
+    std::shared_ptr<KavuClip> exported = KavuExporter::exportMovieClip(ghostHeadsClip(set.types), library);
     if (!exported) throw std::runtime_error("the ghost faces could not be converted");
     std::vector<uint8_t> amf = KavuFormatter::getAmfFile(*exported);
     if (amf.empty()) throw std::runtime_error("the ghost faces could not be encoded");
@@ -411,11 +477,11 @@ std::vector<AssetFile> ghostFiles(int threads, std::vector<AtlasImage> sharedIma
     for (AtlasImage& img : sharedImages)
         images.push_back(std::move(img));
     std::string error;
-    auto parts = packAtlas(images, "peopleghosts", {}, &error);
-    if (!parts) throw std::runtime_error("the ghosts' atlas: " + error);
-    std::vector<AssetFile> files =
-        atlasFiles(*parts, "town/peopleghosts/peopleghosts", TextureFormats::Both, threads);
-    files.insert(files.begin(), AssetFile{"amf/town/ghost/ghost.amf", std::move(amf)});
+    const std::string name = set.atlasStem.substr(set.atlasStem.rfind('/') + 1);
+    auto parts = packAtlas(images, name, {}, &error);
+    if (!parts) throw std::runtime_error("the ghosts' atlas " + set.atlasStem + ": " + error);
+    std::vector<AssetFile> files = atlasFiles(*parts, set.atlasStem, TextureFormats::Both, threads);
+    files.insert(files.begin(), AssetFile{"amf/" + set.clipStem + ".amf", std::move(amf)});
     for (AssetFile& f : sharedFiles)
         files.push_back(std::move(f));
     return files;

@@ -5,17 +5,21 @@
 #include "platform/vector/MovieClip.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace gw::content {
 
-// The main town's ghost faces: one root frame per ghost type 1 to 15, each showing that ghost's "head" with
-// SPEED_FRAMES speed stages (1 slowest), whose "face" rests at frame 1 and moans from frame 2 to the ghost's
-// moan length. Each head is drawn with its top toward the direction of flight and its tail leaving from
-// below.
-std::shared_ptr<vector::MovieClip> ghostHeadsClip();
-constexpr int GHOST_TYPES = 15;
+// A mode's ghost faces: root frames 1 to the highest of `types`, the frame of each type showing that ghost's
+// "head" with SPEED_FRAMES speed stages (1 slowest), whose "face" rests at frame 1 and moans from frame 2 to
+// the ghost's moan length. Each head is drawn with its top toward the direction of flight and its tail
+// leaving from below.
+std::shared_ptr<vector::MovieClip> ghostHeadsClip(const std::vector<int>& types);
 constexpr int SPEED_FRAMES = 11;
+
+// One ghost's head at rest as a single-frame picture, about 60 units wide around the origin, for the menus
+// and the HUD.
+std::shared_ptr<vector::MovieClip> ghostPortrait(int type);
 
 // The TAIL_IMAGES pictures a tail is chained from, root first: round puffs TAIL_SIDE wide that grow paler and
 // more transparent toward the tip.
@@ -23,10 +27,19 @@ std::vector<RgbaImage> ghostTailImages();
 constexpr int TAIL_IMAGES = 30;
 constexpr int TAIL_SIDE = 84;
 
-// The clip file "amf/town/ghost/ghost.amf" and the shared atlas "town/peopleghosts/peopleghosts" with the
-// face images "g0", "g1"... and the tail images "t0" to "t29". The people's images and clip file, which share
-// the atlas, come in as `shared` and go out with it.
-std::vector<AssetFile> ghostFiles(int threads, std::vector<AtlasImage> sharedImages = {},
+// The ghosts of one mode and the atlas they share with that mode's townspeople.
+struct GhostSet {
+    std::string clipStem;  // the faces' clip, "<stem>.amf"
+    std::string atlasStem; // the people-and-ghosts atlas
+    std::vector<int> types;
+};
+// The main town's fifteen ghosts, and the holiday store's girl.
+const GhostSet& townGhosts();
+const GhostSet& holidaysGhosts();
+
+// The set's clip file and its atlas with the face images "g0", "g1"... and the tail images "t0" to "t29". The
+// people's images and clip file, which share the atlas, come in as `shared` and go out with it.
+std::vector<AssetFile> ghostFiles(const GhostSet& set, int threads, std::vector<AtlasImage> sharedImages = {},
                                   std::vector<AssetFile> sharedFiles = {});
 
 } // namespace gw::content

@@ -1,14 +1,18 @@
 #include "content/art/LevelArt.h"
 
 #include "content/art/Art.h"
+#include "content/art/Ghosts.h"
 #include "content/art/HauntableArt.h"
+#include "content/art/HolidaysArt.h"
 #include "content/art/KeyIcons.h"
 #include "content/art/Palette.h"
 #include "framework/kavu/export/KavuExporter.h"
+#include "game/town/ghosts/GhostRoster.h"
 #include "platform/vector/Builders.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -84,7 +88,29 @@ std::shared_ptr<Shape> bell(double x, double y, bool rung) {
     return s;
 }
 
-std::shared_ptr<MovieClip> topClip() {
+// Snow lying along a strip's top edge, or a string of coloured lights hanging along its foot.
+std::shared_ptr<Shape> winterTrim(std::optional<double> snowAt, std::optional<double> lightsFrom) {
+    auto s = shape();
+    if (snowAt) addSnowCap(*s, -622, 622, *snowAt + 3, 7);
+    if (lightsFrom) {
+        const double lightsAt = *lightsFrom;
+        const uint32_t BULBS[] = {0xff5a5a, 0x7fff8a, pal::GOLD, 0x7fd8ff};
+        Path& wire = s->path();
+        wire.moveTo(-600, lightsAt);
+        for (int i = 0; i < 24; ++i)
+            wire.quadTo(-575 + i * 50, lightsAt + 12, -550 + i * 50, lightsAt);
+        wire.stroke(pal::OUTLINE, 1.5);
+        for (int i = 0; i < 24; ++i) {
+            const double bx = -575 + i * 50, by = lightsAt + 10;
+            s->circle(bx, by + 3, 8)
+                .fill(Paint::radial(bx, by + 3, 8, {{0, BULBS[i % 4], 0.55}, {1, BULBS[i % 4], 0}}));
+            s->roundRect(bx - 3, by - 1, 6, 9, 3).fill(BULBS[i % 4]).stroke(pal::OUTLINE, 1.2);
+        }
+    }
+    return s;
+}
+
+std::shared_ptr<MovieClip> topClip(const HudMode& mode) {
     // One frame per game type; the main town's strip shows its five buildings on the town's line.
     auto top = clip(4);
     auto back = shape();
@@ -93,6 +119,7 @@ std::shared_ptr<MovieClip> topClip() {
         .stroke(pal::OUTLINE, 3);
     back->path().moveTo(-604, -302).lineTo(604, -302).stroke(pal::LAVENDER, 2, 0.6);
     top->add(back, "back");
+    if (mode.winter) top->add(winterTrim(std::nullopt, -293), "winter");
     struct Place {
         const char* name;
         double left, width;
@@ -112,26 +139,34 @@ std::shared_ptr<MovieClip> topClip() {
                                  p.left + p.width / 2 - (p.width > 200 ? 110 : 28), -334, Font::Sans));
     }
     top->add(murkholm, "murkholm").frame(1);
-    const char* const others[] = {"Holiday Store", "Old Mansion", "Night Train"};
-    for (int i = 0; i < 3; ++i)
+    // The store takes the first place of the town's line, where its ghost's marker runs.
+    auto store = sprite();
+    auto storeSeg = shape();
+    storeSeg->roundRect(-604, -306, 161, 8, 4).fill(pal::VIOLET).stroke(pal::OUTLINE, 1.5);
+    store->addChild(storeSeg);
+    store->addChild(label("Store", 15, pal::TEXT_DIM, -551, -334, Font::Sans));
+    store->addChild(label("Plenk's Holiday Store", 18, pal::TEXT_DIM, 120, -334, Font::Sans));
+    top->add(store, "mode2").frame(2);
+    const char* const others[] = {"Old Mansion", "Night Train"};
+    for (int i = 0; i < 2; ++i)
         top->add(label(others[i], 18, pal::TEXT_DIM, -420, -334, Font::Sans),
-                 std::string("mode") + char('2' + i))
-            .frame(i + 2);
+                 std::string("mode") + char('3' + i))
+            .frame(i + 3);
 
-    // Counters beside each building's name; the mode's own show on its frame, the others stay unused.
+    // Counters beside each building's name, each on the strip's frame of its mode: the town's four on the
+    // main town's, each side mode's beside its title.
     struct Counter {
         const char* name;
         double x;
+        int frame;
     };
-    for (Counter c :
-         {Counter{"museum", -472}, Counter{"hospital", -250}, Counter{"theatre", 340}, Counter{"ship", 560},
-          Counter{"store", -300}, Counter{"retro", -300}, Counter{"train", -300}}) {
-        // The side modes' counters stand on their own frames, beside the mode's title.
-        const bool own = c.x != -300;
-        top->add(counterClip(), std::string(c.name) + "Left").at(c.x, -334).frames(own ? 1 : 2, own ? 0 : 4);
-        top->add(flashClip(c.x, -334, 26), std::string(c.name) + "Flash").frames(own ? 1 : 2, own ? 0 : 4);
+    for (Counter c : {Counter{"museum", -472, 1}, Counter{"hospital", -250, 1}, Counter{"theatre", 340, 1},
+                      Counter{"ship", 560, 1}, Counter{"store", -472, 2}, Counter{"retro", -300, 3},
+                      Counter{"train", -300, 4}}) {
+        top->add(counterClip(), std::string(c.name) + "Left").at(c.x, -334).frame(c.frame);
+        top->add(flashClip(c.x, -334, 26), std::string(c.name) + "Flash").frame(c.frame);
     }
-    // The found ghosts ring the clock tower's bells.
+    // The found ghosts ring the clock tower's bells, in the main town only.
     top->add(framesOf(HUD_BELL_FRAMES,
                       [](int f) {
                           auto row = sprite();
@@ -139,8 +174,9 @@ std::shared_ptr<MovieClip> topClip() {
                               row->addChild(bell(-40 + i * 22, -336, i < f));
                           return row;
                       }),
-             "bells");
-    top->add(flashClip(60, -336, 120), "bellsFlash");
+             "bells")
+        .frame(1);
+    top->add(flashClip(60, -336, 120), "bellsFlash").frame(1);
     // The ghost's marker on the strip; the HUD moves it sideways.
     auto marker = sprite();
     marker->addChild(ghostFigure());
@@ -223,8 +259,9 @@ std::shared_ptr<MovieClip> powerSlot(int n, const std::vector<std::string>& name
         .alpha(0);
     slot->add(alert, "alert");
     slot->add(touchArea(x - 45, y - 70, 90, 140), "back");
-    // The name under the slot: one frame per power name, labelled with it.
-    auto nameText = clip(static_cast<int>(names.size()));
+    // The name under the slot: one frame per power name, labelled with it, and a blank last frame that keeps
+    // it a timeline of its own however few names a mode has.
+    auto nameText = clip(static_cast<int>(names.size()) + 1);
     for (size_t i = 0; i < names.size(); ++i) {
         const int f = static_cast<int>(i) + 1;
         nameText->add(label(names[i], 12, pal::TEXT, x, y + r + 12), "n" + std::to_string(f)).frame(f);
@@ -236,7 +273,7 @@ std::shared_ptr<MovieClip> powerSlot(int n, const std::vector<std::string>& name
     return slot;
 }
 
-std::shared_ptr<MovieClip> bottomClip(const std::vector<HauntableKindSpec>& kinds,
+std::shared_ptr<MovieClip> bottomClip(const HudMode& mode, const std::vector<HauntableKindSpec>& kinds,
                                       const std::vector<std::string>& names) {
     auto bottom = clip(1);
     auto backClip = clip(1);
@@ -245,6 +282,7 @@ std::shared_ptr<MovieClip> bottomClip(const std::vector<HauntableKindSpec>& kind
         .fill(Paint::linear(0, 276, 0, 358, {{0, pal::DUSK, 0.92}, {1, pal::NIGHT, 0.95}}))
         .stroke(pal::OUTLINE, 3);
     backClip->add(back, "panel");
+    if (mode.winter) backClip->add(winterTrim(280, std::nullopt), "snow");
     backClip->add(touchArea(415, -5, 170, 260), "rightArea");
     backClip->add(touchArea(-755, -5, 170, 260), "leftArea");
     bottom->add(backClip, "bottomBack");
@@ -293,12 +331,10 @@ std::shared_ptr<MovieClip> bottomClip(const std::vector<HauntableKindSpec>& kind
         disc->circle(575, 300, 50).stroke(pal::OUTLINE, 2.5);
         action->add(disc, "disc" + std::to_string(f)).frame(f);
     }
-    int maxID = 0;
-    for (const HauntableKindSpec& k : kinds)
-        maxID = std::max(maxID, k.id);
-    auto item = clip(std::max(1, std::min(maxID, HAUNTABLE_KINDS)));
+    // One frame per kind id up to the mode's last; the mode's kinds from the catalogue draw on theirs.
+    auto item = clip(mode.lastKind);
     for (const HauntableKindSpec& k : kinds) {
-        if (k.id > HAUNTABLE_KINDS) continue;
+        if (k.id < mode.firstKind || k.id > mode.lastKind) continue;
         auto still = hauntableStillDrawing(k);
         const double fit = 64 / std::max({k.width, k.height, 1.0});
         // The drawing's origin is its group's origin: centre the object in the slot.
@@ -306,13 +342,11 @@ std::shared_ptr<MovieClip> bottomClip(const std::vector<HauntableKindSpec>& kind
         item->add(still, "k" + std::to_string(k.id)).frame(k.id).at(575, cy).scale(fit);
     }
     action->add(item, "item").frames(2, 3);
-    auto faces = clip(HUD_GHOST_FACE_FRAMES);
-    auto allFaces = ghostFacesClip();
-    for (int g = 1; g <= GHOST_FACE_FRAMES; ++g) {
-        allFaces->gotoAndStop(g);
+    auto faces = clip(*std::max_element(mode.ghosts.begin(), mode.ghosts.end()) + HUD_NEAR_GHOST);
+    for (int g : mode.ghosts) {
         for (bool near : {false, true}) {
-            const int f = g + (near ? 20 : 0);
-            auto face = allFaces->childAt(0)->clone();
+            const int f = g + (near ? HUD_NEAR_GHOST : 0);
+            auto face = mode.face(g);
             auto holder = sprite();
             if (near) {
                 auto glow = shape();
@@ -387,19 +421,51 @@ std::shared_ptr<MovieClip> vignetteClip() {
     return c;
 }
 
-std::shared_ptr<MovieClip> hudMurkholmClip(const std::vector<HauntableKindSpec>& kinds) {
+const HudMode& murkholmHud() {
+    static const HudMode mode = [] {
+        HudMode m{"Murkholm", 1, HAUNTABLE_KINDS, {}, false, [](int type) -> std::shared_ptr<DisplayObject> {
+                      auto faces = ghostFacesClip();
+                      faces->gotoAndStop(type);
+                      return faces->childAt(0)->clone();
+                  }};
+        for (int type = 1; type <= GHOST_FACE_FRAMES; ++type)
+            m.ghosts.push_back(type);
+        return m;
+    }();
+    return mode;
+}
+
+const HudMode& holidaysHud() {
+    static const HudMode mode{
+        "Holidays",
+        200,
+        253,
+        {GhostRoster::GHOST_GIRL},
+        true,
+        [](int type) -> std::shared_ptr<DisplayObject> {
+            auto portrait = sprite();
+            auto head = ghostPortrait(type);
+            head->setMatrix(vector::Matrix::scaling(0.56, 0.56).then(vector::Matrix::translation(0, 3)));
+            portrait->addChild(head);
+            return portrait;
+        }};
+    return mode;
+}
+
+std::shared_ptr<MovieClip> hudClip(const HudMode& mode, const std::vector<HauntableKindSpec>& kinds) {
     std::set<std::string> seen;
     std::vector<std::string> names;
     for (const HauntableKindSpec& k : kinds)
-        for (const HauntablePowerSpec& p : k.powers)
-            if (seen.insert(p.name).second) names.push_back(p.name);
+        if (k.id >= mode.firstKind && k.id <= mode.lastKind)
+            for (const HauntablePowerSpec& p : k.powers)
+                if (seen.insert(p.name).second) names.push_back(p.name);
     names.push_back("MOVE");
 
     auto hud = clip(1);
-    hud->add(topClip(), "top");
+    hud->add(topClip(mode), "top");
     hud->add(arrowClip(true), "arrowLeft");
     hud->add(arrowClip(false), "arrowRight");
-    hud->add(bottomClip(kinds, names), "bottom");
+    hud->add(bottomClip(mode, kinds, names), "bottom");
     return hud;
 }
 

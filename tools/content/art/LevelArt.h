@@ -4,6 +4,7 @@
 #include "content/atlas/AtlasPacker.h"
 #include "platform/vector/MovieClip.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,11 +22,23 @@ constexpr double IRIS_OVERLAP = 5;
 std::shared_ptr<vector::MovieClip> vignetteClip();
 constexpr int VIGNETTE_FRAMES = 48;
 
-// The main town's HUD, with every element the HUD drives: the people counters, the bells of the found ghosts,
-// the town strip with the ghost's marker, the side arrows, the building's name, the atmosphere bar and level,
-// the action slot with the hauntables' pictures and the ghosts' faces, the pause button and three power slots
-// whose names carry a frame label for every power of the catalogue.
-std::shared_ptr<vector::MovieClip> hudMurkholmClip(const std::vector<HauntableKindSpec>& kinds);
+// What one mode's HUD shows beside what every HUD has.
+struct HudMode {
+    std::string name;        // the clip "town/hud<name>/hud<name>"
+    int firstKind, lastKind; // the mode's hauntable kinds: the action slot's pictures and the power names
+    std::vector<int> ghosts; // the ghost types whose faces the action slot shows
+    bool winter;             // snow on the strips and lights along the top
+    std::function<std::shared_ptr<vector::DisplayObject>(int type)> face; // a ghost's face, about 44 wide
+};
+const HudMode& murkholmHud();
+const HudMode& holidaysHud();
+
+// A mode's HUD, with every element the HUD drives: the people counters, each on the top strip's frame of its
+// mode, the bells of the found ghosts, the strip with the ghost's marker, the side arrows, the building's
+// name, the atmosphere bar and level, the action slot with the pictures of the mode's kinds (one frame per
+// kind id) and its ghosts' faces (the ghost's type, plus HUD_NEAR_GHOST near another ghost), the pause button
+// and three power slots whose names carry a frame label for every power of the mode's kinds.
+std::shared_ptr<vector::MovieClip> hudClip(const HudMode& mode, const std::vector<HauntableKindSpec>& kinds);
 
 // The frames of the HUD's counters and slots.
 constexpr int HUD_PEOPLE_FRAMES = 61; // counts 0 to 60
@@ -34,7 +47,7 @@ constexpr int HUD_FLASH_FRAMES = 8;
 constexpr int HUD_ARROW_FRAMES = 10;
 constexpr int HUD_BUILDING_FRAMES = 8;
 constexpr int HUD_ATMOSPHERE_FRAMES = 8;
-constexpr int HUD_GHOST_FACE_FRAMES = 35; // 1 to 15, and 21 to 35 near another ghost
+constexpr int HUD_NEAR_GHOST = 20;
 constexpr int HUD_POWER_FRAMES = 5;
 constexpr int HUD_ALERT_FRAMES = 10;
 // Where the bar and the power slots start, and how long the bar is: a power of level l sits l% along it.

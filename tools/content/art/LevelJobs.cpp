@@ -74,13 +74,16 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
     for (const char* s : {HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
                           "tools/content/art/HauntableArt.cpp", "tools/content/art/HauntableDrawing.h",
                           "tools/content/art/HauntableFamilies.cpp", "tools/content/art/KeyIcons.cpp",
-                          "tools/content/art/Ghost.cpp"})
+                          "tools/content/art/Ghost.cpp", "tools/content/art/Ghosts.cpp",
+                          "src/game/town/ghosts/GhostRoster.h", "tools/content/art/HolidaysArt.cpp"})
         hudArt.push_back(s);
-    jobs.push_back({"town/hudMurkholm", hudArt, [](const JobContext& ctx) {
-                        return clipFiles(hudMurkholmClip(loadHauntableCatalogue(ctx.sourceDir)),
-                                         "town/hudMurkholm/hudMurkholm", KavuExportOptions(), ctx.threads,
-                                         "hud");
-                    }});
+    for (const HudMode* mode : {&murkholmHud(), &holidaysHud()}) {
+        const std::string stem = "town/hud" + mode->name + "/hud" + mode->name;
+        jobs.push_back({"town/hud" + mode->name, hudArt, [mode, stem](const JobContext& ctx) {
+                            return clipFiles(hudClip(*mode, loadHauntableCatalogue(ctx.sourceDir)), stem,
+                                             KavuExportOptions(), ctx.threads, "hud");
+                        }});
+    }
     return jobs;
 }
 

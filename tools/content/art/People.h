@@ -15,7 +15,9 @@ namespace gw::content {
 // PERSON_LOOKS frames each, women and girls from 1, men from 21, boys 13 to 24, each with its own hair,
 // skin and clothes drawn from a fixed seed; "face" has 7 emotions for women and 7 for men, its "inner"
 // carrying "eyes" (EYE_FRAMES gaze directions, frame 10 straight ahead) and "nose" (NOSE_FRAMES shapes).
-std::shared_ptr<vector::MovieClip> peopleClip();
+// `set` picks how they dress.
+struct PeopleSet;
+std::shared_ptr<vector::MovieClip> peopleClip(const PeopleSet& set);
 constexpr int PERSON_LOOKS = 40;
 constexpr int EYE_FRAMES = 21;
 constexpr int NOSE_FRAMES = 14;
@@ -24,13 +26,22 @@ constexpr int LEG_FRAMES = 5;
 constexpr int HAND_FRAMES = 7;
 constexpr int BODY_POSES = 5;
 
-// The people's clip converted: its file "amf/town/people/people.amf" and its images under the prefix "p",
-// to be packed into the shared people-and-ghosts atlas.
+// The townspeople of one mode: their clip and whether they are dressed for the snow (coats, hats, scarves,
+// mittens and boots over the same figures).
+struct PeopleSet {
+    std::string clipStem;
+    bool winter = false;
+};
+const PeopleSet& townPeople();
+const PeopleSet& holidaysPeople();
+
+// The people's clip converted: its file "amf/<clipStem>.amf" and its images under the prefix "p", to be
+// packed into the mode's shared people-and-ghosts atlas.
 struct PeopleFiles {
     AssetFile clip;
     std::vector<AtlasImage> images;
 };
-PeopleFiles peopleFiles();
+PeopleFiles peopleFiles(const PeopleSet& set);
 
 // A special person of a building, to be placed as the child named by its ghost: frame 1 alive, frame
 // "death" falling while its ghost rises. Its "inner" plays each state; in the death, "inner.ghost" shows only

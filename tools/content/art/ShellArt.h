@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/display/RgbaImage.h"
 #include "platform/vector/MovieClip.h"
 #include "platform/vector/Shape.h"
 #include "platform/vector/Sprite.h"
 #include "platform/vector/StaticText.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The menu films of the game shell and the pieces they share. The films are drawn at 960 by 540 around the
 // origin and converted at 4/3, so their click areas, written at that scale, land on the design area.
@@ -22,6 +25,33 @@ std::shared_ptr<vector::MovieClip> finalOverlayFilm();
 std::shared_ptr<vector::MovieClip> creditsFilm();
 std::shared_ptr<vector::MovieClip> endingFilm();
 std::shared_ptr<vector::MovieClip> tutorialFilm();
+
+// A side mode's start page. Root frame 1 shows the mode's scene with "playBtn" and "howBtn", frame 2 how to
+// play over it with "backBtn" and the "controls" icon. Every button has frames 1 off, 2 over, 3 down and a
+// "key" glyph child, and lies under its click area of the start screen, written in film units as the
+// screen's table writes them (both are scaled by 4/3).
+struct StartArea {
+    double x, y, w, h;
+};
+constexpr StartArea START_BACK_AREA{145, -220, 102, 41};
+struct StartPage {
+    std::string name; // the film and its atlas: "screens/<name>/<name>"
+    std::string art;  // the file under tools/content/art that draws the mode's pictures
+    StartArea play, how;
+    // Drawn under everything on both pages.
+    std::function<std::shared_ptr<vector::DisplayObject>()> scene;
+    // The play (`play` true) or how-to-play button's picture in state 1 to 3, centred on the origin, and
+    // where on it the key glyph sits.
+    std::function<std::shared_ptr<vector::DisplayObject>(bool play, int state, double w, double h)>
+        buttonFace;
+    vector::Point playKey, howKey;
+    std::string howTitle;
+    std::vector<std::string> howLines; // the line "{controls}" holds the icon of the controls
+    // The first picture of the atlas, "srt0", that the screen shows behind the film; none without.
+    std::function<gw::RgbaImage()> backdrop;
+};
+const StartPage& holidaysStartPage();
+std::shared_ptr<vector::MovieClip> startFilm(const StartPage& page);
 
 // The credits film's last frame and the frame at which it ends itself.
 constexpr int CREDITS_FRAMES = 564;
@@ -39,9 +69,10 @@ extern const char* const TUTORIAL_LINES[14];
 
 namespace shell {
 
-// A button of two frames (plain, highlighted) with its label and, when `key`, a "key" glyph child.
+// A button of two frames (plain, highlighted), with `pressed` a third (held down), with its label and, when
+// `key`, a "key" glyph child.
 std::shared_ptr<vector::MovieClip> button(const std::string& label, double w, double h, bool key = true,
-                                          double size = 20);
+                                          double size = 20, bool pressed = false);
 // One digit, DIGIT_FRAMES frames.
 std::shared_ptr<vector::MovieClip> digit(double size = 22);
 // A rank medal: frames 1 to 5 the ranks A to E, frame 6 none.

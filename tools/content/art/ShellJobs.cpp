@@ -362,6 +362,10 @@ std::vector<ContentJob> shellJobs(const std::vector<std::string>& tooling) {
     jobs.push_back(filmJob(tooling, "screens/options", "OptionsArt.cpp", [](int threads) {
         return clipFiles(optionsFilm(), "screens/options/options", menuAtlas("opt", FILM_SCALE), threads);
     }));
+    // The modes' own ghosts and snow that the final and start films draw.
+    const std::vector<std::string> modeArt = {"tools/content/art/Ghosts.cpp",
+                                              "src/game/town/ghosts/GhostRoster.h",
+                                              "tools/content/art/HolidaysArt.cpp"};
     static const char* const FINALS[] = {"final", "holidaysFinal", "retroFinal", "trainFinal"};
     for (int mode = 1; mode <= 4; ++mode) {
         std::string name = FINALS[mode - 1];
@@ -369,6 +373,18 @@ std::vector<ContentJob> shellJobs(const std::vector<std::string>& tooling) {
             return clipFiles(finalFilm(mode), "screens/" + name + "/" + name, menuAtlas("fin", FILM_SCALE),
                              threads);
         }));
+        jobs.back().sources.insert(jobs.back().sources.end(), modeArt.begin(), modeArt.end());
+    }
+    // The side modes' start pages, the backdrop behind the film first in the atlas.
+    for (const StartPage* page : {&holidaysStartPage()}) {
+        const std::string stem = "screens/" + page->name + "/" + page->name;
+        jobs.push_back(filmJob(tooling, "screens/" + page->name, "StartArt.cpp", [page, stem](int threads) {
+            ClipAtlas atlas = menuAtlas("srt", FILM_SCALE);
+            if (page->backdrop) atlas.leading.push_back(page->backdrop());
+            return clipFiles(startFilm(*page), stem, std::move(atlas), threads);
+        }));
+        jobs.back().sources.insert(jobs.back().sources.end(), modeArt.begin(), modeArt.end());
+        jobs.back().sources.push_back("tools/content/art/" + page->art);
     }
     jobs.push_back(filmJob(tooling, "screens/finalOverlay", "FinalArt.cpp", [](int threads) {
         return clipFiles(finalOverlayFilm(), "screens/finalOverlay/finalOverlay",

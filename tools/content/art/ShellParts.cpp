@@ -45,12 +45,18 @@ std::shared_ptr<Shape> panel(double w, double h, uint32_t top, uint32_t bottom) 
     return s;
 }
 
-std::shared_ptr<MovieClip> button(const std::string& text, double w, double h, bool key, double size) {
-    auto c = clip(2);
+std::shared_ptr<MovieClip> button(const std::string& text, double w, double h, bool key, double size,
+                                  bool pressed) {
+    auto c = clip(pressed ? 3 : 2);
     c->add(panel(w, h, pal::VIOLET, pal::DUSK), "plain").frame(1);
     auto lit = panel(w, h, 0x6a58c8, pal::VIOLET);
     lit->roundRect(-w / 2 - 4, -h / 2 - 4, w + 8, h + 8, 17).stroke(pal::GHOST_GLOW, 3, 0.8);
     c->add(lit, "lit").frame(2);
+    if (pressed) {
+        auto down = panel(w, h, pal::DUSK, 0x4a3c9c);
+        down->roundRect(-w / 2 - 4, -h / 2 - 4, w + 8, h + 8, 17).stroke(pal::GOLD, 3, 0.8);
+        c->add(down, "down").frame(3);
+    }
     // The glyph stands left of the label when the button is wide enough for both, else under it.
     const bool beside = key && w >= 80, compact = w <= 110;
     const double keyRoom = beside ? (compact ? 30 : 40) : 0;

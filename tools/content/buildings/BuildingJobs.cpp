@@ -2,6 +2,7 @@
 
 #include "content/art/Animals.h"
 #include "content/art/HauntableRecords.h"
+#include "content/art/HolidaysArt.h"
 #include "content/art/Palette.h"
 #include "content/buildings/BuildingArt.h"
 #include "content/buildings/BuildingCompiler.h"
@@ -103,6 +104,9 @@ std::vector<AssetFile> skyGroundSigns(int threads) {
     atlas.images.push_back({"sky", draw(sky)});
     atlas.images.push_back({"ground", draw(ground)});
     atlas.images.push_back({"vig0", draw(vignette)});
+    // The holiday store's night and the snow its low-spec blizzard repeats.
+    atlas.images.push_back({"holidaysSky", holidaysSkyImage()});
+    atlas.images.push_back({"Plenk Holidays Snow", holidaysSnowImage()});
 
     // The signs between the buildings, one frame per place.
     static const char* const PLACES[] = {"Murkholm",
@@ -264,8 +268,10 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
                                                  loadHauntableCatalogue(ctx.sourceDir), ctx.threads);
                         }});
     }
+    std::vector<std::string> skyArt = art;
+    skyArt.insert(skyArt.end(), {"tools/content/art/HolidaysArt.cpp", "tools/content/art/HolidaysArt.h"});
     jobs.push_back(
-        {"town/skygroundsigns", art, [](const JobContext& ctx) { return skyGroundSigns(ctx.threads); }});
+        {"town/skygroundsigns", skyArt, [](const JobContext& ctx) { return skyGroundSigns(ctx.threads); }});
     jobs.push_back({"sfx/doors",
                     {"tools/content/buildings/BuildingJobs.cpp", "tools/content/sound"},
                     [](const JobContext&) { return doorSounds(); }});

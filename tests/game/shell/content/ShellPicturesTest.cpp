@@ -175,28 +175,41 @@ TEST_F(ShellPicturesTest, TheEndingsSequence) {
     EXPECT_EQ(ending.currentFace(), 4);
 }
 
+// Each mode's results as its final screen shows them, its own ghost the top one.
 TEST_F(ShellPicturesTest, TheFinalScreensPanelAndResults) {
-    services();
-    beforeFirstScreen = [prev = beforeFirstScreen] {
-        prev();
-        OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
-        OruGameStats::gameTime = 47 * 60000 + 12345;
-        OruGameStats::gameRank = 2;
-        OruGameStats::totalScared = 64;
-        OruGameStats::totalKilled = 5;
-        OruGameStats::totalJumped = 17;
-        OruGameStats::totalHauntsUsed = 312;
-        OruGameStats::totalHaunts = 480;
-        OruGameStats::topGhost = 3;
-        OruGameStats::topHaunt = 12;
-        OruGameStats::bestRankMurkholm = 2;
-        OruGameStats::bestRankTrain = 4;
+    struct Game {
+        int type, topGhost, topHaunt;
+        const char* name;
     };
-    FinalScreen& screen = boot<FinalScreen>();
-    settle("final-panel.png");
-    press(ctl().next);
-    ASSERT_FALSE(screen.showingOverlay);
-    settle("final-results.png", 60);
+    const Game GAMES[] = {{OruGameStats::TYPE_MURKHOLM, 3, 12, "final"},
+                          {OruGameStats::TYPE_HOLIDAYS, 16, 205, "final-holidays"}};
+    for (const Game& game : GAMES) {
+        SCOPED_TRACE(game.name);
+        services();
+        beforeFirstScreen = [prev = beforeFirstScreen, game] {
+            prev();
+            OruGameStats::gameType = game.type;
+            OruGameStats::gameTime = 47 * 60000 + 12345;
+            OruGameStats::gameRank = 2;
+            OruGameStats::totalScared = 64;
+            OruGameStats::totalKilled = 5;
+            OruGameStats::totalJumped = 17;
+            OruGameStats::totalHauntsUsed = 312;
+            OruGameStats::totalHaunts = 480;
+            OruGameStats::topGhost = game.topGhost;
+            OruGameStats::topHaunt = game.topHaunt;
+            OruGameStats::bestRankMurkholm = 2;
+            OruGameStats::bestRankTrain = 4;
+        };
+        FinalScreen& screen = boot<FinalScreen>();
+        settle(std::string(game.name) + "-panel.png");
+        press(ctl().next);
+        ASSERT_FALSE(screen.showingOverlay);
+        settle(std::string(game.name) + "-results.png", 60);
+        EXPECT_EQ(screen.screenPlayer->getCurrentFrame("ghostFace"), game.topGhost);
+        harness.reset();
+        resetGameState();
+    }
 }
 
 } // namespace
