@@ -73,8 +73,8 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
     std::vector<std::string> hudArt = art;
     for (const char* s : {HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
                           "tools/content/art/HauntableArt.cpp", "tools/content/art/HauntableDrawing.h",
-                          "tools/content/art/HauntableFamilies.cpp", "tools/content/art/KeyIcons.cpp",
-                          "tools/content/art/Ghost.cpp"})
+                          "tools/content/art/HauntableFamilies.cpp", "tools/content/art/families",
+                          "tools/content/art/KeyIcons.cpp", "tools/content/art/Ghost.cpp"})
         hudArt.push_back(s);
     jobs.push_back({"town/hudMurkholm", hudArt, [](const JobContext& ctx) {
                         return clipFiles(hudMurkholmClip(loadHauntableCatalogue(ctx.sourceDir)),
