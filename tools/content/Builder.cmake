@@ -6,7 +6,8 @@ add_library(gloomwick_content_builder STATIC ${builder_sources})
 target_include_directories(gloomwick_content_builder PUBLIC ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(gloomwick_content_builder PUBLIC gloomwick_content_atlas)
 
-file(GLOB art_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.cpp)
+file(GLOB art_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.cpp
+     ${CMAKE_CURRENT_LIST_DIR}/art/families/*.cpp)
 if(art_sources)
     add_library(gloomwick_content_art STATIC ${art_sources})
     target_include_directories(gloomwick_content_art PUBLIC ${CMAKE_SOURCE_DIR}/tools)

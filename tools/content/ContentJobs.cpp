@@ -59,10 +59,12 @@ std::vector<ContentJob> contentJobs() {
         return root;
     }));
     // The hauntable kinds: each one's possessed clip in its own atlas, and the sounds they make.
-    std::vector<std::string> hauntableArt = {
-        HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
-        "tools/content/art/HauntableArt.cpp", "tools/content/art/HauntableDrawing.h",
-        "tools/content/art/HauntableFamilies.cpp"};
+    std::vector<std::string> hauntableArt = {HAUNTABLE_CATALOGUE_DIR,
+                                             "tools/content/art/HauntableCatalogue.cpp",
+                                             "tools/content/art/HauntableArt.cpp",
+                                             "tools/content/art/HauntableDrawing.h",
+                                             "tools/content/art/HauntableFamilies.cpp",
+                                             "tools/content/art/families"};
     hauntableArt.insert(hauntableArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
     for (int id = 1; id <= HAUNTABLE_KINDS; ++id)
         jobs.push_back({hauntedAtlasStem(id), hauntableArt, [id](const JobContext& ctx) {

@@ -71,11 +71,12 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
                         return files;
                     }});
     std::vector<std::string> hudArt = art;
-    for (const char* s : {HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
-                          "tools/content/art/HauntableArt.cpp", "tools/content/art/HauntableDrawing.h",
-                          "tools/content/art/HauntableFamilies.cpp", "tools/content/art/KeyIcons.cpp",
-                          "tools/content/art/Ghost.cpp", "tools/content/art/Ghosts.cpp",
-                          "src/game/town/ghosts/GhostRoster.h", "tools/content/art/HolidaysArt.cpp"})
+    for (const char* s :
+         {HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
+          "tools/content/art/HauntableArt.cpp", "tools/content/art/HauntableDrawing.h",
+          "tools/content/art/HauntableFamilies.cpp", "tools/content/art/families",
+          "tools/content/art/KeyIcons.cpp", "tools/content/art/Ghost.cpp", "tools/content/art/Ghosts.cpp",
+          "src/game/town/ghosts/GhostRoster.h", "tools/content/art/HolidaysArt.cpp"})
         hudArt.push_back(s);
     for (const HudMode* mode : {&murkholmHud(), &holidaysHud()}) {
         const std::string stem = "town/hud" + mode->name + "/hud" + mode->name;

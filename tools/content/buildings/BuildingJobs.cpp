@@ -257,7 +257,8 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
                                            "tools/content/art/HauntableRecords.cpp",
                                            "tools/content/art/HauntableArt.cpp",
                                            "tools/content/art/HauntableDrawing.h",
-                                           "tools/content/art/HauntableFamilies.cpp"};
+                                           "tools/content/art/HauntableFamilies.cpp",
+                                           "tools/content/art/families"};
     for (const char* name : BUILDING_NAMES) {
         std::vector<std::string> sources = art;
         sources.insert(sources.end(), hauntables.begin(), hauntables.end());
