@@ -25,6 +25,7 @@
 #include "harness/GameReset.h"
 #include "harness/ScreenGame.h"
 #include "harness/TempFolder.h"
+#include "platform/display/GpuLayer.h"
 #include "platform/display/MeshBatch.h"
 
 #include <gtest/gtest.h>
@@ -463,6 +464,50 @@ TEST_F(MurkholmLevelTest, CompletingTheTownPlaysTheEndingWithTheWinAlreadyInTheS
     EXPECT_EQ(OruGameStats::bestRankMurkholm, OruGameStats::gameRank);
     // The ending's achievement check still sees the town completed.
     EXPECT_TRUE(OruGameStats::hasCompletedGame);
+}
+
+TEST_F(MurkholmLevelTest, PausedTheSceneIsDrawnOnceAndItsPictureShowsItAsItStands) {
+    harness->frames(30);
+    const size_t liveQuads = gw::GpuLayer::quadsDrawn();
+    const std::vector<gw::DisplayObject*> parts = screen->graphic.children();
+    auto visibility = [&] {
+        std::vector<bool> v;
+        for (gw::DisplayObject* part : parts)
+            v.push_back(part->visible());
+        return v;
+    };
+    const std::vector<bool> shown = visibility();
+
+    tap("p");
+    ASSERT_TRUE(screen->isPaused);
+    ASSERT_TRUE(screen->sceneStill().showing());
+    // The scene went out as one picture: the overlay's own drawing is what is left.
+    EXPECT_LT(gw::GpuLayer::quadsDrawn(), liveQuads / 2);
+    // Only the drawing changed: every part of the scene is shown as before, for the game and its input.
+    EXPECT_EQ(visibility(), shown);
+    picture("paused.png");
+    auto still = harness->capture();
+    ASSERT_TRUE(still);
+    // The scene itself, drawn under the overlay as it stands now, shows the same pixels.
+    screen->sceneStill().drop();
+    auto scene = harness->capture();
+    ASSERT_TRUE(scene);
+    picture("paused-scene.png");
+    ASSERT_EQ(still->pixels.size(), scene->pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < still->pixels.size(); ++i)
+        differing += still->pixels[i] != scene->pixels[i];
+    EXPECT_EQ(differing, 0u);
+    harness->frame();
+    EXPECT_TRUE(screen->sceneStill().showing());
+
+    // Closed, the scene is drawn itself again.
+    tap("d");
+    ASSERT_FALSE(screen->isPaused);
+    EXPECT_FALSE(screen->sceneStill().showing());
+    EXPECT_EQ(visibility(), shown);
+    for (gw::DisplayObject* child : screen->graphic.children())
+        EXPECT_FALSE(child->drawnByStill());
 }
 
 TEST_F(MurkholmLevelTest, ALevelClosedWithTheApplicationLeavesNothingOfItselfReachable) {

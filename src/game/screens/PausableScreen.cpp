@@ -17,6 +17,7 @@ PausableScreen::PausableScreen() {
 }
 
 PausableScreen::~PausableScreen() {
+    _sceneStill.drop();
     // A screen destroyed while its overlay page is up takes the overlay's graphic off its own graphic first.
     if (_pauseOverlay && _pauseOverlay->graphic().parent() == &graphic)
         _pauseOverlay->graphic().removeFromParent();
@@ -44,7 +45,10 @@ void PausableScreen::enterStart(AbstractScreen* oldScreen) {
     _deactivateSlot = ResizableStage::deactivate().add([this] { onDeactivate(); });
     _reactivateSlot = ResizableStage::reactivate().add([this] { onReactivate(); });
     onUIScale();
-    _uiScaleSlot = OruGameStats::onUIScale.add([this] { onUIScale(); });
+    _uiScaleSlot = OruGameStats::onUIScale.add([this] {
+        onUIScale();
+        retakeStill();
+    });
 }
 
 void PausableScreen::exitStart(AbstractScreen* newScreen) {
@@ -76,8 +80,23 @@ void PausableScreen::quitGame() {
     gw::Runtime::quit();
 }
 
+void PausableScreen::onResize() {
+    GpuScreen::onResize();
+    retakeStill();
+}
+
+void PausableScreen::retakeStill() {
+    _sceneStill.drop();
+    _updatesPaused = 0;
+}
+
 void PausableScreen::updatePause() {
-    if (_pauseOverlay && isPaused) _pauseOverlay->update();
+    if (!_pauseOverlay || !isPaused) return;
+    _pauseOverlay->update();
+    // The update that opened the overlay may have run partly unpaused; the next one shows the scene as it
+    // stays. The overlay's own update may just have closed it.
+    if (isPaused && !_sceneStill.showing() && ++_updatesPaused >= 2)
+        _sceneStill.take(graphic, &_pauseOverlay->graphic());
 }
 
 namespace {
@@ -134,11 +153,13 @@ void PausableScreen::showScreen(int page, bool pause) {
         _overlayExitSlot = _pauseOverlay->onExit.addOnce([this](int action) { onOverlayExit(action); });
     _pauseOverlay->showPage(page);
     graphic.addChild(&_pauseOverlay->graphic());
+    if (!isPaused) retakeStill();
     isPaused = true;
 }
 
 void PausableScreen::onOverlayExit(int action) {
     _overlayExitSlot.disconnect();
+    _sceneStill.drop();
     if (_pauseOverlay) _pauseOverlay->graphic().removeFromParent();
     isPaused = false;
     if (action == AbstractPauseOverlay::ACTION_QUIT_GAME)

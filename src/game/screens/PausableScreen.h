@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/screens/GpuScreen.h"
+#include "framework/screens/SceneStill.h"
 #include "game/screens/AbstractPauseOverlay.h"
 #include "platform/signal/Signal.h"
 
@@ -28,7 +29,12 @@ public:
     void exitStart(AbstractScreen* newScreen) override;
     void exitFinish(AbstractScreen* newScreen) override;
 
+    void onResize() override;
+
     virtual void showPause();
+
+    // The picture that stands in for the scene while the overlay is up (tests drop it to see the scene).
+    SceneStill& sceneStill() { return _sceneStill; }
 
     // The shared overlay; none before the first pausable screen entered or without a factory.
     static AbstractPauseOverlay* pauseOverlay() { return _pauseOverlay.get(); }
@@ -54,7 +60,13 @@ protected:
 
 private:
     void showScreen(int page, bool pause);
+    // The scene is drawn anew, and pictured again once it stands still.
+    void retakeStill();
 
     static inline std::unique_ptr<AbstractPauseOverlay> _pauseOverlay;
     gw::ScopedConnection _uiScaleSlot, _deactivateSlot, _reactivateSlot, _overlayExitSlot;
+    // Under the overlay the scene stands still: from the second update that runs paused on, one picture of
+    // it is drawn instead of the scene itself.
+    SceneStill _sceneStill;
+    int _updatesPaused = 0;
 };
