@@ -200,6 +200,8 @@ void applyStencil(const Target& t) {
 struct Renderer::Impl : public Painter, public FilterUniforms {
     bool ready = false;
     uint64_t generation = 0;
+    // Tells this renderer's programs, kept in the filters, from another's or from before a dispose.
+    uint64_t tag = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
     size_t streamUsed = 0; // vertices written into vbo's current storage
     Program quadProgram, maskProgram;
@@ -250,6 +252,7 @@ struct Renderer::Impl : public Painter, public FilterUniforms {
                      uint32_t clearRgba);
     void ageRenderTextures();
     Program* filterProgram(const std::string& source);
+    Program* filterProgram(FragmentFilter& filter, int pass);
     void drawFullQuad(Program& program, const Target& t, const Rectangle& rect, GLuint input, GLuint original,
                       int inputWidth, int inputHeight, BlendMode blend, float alpha);
 
@@ -277,6 +280,8 @@ struct Renderer::Impl : public Painter, public FilterUniforms {
 };
 
 bool Renderer::Impl::init() {
+    static uint64_t lastTag = 0;
+    tag = ++lastTag;
     generation = gl::currentGeneration();
     if (generation == 0) {
         logLine("[Renderer.init] no GL context is current");
@@ -355,6 +360,7 @@ void Renderer::Impl::dispose() {
     streamUsed = 0;
     white.reset();
     ready = false;
+    tag = 0;
 }
 
 void Renderer::Impl::setProjection(Program& p, const Target& t) {
@@ -574,6 +580,13 @@ Program* Renderer::Impl::filterProgram(const std::string& source) {
     return stored.id ? &stored : nullptr;
 }
 
+Program* Renderer::Impl::filterProgram(FragmentFilter& filter, int pass) {
+    if (filter._compiled.size() <= static_cast<size_t>(pass)) filter._compiled.resize(pass + 1);
+    FragmentFilter::CompiledPass& compiled = filter._compiled[pass];
+    if (compiled.renderer != tag || tag == 0) compiled = {tag, filterProgram(filter.fragmentSource(pass))};
+    return static_cast<Program*>(const_cast<void*>(compiled.program));
+}
+
 void Renderer::Impl::drawFullQuad(Program& program, const Target& t, const Rectangle& rect, GLuint input,
                                   GLuint original, int inputWidth, int inputHeight, BlendMode blend,
                                   float alpha) {
@@ -605,15 +618,11 @@ void Renderer::Impl::drawFullQuad(Program& program, const Target& t, const Recta
 void Renderer::Impl::drawFiltered(DisplayObject& object, const State& state) {
     FragmentFilter& filter = *object.filter();
     int passes = filter.numPasses();
-    std::vector<Program*> programs;
-    for (int i = 0; i < passes; ++i) {
-        Program* p = filterProgram(filter.fragmentSource(i));
-        if (!p) { // a broken filter leaves the object unfiltered rather than invisible
+    for (int i = 0; i < passes; ++i)
+        if (!filterProgram(filter, i)) { // a broken filter leaves the object unfiltered rather than invisible
             drawContent(object, state);
             return;
         }
-        programs.push_back(p);
-    }
     flush();
     const Target outer = targets.back();
     double pad = filter.padding(), res = filter.resolution();
@@ -666,7 +675,7 @@ void Renderer::Impl::drawFiltered(DisplayObject& object, const State& state) {
     GLuint input = source->texture;
     RenderTexture* outputs[2] = {ping, pong};
     for (int i = 0; i < passes; ++i) {
-        Program& p = *programs[i];
+        Program& p = *filterProgram(filter, i);
         glUseProgram(p.id);
         uniformProgram = &p;
         nextTextureUnit = 2;

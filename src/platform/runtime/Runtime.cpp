@@ -13,6 +13,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace gw {
 
@@ -302,6 +305,12 @@ void runFrame() {
 bool Runtime::init(const RuntimeOptions& options) {
     auto& s = rt();
     if (s.initialised) return true;
+#ifdef __GLIBC__
+    // Pictures, sounds and the GL driver's copies of textures come and go in blocks of megabytes with every
+    // load. Left to itself the allocator raises its mapping threshold after the first such block is freed and
+    // keeps the later ones in its heap, which then only grows; mapped, each goes back to the system whole.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     Clock::useManual(options.manualClock);
     stageDisplayStateHook = onDisplayStateWanted;
     stageCursorHook = onCursorWanted;

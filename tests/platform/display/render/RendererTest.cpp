@@ -237,6 +237,36 @@ TEST_F(RenderTest, FilterOfAMovedObjectCoversItsNewPlace) {
     }
 }
 
+TEST_F(RenderTest, AFiltersPassesAreReadOnceByEachRendererAndNotEveryFrame) {
+    struct Counting : FragmentFilter {
+        int numPasses() const override { return 2; }
+        std::string fragmentSource(int pass) const override {
+            ++reads[pass];
+            return "void main() { fragColor = texture(uTexture, vTexCoord); }";
+        }
+        mutable int reads[2] = {0, 0};
+    };
+    auto filter = std::make_shared<Counting>();
+    Quad q(8, 8, 0xFF0000);
+    q.setFilter(filter);
+    for (int frame = 0; frame < 3; ++frame) {
+        auto img = renderer->drawToImage(q, {0, 0, 8, 8});
+        ASSERT_TRUE(img);
+        EXPECT_TRUE(pixelNear(*img, 4, 4, RED));
+    }
+    EXPECT_EQ(filter->reads[0], 1);
+    EXPECT_EQ(filter->reads[1], 1);
+    // Another renderer compiles its own.
+    Renderer other;
+    ASSERT_TRUE(other.init());
+    auto img = other.drawToImage(q, {0, 0, 8, 8});
+    ASSERT_TRUE(img);
+    EXPECT_TRUE(pixelNear(*img, 4, 4, RED));
+    EXPECT_EQ(filter->reads[0], 2);
+    renderer->drawToImage(q, {0, 0, 8, 8});
+    EXPECT_EQ(filter->reads[0], 3) << "the filter remembers the last renderer only";
+}
+
 TEST_F(RenderTest, BrokenFilterShaderDrawsTheObjectUnfiltered) {
     struct Broken : FragmentFilter {
         std::string fragmentSource(int) const override { return "void main() { this is not glsl }"; }
