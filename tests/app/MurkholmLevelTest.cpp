@@ -1,3 +1,4 @@
+#include "framework/audio/Audio.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/save/FileSaveMethod.h"
@@ -6,6 +7,7 @@
 #include "game/data/BuildingStats.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
+#include "game/screens/FinalScreen.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/ModeSettings.h"
 #include "game/screens/MurkholmEndingScreen.h"
@@ -18,6 +20,7 @@
 #include "game/town/hauntables/Hauntable.h"
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
+#include "game/town/music/OruMusic.h"
 #include "game/town/people/BuildingPeople.h"
 #include "game/town/people/Person.h"
 #include "game/town/people/PersonVoice.h"
@@ -35,6 +38,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -508,6 +512,24 @@ TEST_F(MurkholmLevelTest, PausedTheSceneIsDrawnOnceAndItsPictureShowsItAsItStand
     EXPECT_EQ(visibility(), shown);
     for (gw::DisplayObject* child : screen->graphic.children())
         EXPECT_FALSE(child->drawnByStill());
+}
+
+TEST_F(MurkholmLevelTest, TheEndingAndTheFinalScreenStartDecodingTheirMusicAsTheyLoad) {
+    // The decode runs on a worker and is taken in between frames: right after the swap starts it is under
+    // way.
+    struct Case {
+        std::function<std::unique_ptr<AbstractScreen>()> make;
+        int music;
+    };
+    const Case cases[] = {{[] { return std::make_unique<MurkholmEndingScreen>(); }, OruMusic::ENDING},
+                          {[] { return std::make_unique<FinalScreen>(); }, OruMusic::MENU}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.music);
+        ASSERT_FALSE(Audio::music->isLongAudioIDPreparing(c.music));
+        harness->app()->screenManager()->replaceScreen(c.make());
+        EXPECT_TRUE(Audio::music->isLongAudioIDPreparing(c.music));
+        ASSERT_TRUE(harness->runUntil([&] { return harness->currentScreen()->isRunning; }, 300));
+    }
 }
 
 TEST_F(MurkholmLevelTest, ALevelClosedWithTheApplicationLeavesNothingOfItselfReachable) {

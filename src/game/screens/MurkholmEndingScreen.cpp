@@ -21,7 +21,9 @@ std::unique_ptr<gw::Image> image(const std::string& atlas, const std::string& te
 
 } // namespace
 
-MurkholmEndingScreen::MurkholmEndingScreen() = default;
+MurkholmEndingScreen::MurkholmEndingScreen() {
+    _musicToPrepare = {OruMusic::ENDING};
+}
 
 MurkholmEndingScreen::~MurkholmEndingScreen() {
     for (auto& t : _tweens)

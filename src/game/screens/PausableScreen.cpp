@@ -9,6 +9,7 @@
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 
 PausableScreen::PausableScreen() {
@@ -37,6 +38,24 @@ void PausableScreen::load() {
         for (int id : _musicToPrepare)
             Audio::music->prepareLongAudioID(id);
     GpuScreen::load();
+}
+
+void PausableScreen::onAtlasesLoaded() {
+    enterWhenMusicPrepared(0);
+}
+
+void PausableScreen::enterWhenMusicPrepared(int waited) {
+    bool preparing = false;
+    if (Audio::music)
+        for (int id : _musicToPrepare)
+            preparing = preparing || Audio::music->isLongAudioIDPreparing(id);
+    // On the manual clock (tests) a load takes the same frames however fast the machine is: the first play
+    // waits for the decode instead.
+    if (preparing && waited < MAX_MUSIC_WAIT_FRAMES && !gw::Clock::isManual()) {
+        after(1, [this, waited] { enterWhenMusicPrepared(waited + 1); });
+        return;
+    }
+    GpuScreen::onAtlasesLoaded();
 }
 
 void PausableScreen::enterStart(AbstractScreen* oldScreen) {

@@ -55,13 +55,17 @@ protected:
     virtual void onOverlayExit(int action);
 
     // Music ids of the music track that this screen will play: decoded on a worker while the screen loads,
-    // so that the first play does not wait for the decode.
+    // and the screen enters once they are decoded, so that the first play does not wait for the decode.
     std::vector<int> _musicToPrepare;
+    static constexpr int MAX_MUSIC_WAIT_FRAMES = 90;
+
+    void onAtlasesLoaded() override;
 
 private:
     void showScreen(int page, bool pause);
     // The scene is drawn anew, and pictured again once it stands still.
     void retakeStill();
+    void enterWhenMusicPrepared(int waited);
 
     static inline std::unique_ptr<AbstractPauseOverlay> _pauseOverlay;
     gw::ScopedConnection _uiScaleSlot, _deactivateSlot, _reactivateSlot, _overlayExitSlot;
