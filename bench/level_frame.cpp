@@ -1,11 +1,16 @@
 // One frame of the main town's level in its fullest building (the level's update with the HUD and the
-// building's drawing refills), the longest frame of the level's first load and the longest frame of a
-// building switch (each frame with its drawing, as the player waits through it, paced at 60 a second). The
-// build's own assets are read (run from the build folder, or set GLOOMWICK_BUILD_DIR); the goal is at most 5%
-// of a 60 Hz frame for the first and two 60 Hz frames (33 ms) for the others.
+// building's drawing refills), and the longest frames of the level's first load, of a building switch, of the
+// ending and of the final screen (each frame with its drawing, finished as a frame without a display is, and
+// paced at 60 a second as the player waits through it). Those report the longest finished frame and the
+// longest main-thread side of one (the frame without its wait for the GPU to finish). The build's own assets
+// are read (run from the build folder, or set GLOOMWICK_BUILD_DIR); the goal is at most 5% of a 60 Hz frame
+// for the first and at most two 60 Hz frames (33 ms) on the main thread for the others.
 #include "framework/screens/ScreenManager.h"
 #include "framework/utils/Random.h"
+#include "game/data/BuildingStats.h"
 #include "game/data/OruGameStats.h"
+#include "game/screens/FinalScreen.h"
+#include "game/screens/MurkholmEndingScreen.h"
 #include "game/screens/PausableScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/buildings/Building.h"
@@ -16,6 +21,7 @@
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
 #include "harness/ScreenGame.h"
+#include "platform/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,15 +29,29 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace {
+
+// The longest of a run of frames: whole and finished, and its main-thread side.
+struct Longest {
+    double finishedMs = 0, mainThreadMs = 0;
+    void add(const Longest& o) {
+        finishedMs = std::max(finishedMs, o.finishedMs);
+        mainThreadMs = std::max(mainThreadMs, o.mainThreadMs);
+    }
+    void report(benchmark::State& state) const {
+        state.counters["longest_frame_ms"] = finishedMs;
+        state.counters["longest_main_thread_ms"] = mainThreadMs;
+    }
+};
 
 struct Level {
     std::unique_ptr<AppHarness> harness;
     MurkholmGameScreen* screen = nullptr;
     // The longest frame from the boot until the level stood open in the clock tower.
-    double firstLoadLongest = 0;
+    Longest firstLoad;
 
     Level() {
         resetGameState();
@@ -48,12 +68,20 @@ struct Level {
     }
     // One frame, timed, then the rest of its 60th of a second, as the game's loop paces them: the files that
     // decode on workers meanwhile take the time they would take in play.
-    double frame() {
+    Longest frame() {
         auto t0 = std::chrono::steady_clock::now();
         harness->frame();
         auto t1 = std::chrono::steady_clock::now();
         std::this_thread::sleep_until(t0 + std::chrono::microseconds(16667));
-        return std::chrono::duration<double, std::milli>(t1 - t0).count();
+        const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        return {ms, ms - gw::Runtime::finishWaitMs()};
+    }
+    // Frames until the condition holds; the longest of them.
+    Longest framesUntil(const std::function<bool()>& done, int maxFrames) {
+        Longest longest;
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            longest.add(frame());
+        return longest;
     }
     bool irisOpen() const {
         return screen->hud && !screen->hud->irisingIn && !screen->hud->irisingOut &&
@@ -71,24 +99,34 @@ struct Level {
         OruGameStats::reset();
         harness->app()->screenManager()->replaceScreen(std::make_unique<MurkholmGameScreen>());
         for (int i = 0; i < 900; ++i) {
-            firstLoadLongest = std::max(firstLoadLongest, frame());
+            firstLoad.add(frame());
             screen = dynamic_cast<MurkholmGameScreen*>(harness->currentScreen());
             if (screen && screen->isRunning && !screen->isLoadingBuilding && irisOpen()) return true;
         }
         return false;
     }
     // Flies the ghost out of the current building's side; the longest frame until the next one stands open.
-    double switchTo(bool right) {
+    Longest switchTo(bool right) {
         Ghost* g = GhostManager::instance().currentGhost;
         Building* from = screen->currentBuilding;
         const gw::Rectangle& cb = from->camBounds;
         g->position.x = right ? cb.right() - 40 : cb.left() + 40;
-        double longest = 0;
-        for (int i = 0; i < 600; ++i) {
-            longest = std::max(longest, frame());
-            if (screen->currentBuilding != from && !screen->isLoadingBuilding && irisOpen()) break;
-        }
-        return longest;
+        return framesUntil(
+            [&] { return screen->currentBuilding != from && !screen->isLoadingBuilding && irisOpen(); }, 600);
+    }
+    // Empties the town with every ghost found: the level closes and the ending plays. The longest frame from
+    // there until the final screen takes over, and then until it stands open with a second of it shown.
+    bool endTheGame(Longest& ending, Longest& final) {
+        for (BuildingStats* b : {OruGameStats::museum.get(), OruGameStats::hospital.get(),
+                                 OruGameStats::theatre.get(), OruGameStats::ship.get()})
+            if (b) b->people = 0;
+        OruGameStats::ghostsFound = OruGameStats::GHOSTS_TO_FIND;
+        auto current = [&] { return harness->currentScreen(); };
+        ending = framesUntil([&] { return dynamic_cast<FinalScreen*>(current()) != nullptr; }, 60 * 60);
+        if (!dynamic_cast<FinalScreen*>(current())) return false;
+        final = framesUntil([&] { return current()->isRunning; }, 60 * 10);
+        final.add(framesUntil([] { return false; }, 60));
+        return current()->isRunning;
     }
 };
 
@@ -104,29 +142,46 @@ void levelFrame(benchmark::State& state) {
 }
 
 void firstLoad(benchmark::State& state) {
-    double longest = 0;
+    Longest longest;
     for (auto _ : state) {
         Level level;
         if (!level.boot()) return state.SkipWithError("the level did not start: build the content first");
-        longest = std::max(longest, level.firstLoadLongest);
+        longest.add(level.firstLoad);
     }
-    state.counters["longest_frame_ms"] = longest;
+    longest.report(state);
 }
 
 void buildingSwitch(benchmark::State& state) {
     Level level;
     if (!level.boot()) return state.SkipWithError("the level did not start: build the content first");
-    double longest = 0;
+    Longest longest;
     // Every building of the town on the way out to the ship and back to the museum, then home.
     for (auto _ : state) {
         for (int i = 0; i < 2; ++i)
-            longest = std::max(longest, level.switchTo(true));
+            longest.add(level.switchTo(true));
         for (int i = 0; i < 4; ++i)
-            longest = std::max(longest, level.switchTo(false));
+            longest.add(level.switchTo(false));
         for (int i = 0; i < 2; ++i)
-            longest = std::max(longest, level.switchTo(true));
+            longest.add(level.switchTo(true));
     }
-    state.counters["longest_frame_ms"] = longest;
+    longest.report(state);
+}
+
+void endingAndFinal(benchmark::State& state) {
+    Longest ending, final;
+    for (auto _ : state) {
+        Level level;
+        if (!level.boot()) return state.SkipWithError("the level did not start: build the content first");
+        Longest e, f;
+        if (!level.endTheGame(e, f))
+            return state.SkipWithError("the ending did not lead to the final screen");
+        ending.add(e);
+        final.add(f);
+    }
+    state.counters["ending_longest_frame_ms"] = ending.finishedMs;
+    state.counters["ending_longest_main_thread_ms"] = ending.mainThreadMs;
+    state.counters["final_longest_frame_ms"] = final.finishedMs;
+    state.counters["final_longest_main_thread_ms"] = final.mainThreadMs;
 }
 
 } // namespace
@@ -134,4 +189,5 @@ void buildingSwitch(benchmark::State& state) {
 BENCHMARK(levelFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(firstLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(buildingSwitch)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(endingAndFinal)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 #include "framework/apis/API.h"
 #include "framework/apis/LocalAchievements.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/audio/Audio.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/save/FileSaveMethod.h"
@@ -11,6 +12,7 @@
 #include "game/data/BuildingStats.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
+#include "game/screens/FinalScreen.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/ModeSettings.h"
 #include "game/screens/MurkholmEndingScreen.h"
@@ -30,6 +32,7 @@
 #include "game/town/hauntables/HauntableHaunt.h"
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
+#include "game/town/music/OruMusic.h"
 #include "game/town/pause/PauseOverlay.h"
 #include "game/town/people/BuildingPeople.h"
 #include "game/town/people/Person.h"
@@ -38,6 +41,7 @@
 #include "harness/GameReset.h"
 #include "harness/ScreenGame.h"
 #include "harness/TempFolder.h"
+#include "platform/display/GpuLayer.h"
 #include "platform/display/MeshBatch.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +52,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -672,6 +677,68 @@ TEST_F(MurkholmLevelTest, CompletingTheTownPlaysTheEndingWithTheWinAlreadyInTheS
     EXPECT_EQ(OruGameStats::bestRankMurkholm, OruGameStats::gameRank);
     // The ending's achievement check still sees the town completed.
     EXPECT_TRUE(OruGameStats::hasCompletedGame);
+}
+
+TEST_F(MurkholmLevelTest, PausedTheSceneIsDrawnOnceAndItsPictureShowsItAsItStands) {
+    harness->frames(30);
+    const size_t liveQuads = gw::GpuLayer::quadsDrawn();
+    const std::vector<gw::DisplayObject*> parts = screen->graphic.children();
+    auto visibility = [&] {
+        std::vector<bool> v;
+        for (gw::DisplayObject* part : parts)
+            v.push_back(part->visible());
+        return v;
+    };
+    const std::vector<bool> shown = visibility();
+
+    tap("p");
+    ASSERT_TRUE(screen->isPaused);
+    ASSERT_TRUE(screen->sceneStill().showing());
+    // The scene went out as one picture: the overlay's own drawing is what is left.
+    EXPECT_LT(gw::GpuLayer::quadsDrawn(), liveQuads / 2);
+    // Only the drawing changed: every part of the scene is shown as before, for the game and its input.
+    EXPECT_EQ(visibility(), shown);
+    picture("paused.png");
+    auto still = harness->capture();
+    ASSERT_TRUE(still);
+    // The scene itself, drawn under the overlay as it stands now, shows the same pixels.
+    screen->sceneStill().drop();
+    auto scene = harness->capture();
+    ASSERT_TRUE(scene);
+    picture("paused-scene.png");
+    ASSERT_EQ(still->pixels.size(), scene->pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < still->pixels.size(); ++i)
+        differing += still->pixels[i] != scene->pixels[i];
+    EXPECT_EQ(differing, 0u);
+    harness->frame();
+    EXPECT_TRUE(screen->sceneStill().showing());
+
+    // Closed, the scene is drawn itself again.
+    tap("d");
+    ASSERT_FALSE(screen->isPaused);
+    EXPECT_FALSE(screen->sceneStill().showing());
+    EXPECT_EQ(visibility(), shown);
+    for (gw::DisplayObject* child : screen->graphic.children())
+        EXPECT_FALSE(child->drawnByStill());
+}
+
+TEST_F(MurkholmLevelTest, TheEndingAndTheFinalScreenStartDecodingTheirMusicAsTheyLoad) {
+    // The decode runs on a worker and is taken in between frames: right after the swap starts it is under
+    // way.
+    struct Case {
+        std::function<std::unique_ptr<AbstractScreen>()> make;
+        int music;
+    };
+    const Case cases[] = {{[] { return std::make_unique<MurkholmEndingScreen>(); }, OruMusic::ENDING},
+                          {[] { return std::make_unique<FinalScreen>(); }, OruMusic::MENU}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.music);
+        ASSERT_FALSE(Audio::music->isLongAudioIDPreparing(c.music));
+        harness->app()->screenManager()->replaceScreen(c.make());
+        EXPECT_TRUE(Audio::music->isLongAudioIDPreparing(c.music));
+        ASSERT_TRUE(harness->runUntil([&] { return harness->currentScreen()->isRunning; }, 300));
+    }
 }
 
 TEST_F(MurkholmLevelTest, ALevelClosedWithTheApplicationLeavesNothingOfItselfReachable) {

@@ -1,4 +1,5 @@
 #include "harness/ScriptedPlayer.h"
+#include "framework/kavu/player/KavuPlayer.h"
 #include "framework/utils/Random.h"
 #include "game/data/BuildingStats.h"
 #include "game/data/OruGameStats.h"
@@ -13,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -69,4 +72,48 @@ TEST_F(ScriptedPlayerTest, FliesIntoTheTheatreFindsItsSpecialsGhostsAndFrightens
     OruGameStats::load();
     EXPECT_EQ(OruGameStats::ghostsFound, 3);
     EXPECT_EQ(OruGameStats::theatre->people, 0);
+}
+
+namespace {
+// The short game played drawn in a small window for a number of frames: a fingerprint of each frame's
+// picture.
+std::vector<size_t> drawnFrames(int frames) {
+    resetGameState();
+    Random::seed(11);
+    AppHarness::Options o;
+    o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+    o.width = 320;
+    o.height = 180;
+    std::vector<size_t> pictures;
+    {
+        AppHarness harness(o);
+        MurkholmGameScreen* screen = harness.ready() ? ScriptedPlayer::startNewGame(harness, true) : nullptr;
+        if (!screen) return pictures;
+        ScriptedPlayer player(harness, *screen);
+        player.afterFrame = [&](int) {
+            auto picture = harness.capture();
+            pictures.push_back(
+                picture ? std::hash<std::string_view>{}(std::string_view(
+                              reinterpret_cast<const char*>(picture->pixels.data()), picture->pixels.size()))
+                        : 0);
+        };
+        player.play(frames);
+    }
+    GhostManager::instance().destroyGhosts();
+    resetGameState();
+    return pictures;
+}
+} // namespace
+
+TEST(ScriptedPlayerDrawnTest, TheGameDrawsTheSameFramesWhenPlayersSkipTheRebuildOfATreeThatCannotChange) {
+    // Out of the clock tower, through the iris and into the theatre, fifteen seconds of play.
+    constexpr int FRAMES = 900;
+    KavuPlayer::rebuildEveryUpdate = true;
+    const std::vector<size_t> rebuilt = drawnFrames(FRAMES);
+    KavuPlayer::rebuildEveryUpdate = false;
+    const std::vector<size_t> skipped = drawnFrames(FRAMES);
+    ASSERT_EQ(rebuilt.size(), size_t(FRAMES));
+    ASSERT_EQ(skipped.size(), rebuilt.size());
+    for (size_t f = 0; f < rebuilt.size(); ++f)
+        ASSERT_EQ(rebuilt[f], skipped[f]) << "frame " << f;
 }

@@ -50,11 +50,18 @@ if(GLOOMWICK_CONTENT_FROM)
         COMMENT "Content from ${GLOOMWICK_CONTENT_FROM}"
         VERBATIM)
 else()
-    add_custom_target(gloomwick_content_assets ALL
+    # Run again only when the tool was rebuilt (its code is what the jobs run) or a content source changed;
+    # each job then decides from the hash of what it reads. Without --threads the tool takes the build's -j.
+    file(GLOB_RECURSE content_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+    set(content_stamp ${CMAKE_BINARY_DIR}/content-cache/content-step.stamp)
+    add_custom_command(OUTPUT ${content_stamp}
         COMMAND gloomwick-content --source ${CMAKE_SOURCE_DIR} --out ${GLOOMWICK_ASSETS_DIR}
                 --cache ${CMAKE_BINARY_DIR}/content-cache
+        COMMAND ${CMAKE_COMMAND} -E touch ${content_stamp}
+        DEPENDS gloomwick-content ${content_sources}
         COMMENT "Content"
         VERBATIM)
+    add_custom_target(gloomwick_content_assets ALL DEPENDS ${content_stamp})
 endif()
 
 add_library(test_tools_content_builder_deps INTERFACE)

@@ -2,8 +2,10 @@
 //   gloomwick-content --source <tree> --out <build>/app/assets --cache <build>/content-cache [--threads N]
 //                     [--only <job>]... [--verbose]
 // It prints a summary and every failure; --verbose adds the jobs it built and the converters' working detail.
+// Without --threads it takes the job count of the build that runs it (its -j), else every core.
 
 #include "content/ContentJobs.h"
+#include "content/builder/BuildJobs.h"
 #include "content/builder/ContentBuilder.h"
 #include "framework/kavu/data/KavuFormatter.h"
 #include "game/town/buildings/BuildingData.h"
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options.threads <= 0) options.threads = buildJobCount().value_or(0);
     gw::showDebugLines(verbose);
     // Jobs encode side by side; the class registry is filled before any of them starts.
     KavuFormatter::registerClasses();
@@ -73,7 +76,8 @@ int main(int argc, char** argv) {
             std::printf("[gloomwick-content] built %s\n", name.c_str());
     for (const std::string& failure : result.failed)
         std::fprintf(stderr, "[gloomwick-content] FAILED %s\n", failure.c_str());
-    std::printf("[gloomwick-content] %zu built, %zu up to date, %zu failed in %.1f s\n", result.built.size(),
-                result.reused.size(), result.failed.size(), seconds);
+    std::printf("[gloomwick-content] %zu built, %zu up to date, %zu failed in %.1f s on %d threads\n",
+                result.built.size(), result.reused.size(), result.failed.size(), seconds,
+                ContentBuilder::threadCount(options.threads));
     return result.ok() ? 0 : 1;
 }

@@ -65,8 +65,9 @@ void GpuScreen::onAtlasesAdded() {
         onAtlasesLoaded();
         return;
     }
+    // One texture file a frame, so that a screen's atlases never hold one frame for all of them.
     _loadBatch = TextureManager::loadAtlasBatch(_atlasesToLoadNames,
-                                                guarded<bool>([this](bool) { onAtlasesLoaded(); }));
+                                                guarded<bool>([this](bool) { onAtlasesLoaded(); }), true);
 }
 
 void GpuScreen::onAtlasesLoaded() {

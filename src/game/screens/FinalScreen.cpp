@@ -55,7 +55,9 @@ const Layout HIGH = {{340, -245, 125, 138}, {300, -100, 128, 80}, {340, -5, 100,
 
 } // namespace
 
-FinalScreen::FinalScreen() = default;
+FinalScreen::FinalScreen() {
+    if (OruGameStats::gameType == OruGameStats::TYPE_MURKHOLM) _musicToPrepare = {OruMusic::MENU};
+}
 
 FinalScreen::~FinalScreen() {
     _submitSlot.disconnect();

@@ -20,7 +20,9 @@ std::unique_ptr<gw::Image> image(const std::string& atlas, const std::string& te
 
 } // namespace
 
-MurkholmEndingScreen::MurkholmEndingScreen() : EndingFilmScreen("MurkholmEndingScreen", LENGTH_MS) {}
+MurkholmEndingScreen::MurkholmEndingScreen() : EndingFilmScreen("MurkholmEndingScreen", LENGTH_MS) {
+    _musicToPrepare = {OruMusic::ENDING};
+}
 
 MurkholmEndingScreen::~MurkholmEndingScreen() {
     for (auto& t : _tweens)

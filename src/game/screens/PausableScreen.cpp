@@ -9,6 +9,7 @@
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 
 PausableScreen::PausableScreen() {
@@ -17,6 +18,7 @@ PausableScreen::PausableScreen() {
 }
 
 PausableScreen::~PausableScreen() {
+    _sceneStill.drop();
     // A screen destroyed while its overlay page is up takes the overlay's graphic off its own graphic first.
     if (_pauseOverlay && _pauseOverlay->graphic().parent() == &graphic)
         _pauseOverlay->graphic().removeFromParent();
@@ -38,13 +40,34 @@ void PausableScreen::load() {
     GpuScreen::load();
 }
 
+void PausableScreen::onAtlasesLoaded() {
+    enterWhenMusicPrepared(0);
+}
+
+void PausableScreen::enterWhenMusicPrepared(int waited) {
+    bool preparing = false;
+    if (Audio::music)
+        for (int id : _musicToPrepare)
+            preparing = preparing || Audio::music->isLongAudioIDPreparing(id);
+    // On the manual clock (tests) a load takes the same frames however fast the machine is: the first play
+    // waits for the decode instead.
+    if (preparing && waited < MAX_MUSIC_WAIT_FRAMES && !gw::Clock::isManual()) {
+        after(1, [this, waited] { enterWhenMusicPrepared(waited + 1); });
+        return;
+    }
+    GpuScreen::onAtlasesLoaded();
+}
+
 void PausableScreen::enterStart(AbstractScreen* oldScreen) {
     GpuScreen::enterStart(oldScreen);
     if (!_pauseOverlay && AbstractPauseOverlay::factory) _pauseOverlay = AbstractPauseOverlay::factory();
     _deactivateSlot = ResizableStage::deactivate().add([this] { onDeactivate(); });
     _reactivateSlot = ResizableStage::reactivate().add([this] { onReactivate(); });
     onUIScale();
-    _uiScaleSlot = OruGameStats::onUIScale.add([this] { onUIScale(); });
+    _uiScaleSlot = OruGameStats::onUIScale.add([this] {
+        onUIScale();
+        retakeStill();
+    });
 }
 
 void PausableScreen::exitStart(AbstractScreen* newScreen) {
@@ -81,8 +104,23 @@ void PausableScreen::quitGame() {
     gw::Runtime::quit();
 }
 
+void PausableScreen::onResize() {
+    GpuScreen::onResize();
+    retakeStill();
+}
+
+void PausableScreen::retakeStill() {
+    _sceneStill.drop();
+    _updatesPaused = 0;
+}
+
 void PausableScreen::updatePause() {
-    if (_pauseOverlay && isPaused) _pauseOverlay->update();
+    if (!_pauseOverlay || !isPaused) return;
+    _pauseOverlay->update();
+    // The update that opened the overlay may have run partly unpaused; the next one shows the scene as it
+    // stays. The overlay's own update may just have closed it.
+    if (isPaused && !_sceneStill.showing() && ++_updatesPaused >= 2)
+        _sceneStill.take(graphic, &_pauseOverlay->graphic());
 }
 
 namespace {
@@ -139,12 +177,14 @@ void PausableScreen::showScreen(int page, bool pause) {
         _overlayExitSlot = _pauseOverlay->onExit.addOnce([this](int action) { onOverlayExit(action); });
     _pauseOverlay->showPage(page);
     graphic.addChild(&_pauseOverlay->graphic());
+    if (!isPaused) retakeStill();
     isPaused = true;
     stopMoveSound();
 }
 
 void PausableScreen::onOverlayExit(int action) {
     _overlayExitSlot.disconnect();
+    _sceneStill.drop();
     if (_pauseOverlay) _pauseOverlay->graphic().removeFromParent();
     isPaused = false;
     if (action == AbstractPauseOverlay::ACTION_QUIT_GAME)

@@ -43,6 +43,10 @@ public:
     void setAlpha(double v) { _alpha = v < 0 ? 0 : (v > 1 ? 1 : v); }
     bool visible() const { return _visible; }
     void setVisible(bool v) { _visible = v; }
+    // A still picture shows this object for now: drawing leaves it out, and nothing else about it changes
+    // (visibility, touches, bounds). It ends when the object leaves its parent.
+    bool drawnByStill() const { return _drawnByStill; }
+    void setDrawnByStill(bool v) { _drawnByStill = v; }
     bool touchable() const { return _touchable; }
     void setTouchable(bool v) { _touchable = v; }
     const std::string& name() const { return _name; }
@@ -95,7 +99,7 @@ private:
 
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _pivotX = 0, _pivotY = 0;
     double _alpha = 1;
-    bool _visible = true, _touchable = true;
+    bool _visible = true, _touchable = true, _drawnByStill = false;
     std::string _name;
     BlendMode _blendMode = BlendMode::Auto;
     std::shared_ptr<FragmentFilter> _filter;

@@ -18,6 +18,7 @@ std::unique_ptr<DisplayObject> DisplayObjectContainer::detach(DisplayObject* chi
     if (it == _children.end()) return nullptr;
     _children.erase(it);
     child->_parent = nullptr;
+    child->_drawnByStill = false;
     for (auto o = _owned.begin(); o != _owned.end(); ++o)
         if (o->get() == child) {
             auto owned = std::move(*o);
@@ -45,10 +46,13 @@ DisplayObject* DisplayObjectContainer::addChildAt(DisplayObject* child, int inde
         _children.insert(_children.begin() + index, child);
         return child;
     }
+    // Moving within this container keeps what a still picture shows of it.
+    const bool still = child->_parent == this && child->_drawnByStill;
     if (child->_parent) owned = child->_parent->detach(child);
     index = std::clamp(index, 0, numChildren());
     _children.insert(_children.begin() + index, child);
     child->_parent = this;
+    child->_drawnByStill = still;
     if (owned) _owned.push_back(std::move(owned));
     return child;
 }

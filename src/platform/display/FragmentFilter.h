@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace gw {
 
@@ -37,6 +38,7 @@ public:
     virtual ~FragmentFilter() = default;
 
     virtual int numPasses() const { return 1; }
+    // The same text for a pass for as long as the filter lives: a renderer compiles it once.
     virtual std::string fragmentSource(int pass) const = 0;
     // Called before each pass is drawn.
     virtual void setUniforms(int /*pass*/, FilterUniforms& /*u*/) {}
@@ -49,6 +51,14 @@ public:
     void setPadding(double p) { _padding = p < 0 ? 0 : p; }
 
 private:
+    friend class Renderer;
+    // What a renderer compiled for each pass, so that a frame finds it without the source.
+    struct CompiledPass {
+        uint64_t renderer = 0; // the renderer's tag; 0 for none
+        const void* program = nullptr;
+    };
+    std::vector<CompiledPass> _compiled;
+
     double _resolution = 1;
     double _padding = 0;
 };

@@ -17,6 +17,7 @@ struct LayerState {
     Point mouse;
     uint32_t clear = 0x000000FF;
     int drawCalls = 0;
+    size_t quads = 0;
 };
 
 LayerState& state() {
@@ -62,6 +63,7 @@ void GpuLayer::stop() {
     s.overlay->setPosition(0, 0);
     s.overlay->setScale(1);
     s.drawCalls = 0;
+    s.quads = 0;
 }
 
 bool GpuLayer::started() {
@@ -78,6 +80,9 @@ Renderer* GpuLayer::renderer() {
 }
 int GpuLayer::drawCalls() {
     return state().drawCalls;
+}
+size_t GpuLayer::quadsDrawn() {
+    return state().quads;
 }
 Point GpuLayer::mousePosition() {
     return state().mouse;
@@ -101,8 +106,10 @@ void GpuLayer::render() {
     Stage& stage = Runtime::stage();
     s.renderer->renderFrame(*s.root, stage.stageWidth(), stage.stageHeight(), s.clear);
     int calls = s.renderer->drawCalls();
+    size_t quads = s.renderer->quadsDrawn();
     s.renderer->renderFrame(*s.overlay, stage.stageWidth(), stage.stageHeight(), std::nullopt);
     s.drawCalls = calls + s.renderer->drawCalls();
+    s.quads = quads + s.renderer->quadsDrawn();
 }
 
 } // namespace gw

@@ -3,6 +3,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Geometry.h"
 
+#include <cstddef>
+
 namespace gw {
 
 class Renderer;
@@ -21,7 +23,9 @@ public:
     static Renderer* renderer();
     // Draws both layers now (the runtime's frame does this by itself once started).
     static void render();
+    // What the last drawing of both layers sent.
     static int drawCalls();
+    static size_t quadsDrawn();
 
     // The last pointer position that the stage reported, in stage pixels.
     static Point mousePosition();

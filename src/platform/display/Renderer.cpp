@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace gw {
@@ -24,6 +26,8 @@ namespace {
 constexpr size_t MAX_QUADS_PER_DRAW = 16383; // keeps every index within 16 bits
 constexpr int RENDER_TEXTURE_STEP = 32;      // off-screen sizes are rounded up so frames can reuse them
 constexpr int RENDER_TEXTURE_IDLE_FRAMES = 120;
+// The vertex buffer holds a few full batches; draws append to it, and only a full buffer gets fresh storage.
+constexpr size_t STREAM_VERTICES = MAX_QUADS_PER_DRAW * 4 * 4;
 
 const char* QUAD_VERTEX = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
@@ -196,7 +200,10 @@ void applyStencil(const Target& t) {
 struct Renderer::Impl : public Painter, public FilterUniforms {
     bool ready = false;
     uint64_t generation = 0;
+    // Tells this renderer's programs, kept in the filters, from another's or from before a dispose.
+    uint64_t tag = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
+    size_t streamUsed = 0; // vertices written into vbo's current storage
     Program quadProgram, maskProgram;
     std::unordered_map<std::string, Program> filterPrograms;
     std::shared_ptr<ConcreteTexture> white;
@@ -231,6 +238,7 @@ struct Renderer::Impl : public Painter, public FilterUniforms {
 
     void beginTarget(const Target& t, std::optional<uint32_t> clearRgba);
     void setProjection(Program& p, const Target& t);
+    GLint upload(const BatchVertex* vertices, size_t count);
     void flush();
     void drawObject(DisplayObject& object) override;
     void drawQuads(const BatchVertex* vertices, size_t count, ConcreteTexture* texture,
@@ -239,8 +247,12 @@ struct Renderer::Impl : public Painter, public FilterUniforms {
     void drawMask(DisplayObject& mask, const Matrix& maskedMatrix, bool push);
     void drawFiltered(DisplayObject& object, const State& state);
     RenderTexture* acquireRenderTexture(int width, int height);
+    std::optional<std::pair<int, int>> pictureSize(const Rectangle& area, double scale, const char* caller);
+    void drawPicture(DisplayObject& object, const Target& target, const Rectangle& area, double scale,
+                     uint32_t clearRgba);
     void ageRenderTextures();
     Program* filterProgram(const std::string& source);
+    Program* filterProgram(FragmentFilter& filter, int pass);
     void drawFullQuad(Program& program, const Target& t, const Rectangle& rect, GLuint input, GLuint original,
                       int inputWidth, int inputHeight, BlendMode blend, float alpha);
 
@@ -268,6 +280,8 @@ struct Renderer::Impl : public Painter, public FilterUniforms {
 };
 
 bool Renderer::Impl::init() {
+    static uint64_t lastTag = 0;
+    tag = ++lastTag;
     generation = gl::currentGeneration();
     if (generation == 0) {
         logLine("[Renderer.init] no GL context is current");
@@ -294,6 +308,8 @@ bool Renderer::Impl::init() {
     glBindVertexArray(vao);
     glGenBuffers(1, &vbo);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, STREAM_VERTICES * sizeof(BatchVertex), nullptr, GL_STREAM_DRAW);
+    streamUsed = 0;
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), (void*)offsetof(BatchVertex, x));
     glEnableVertexAttribArray(1);
@@ -341,8 +357,10 @@ void Renderer::Impl::dispose() {
     quadProgram = Program();
     maskProgram = Program();
     vao = vbo = ibo = 0;
+    streamUsed = 0;
     white.reset();
     ready = false;
+    tag = 0;
 }
 
 void Renderer::Impl::setProjection(Program& p, const Target& t) {
@@ -368,6 +386,31 @@ void Renderer::Impl::beginTarget(const Target& t, std::optional<uint32_t> clearR
     glDisable(GL_STENCIL_TEST);
 }
 
+// Appends vertices behind those already drawn from the buffer and returns the index of the first. Nothing a
+// draw still reads is written over: a full buffer is orphaned, so the driver gives it fresh storage and frees
+// the old once its draws are done.
+GLint Renderer::Impl::upload(const BatchVertex* vertices, size_t count) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    if (streamUsed + count > STREAM_VERTICES) {
+        glBufferData(GL_ARRAY_BUFFER, STREAM_VERTICES * sizeof(BatchVertex), nullptr, GL_STREAM_DRAW);
+        streamUsed = 0;
+    }
+    const GLintptr offset = static_cast<GLintptr>(streamUsed * sizeof(BatchVertex));
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(count * sizeof(BatchVertex));
+    void* target =
+        glMapBufferRange(GL_ARRAY_BUFFER, offset, bytes,
+                         GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (target) {
+        std::memcpy(target, vertices, static_cast<size_t>(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, vertices);
+    }
+    const GLint first = static_cast<GLint>(streamUsed);
+    streamUsed += count;
+    return first;
+}
+
 void Renderer::Impl::flush() {
     if (batch.empty()) return;
     const Target& t = targets.back();
@@ -380,10 +423,9 @@ void Renderer::Impl::flush() {
     glEnable(GL_BLEND);
     applyBlend(batchBlend);
     glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, batch.size() * sizeof(BatchVertex), batch.data(), GL_STREAM_DRAW);
+    const GLint first = upload(batch.data(), batch.size());
     size_t n = batch.size() / 4;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
+    glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr, first);
     glBindVertexArray(0);
     ++drawCalls;
     quads += n;
@@ -431,7 +473,7 @@ void Renderer::Impl::drawContent(DisplayObject& object, const State& state) {
 }
 
 void Renderer::Impl::drawObject(DisplayObject& object) {
-    if (!object.visible() || object.alpha() <= 0) return;
+    if (!object.visible() || object.drawnByStill() || object.alpha() <= 0) return;
     const State& parent = states.back();
     State s;
     s.matrix = object.transformationMatrix();
@@ -538,6 +580,13 @@ Program* Renderer::Impl::filterProgram(const std::string& source) {
     return stored.id ? &stored : nullptr;
 }
 
+Program* Renderer::Impl::filterProgram(FragmentFilter& filter, int pass) {
+    if (filter._compiled.size() <= static_cast<size_t>(pass)) filter._compiled.resize(pass + 1);
+    FragmentFilter::CompiledPass& compiled = filter._compiled[pass];
+    if (compiled.renderer != tag || tag == 0) compiled = {tag, filterProgram(filter.fragmentSource(pass))};
+    return static_cast<Program*>(const_cast<void*>(compiled.program));
+}
+
 void Renderer::Impl::drawFullQuad(Program& program, const Target& t, const Rectangle& rect, GLuint input,
                                   GLuint original, int inputWidth, int inputHeight, BlendMode blend,
                                   float alpha) {
@@ -559,9 +608,8 @@ void Renderer::Impl::drawFullQuad(Program& program, const Target& t, const Recta
     glEnable(GL_BLEND);
     applyBlend(blend);
     glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    const GLint first = upload(v, 4);
+    glDrawElementsBaseVertex(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr, first);
     glBindVertexArray(0);
     ++drawCalls;
     ++quads;
@@ -570,15 +618,11 @@ void Renderer::Impl::drawFullQuad(Program& program, const Target& t, const Recta
 void Renderer::Impl::drawFiltered(DisplayObject& object, const State& state) {
     FragmentFilter& filter = *object.filter();
     int passes = filter.numPasses();
-    std::vector<Program*> programs;
-    for (int i = 0; i < passes; ++i) {
-        Program* p = filterProgram(filter.fragmentSource(i));
-        if (!p) { // a broken filter leaves the object unfiltered rather than invisible
+    for (int i = 0; i < passes; ++i)
+        if (!filterProgram(filter, i)) { // a broken filter leaves the object unfiltered rather than invisible
             drawContent(object, state);
             return;
         }
-        programs.push_back(p);
-    }
     flush();
     const Target outer = targets.back();
     double pad = filter.padding(), res = filter.resolution();
@@ -631,7 +675,7 @@ void Renderer::Impl::drawFiltered(DisplayObject& object, const State& state) {
     GLuint input = source->texture;
     RenderTexture* outputs[2] = {ping, pong};
     for (int i = 0; i < passes; ++i) {
-        Program& p = *programs[i];
+        Program& p = *filterProgram(filter, i);
         glUseProgram(p.id);
         uniformProgram = &p;
         nextTextureUnit = 2;
@@ -701,46 +745,97 @@ void Renderer::renderFrame(DisplayObject& root, int width, int height, std::opti
     r.states.clear();
 }
 
-std::optional<RgbaImage> Renderer::drawToImage(DisplayObject& object, const Rectangle& area, double scale,
-                                               uint32_t clearRgba) {
-    Impl& r = *_impl;
-    r.drawCalls = 0;
-    r.quads = 0;
-    if (!r.contextAlive() || !(scale > 0)) return std::nullopt;
+// The pixel size of an off-screen picture of an area; none when it is empty or larger than a texture can be.
+std::optional<std::pair<int, int>> Renderer::Impl::pictureSize(const Rectangle& area, double scale,
+                                                               const char* caller) {
+    if (!contextAlive() || !(scale > 0)) return std::nullopt;
     int w = static_cast<int>(std::ceil(area.width * scale - 1e-6)),
         h = static_cast<int>(std::ceil(area.height * scale - 1e-6));
     if (w <= 0 || h <= 0) return std::nullopt;
     GLint maxSize = 4096;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (w > maxSize || h > maxSize) {
-        logLine("[Renderer.drawToImage] area too large: " + std::to_string(w) + "x" + std::to_string(h));
+        logLine(std::string("[Renderer.") + caller + "] area too large: " + std::to_string(w) + "x" +
+                std::to_string(h));
         return std::nullopt;
     }
+    return std::pair{w, h};
+}
+
+void Renderer::Impl::drawPicture(DisplayObject& object, const Target& target, const Rectangle& area,
+                                 double scale, uint32_t clearRgba) {
+    targets = {target};
+    baseToTarget = Matrix{1, 0, 0, 1, -area.x, -area.y};
+    baseToTarget.concat(Matrix{scale, 0, 0, scale, 0, 0});
+    beginTarget(target, clearRgba);
+    Matrix parentToBase;
+    if (object.parent()) parentToBase = object.parent()->getTransformationMatrix(nullptr);
+    parentToBase.concat(baseToTarget);
+    states = {{parentToBase, 1.0, BlendMode::Normal}};
+    drawObject(object);
+    flush();
+    targets.clear();
+    states.clear();
+}
+
+std::optional<RgbaImage> Renderer::drawToImage(DisplayObject& object, const Rectangle& area, double scale,
+                                               uint32_t clearRgba) {
+    Impl& r = *_impl;
+    r.drawCalls = 0;
+    r.quads = 0;
+    auto size = r.pictureSize(area, scale, "drawToImage");
+    if (!size) return std::nullopt;
+    auto [w, h] = *size;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     RenderTexture* rt = r.acquireRenderTexture(w, h);
     if (!rt) return std::nullopt;
-    Target off{rt->fbo, w, h, true, 0};
-    r.targets = {off};
-    r.baseToTarget = Matrix{1, 0, 0, 1, -area.x, -area.y};
-    r.baseToTarget.concat(Matrix{scale, 0, 0, scale, 0, 0});
-    r.beginTarget(off, clearRgba);
-    Matrix parentToBase;
-    if (object.parent()) parentToBase = object.parent()->getTransformationMatrix(nullptr);
-    parentToBase.concat(r.baseToTarget);
-    r.states = {{parentToBase, 1.0, BlendMode::Normal}};
-    r.drawObject(object);
-    r.flush();
+    r.drawPicture(object, Target{rt->fbo, w, h, true, 0}, area, scale, clearRgba);
     RgbaImage image(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, rt->fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     rt->inUse = false;
-    r.targets.clear();
-    r.states.clear();
     unpremultiplyAlpha(image);
     return image;
+}
+
+std::shared_ptr<ConcreteTexture> Renderer::drawToTexture(DisplayObject& object, const Rectangle& area,
+                                                         double scale, uint32_t clearRgba) {
+    Impl& r = *_impl;
+    r.drawCalls = 0;
+    r.quads = 0;
+    auto size = r.pictureSize(area, scale, "drawToTexture");
+    if (!size) return nullptr;
+    auto [w, h] = *size;
+    TextureOptions options;
+    options.scale = scale;
+    options.smoothing = false; // shown pixel for pixel, as it was drawn
+    auto texture = ConcreteTexture::forDrawing(w, h, options);
+    GLuint name = texture ? texture->glName() : 0;
+    if (!name) return nullptr;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint fbo = 0, depthStencil = 0;
+    glGenRenderbuffers(1, &depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete)
+        r.drawPicture(object, Target{fbo, w, h, true, 0}, area, scale, clearRgba);
+    else
+        logLine("[Renderer.drawToTexture] off-screen target " + std::to_string(w) + "x" + std::to_string(h) +
+                " is incomplete");
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(1, &depthStencil);
+    if (!complete) texture.reset();
+    return texture;
 }
 
 std::optional<RgbaImage> Renderer::drawToImage(DisplayObject& object, double scale) {

@@ -9,6 +9,7 @@
 
 namespace gw {
 
+class ConcreteTexture;
 class DisplayObject;
 
 // Draws display trees with OpenGL 3.3 core. Consecutive quads that share texture, blend mode and program go
@@ -40,6 +41,10 @@ public:
                                          uint32_t clearRgba = 0);
     // The same over the object's bounds.
     std::optional<RgbaImage> drawToImage(DisplayObject& object, double scale = 1);
+    // Draws the picture of drawToImage into a texture of its own that stays on the GPU (premultiplied, scale
+    // pixels per point, drawn pixel for pixel). Nothing when the renderer is not ready or the area is empty.
+    std::shared_ptr<ConcreteTexture> drawToTexture(DisplayObject& object, const Rectangle& area,
+                                                   double scale = 1, uint32_t clearRgba = 0);
 
     // Draw calls of the last renderFrame or drawToImage, masks' and filters' passes included.
     int drawCalls() const;

@@ -55,6 +55,19 @@ std::shared_ptr<ConcreteTexture> ConcreteTexture::fromColor(int width, int heigh
     return fromImage(std::move(image), options);
 }
 
+std::shared_ptr<ConcreteTexture> ConcreteTexture::forDrawing(int width, int height,
+                                                             const TextureOptions& options) {
+    if (width <= 0 || height <= 0) return nullptr;
+    std::shared_ptr<ConcreteTexture> t(new ConcreteTexture());
+    t->_nativeWidth = width;
+    t->_nativeHeight = height;
+    t->_options = options;
+    if (!(t->_options.scale > 0)) t->_options.scale = 1;
+    t->_options.mipMaps = false;
+    t->_drawnInto = true;
+    return t;
+}
+
 ConcreteTexture::~ConcreteTexture() {
     dispose();
 }
@@ -67,11 +80,12 @@ void ConcreteTexture::dispose() {
     _glName = 0;
     _data.clear();
     _data.shrink_to_fit();
+    _drawnInto = false;
     _disposed = true;
 }
 
 bool ConcreteTexture::upload() {
-    if (_disposed || _data.empty()) return false;
+    if (_disposed || (_data.empty() && !_drawnInto)) return false;
     uint64_t generation = gl::currentGeneration();
     if (generation == 0) return false;
     GLuint name = 0;
@@ -81,7 +95,7 @@ bool ConcreteTexture::upload() {
     bool mips = _options.mipMaps;
     if (_format == Format::Rgba8) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _nativeWidth, _nativeHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     _data.data());
+                     _data.empty() ? nullptr : _data.data());
         if (mips) glGenerateMipmap(GL_TEXTURE_2D);
     } else {
         size_t offset = atf::HEADER_SIZE;

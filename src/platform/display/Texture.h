@@ -57,6 +57,10 @@ public:
                                                     const TextureOptions& options = {});
     static std::shared_ptr<ConcreteTexture> fromColor(int width, int height, uint32_t rgba,
                                                       const TextureOptions& options = {});
+    // A texture of width × height pixels without pixels of its own: the renderer draws them (off-screen
+    // pictures). Until then it holds nothing defined.
+    static std::shared_ptr<ConcreteTexture> forDrawing(int width, int height,
+                                                       const TextureOptions& options = {});
 
     ~ConcreteTexture() override;
 
@@ -91,6 +95,7 @@ private:
     int _mipLevels = 1;
     TextureOptions _options;
     std::vector<uint8_t> _data; // pixels or the whole ".atf" file until uploaded
+    bool _drawnInto = false;    // storage only: the renderer fills it
     uint32_t _glName = 0;
     uint64_t _contextGeneration = 0;
     bool _disposed = false;

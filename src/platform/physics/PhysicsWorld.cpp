@@ -15,7 +15,8 @@ namespace {
 // Collects fixtures whose bounding boxes meet a query box; the caller tests the exact overlap.
 class Collect : public b2QueryCallback {
 public:
-    std::vector<b2Fixture*> found;
+    explicit Collect(std::vector<b2Fixture*>& into) : found(into) { found.clear(); }
+    std::vector<b2Fixture*>& found;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
         return true;
@@ -104,12 +105,15 @@ void PhysicsWorld::step(double dt, int velocityIterations, int positionIteration
 // Sensing is an overlap test after the step, so a sensor on a kinematic body also finds static bodies, which
 // the solver itself never pairs.
 void PhysicsWorld::senseAfterStep() {
+    // The lists keep their room from step to step; taken out while listeners run, which may step again.
     std::vector<std::pair<PhysicsBody*, PhysicsBody*>> pairs;
+    pairs.swap(_impl->sensedPairs);
+    pairs.clear();
     for (auto& body : _bodies) {
         for (auto& shapeDef : body->_impl->shapes) {
             if (!shapeDef->sensor) continue;
             b2Fixture* sensor = shapeDef->fixture;
-            Collect query;
+            Collect query(_impl->sensedFixtures);
             _impl->world.QueryAABB(&query, sensor->GetAABB(0));
             for (b2Fixture* f : query.found) {
                 PhysicsBody* other = bodyOf(f);
@@ -128,6 +132,7 @@ void PhysicsWorld::senseAfterStep() {
             else if (b->eventKind() == l.kindA && a->eventKind() == l.kindB)
                 l.call(*b, *a);
         }
+    _impl->sensedPairs.swap(pairs);
 }
 
 std::vector<PhysicsBody*> PhysicsWorld::bodiesInCircle(Point centre, double radius) const {
@@ -138,7 +143,8 @@ std::vector<PhysicsBody*> PhysicsWorld::bodiesInCircle(Point centre, double radi
     b2Transform xf(toMetres(centre), b2Rot(0));
     b2AABB box;
     circle.ComputeAABB(&box, xf, 0);
-    Collect query;
+    std::vector<b2Fixture*> found;
+    Collect query(found);
     _impl->world.QueryAABB(&query, box);
     for (b2Fixture* f : query.found) {
         PhysicsBody* body = bodyOf(f);

@@ -7,10 +7,15 @@
 #include "platform/sound/Sounds.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace gw {
 
@@ -60,6 +65,8 @@ struct RuntimeState {
     Signal<const SDL_Event&> hooks;
     bool firstResizePending = false;
     bool minimised = false, hidden = false; // nothing is drawn then
+    bool presents = false;                  // the swap shows the frame on a screen
+    double finishWaitMs = 0;
     WindowBounds lastBounds;
     float lastPointerX = 0, lastPointerY = 0;
 };
@@ -253,15 +260,19 @@ void dispatchEvent(const SDL_Event& ev) {
     }
 }
 
+bool screenlessDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (const char* headless : {"offscreen", "dummy", "evdev"})
+        if (driver && std::strcmp(driver, headless) == 0) return true;
+    return false;
+}
+
 // SDL falls back on a driver without a screen when no display answers; the window would then show nowhere.
 // Only a driver asked for by name (SDL_VIDEODRIVER=offscreen for headless runs) may be one of those.
 bool displayFound() {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (asked && *asked) return true;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    for (const char* headless : {"offscreen", "dummy", "evdev"})
-        if (driver && std::strcmp(driver, headless) == 0) return false;
-    return driver != nullptr;
+    return SDL_GetCurrentVideoDriver() != nullptr && !screenlessDriver();
 }
 
 void pumpEvents() {
@@ -294,6 +305,12 @@ void runFrame() {
 bool Runtime::init(const RuntimeOptions& options) {
     auto& s = rt();
     if (s.initialised) return true;
+#ifdef __GLIBC__
+    // Pictures, sounds and the GL driver's copies of textures come and go in blocks of megabytes with every
+    // load. Left to itself the allocator raises its mapping threshold after the first such block is freed and
+    // keeps the later ones in its heap, which then only grows; mapped, each goes back to the system whole.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     Clock::useManual(options.manualClock);
     stageDisplayStateHook = onDisplayStateWanted;
     stageCursorHook = onCursorWanted;
@@ -336,6 +353,7 @@ bool Runtime::init(const RuntimeOptions& options) {
         // Frames are paced by the runtime at 60 per second whatever the monitor does.
         SDL_GL_SetSwapInterval(0);
     }
+    s.presents = !screenlessDriver();
     s.native = std::make_unique<SdlWindow>(s.window);
     s.stage.setNativeWindow(s.native.get());
     s.lastBounds = s.native->bounds();
@@ -363,6 +381,8 @@ void Runtime::shutdown() {
     s.gl = nullptr;
     s.window = nullptr;
     s.minimised = s.hidden = false;
+    s.presents = false;
+    s.finishWaitMs = 0;
     s.stage.reset();
     s.afterFrame.removeAll();
     s.hooks.removeAll();
@@ -392,7 +412,20 @@ Connection Runtime::addEventHook(std::function<void(const SDL_Event&)> hook) {
 }
 
 void Runtime::swapBuffers() {
-    if (rt().gl) SDL_GL_SwapWindow(rt().window);
+    auto& s = rt();
+    if (!s.gl) return;
+    SDL_GL_SwapWindow(s.window);
+    if (s.presents) return;
+    // Without a screen the swap presents nothing, so nothing makes the driver finish the frame: frames would
+    // queue up in it, each with the storage it draws from.
+    const auto start = std::chrono::steady_clock::now();
+    glFinish();
+    s.finishWaitMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Runtime::finishWaitMs() {
+    return rt().finishWaitMs;
 }
 
 void Runtime::quit() {

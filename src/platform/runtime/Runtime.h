@@ -41,7 +41,12 @@ public:
     static Signal<>& afterFrame();
     // Platform modules that read SDL events themselves (game controllers) hook in here.
     static Connection addEventHook(std::function<void(const SDL_Event&)> hook);
+    // Presents the frame; without a screen to present on (the offscreen driver) it finishes the frame's
+    // drawing instead.
     static void swapBuffers();
+    // How long the last frame waited for its drawing to finish (0 when it was presented on a screen): what
+    // the frame spent on the GPU side beyond its own work.
+    static double finishWaitMs();
 };
 
 } // namespace gw

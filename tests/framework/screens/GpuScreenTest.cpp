@@ -2,6 +2,7 @@
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/FileAssetSource.h"
 #include "framework/screens/ScreenManager.h"
+#include "framework/texture/TextureData.h"
 #include "framework/texture/TextureManager.h"
 #include "platform/display/AtfFormat.h"
 #include "platform/display/Quad.h"
@@ -160,6 +161,34 @@ TEST_F(GpuScreenTest, AScreenThatCannotLoadAllItNeedsStillEntersAndSaysWhat) {
         manager.replaceScreen(std::make_unique<AtlasScreen>(std::vector<AtlasPlan>{}));
         EXPECT_EQ(overlay.numChildren(), 0);
     }
+}
+
+TEST_F(GpuScreenTest, AScreensAtlasFilesAreReadOneAFrame) {
+    for (const char* part : {"film0", "film1", "film2"})
+        atlas(part, true);
+    auto screen = std::make_unique<AtlasScreen>(std::vector<AtlasPlan>{{"film"}});
+    manager.pushScreen(std::move(screen));
+    auto partsIn = [] {
+        TextureData* data = TextureManager::getAtlas("film");
+        int n = 0;
+        if (data)
+            for (const auto& part : data->parts)
+                n += part.texture != nullptr;
+        return n;
+    };
+    int before = partsIn(), frames = 0;
+    EXPECT_LE(before, 1) << "in the frame of the swap";
+    while (!(manager.currentScreen->isRunning) && frames < 50) {
+        gw::Clock::advance(1000.0 / 60);
+        gw::Timers::runDue();
+        gw::MainQueue::drain();
+        manager.update();
+        ++frames;
+        EXPECT_LE(partsIn() - before, 1) << "frame " << frames;
+        before = partsIn();
+    }
+    EXPECT_TRUE(manager.currentScreen->isRunning);
+    EXPECT_EQ(partsIn(), 3);
 }
 
 TEST_F(GpuScreenTest, AScreenWithNothingToLoadEntersWithinTheSwap) {

@@ -1,5 +1,7 @@
 #include "content/builder/ContentBuilder.h"
 
+#include "content/builder/CodeText.h"
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -111,12 +113,15 @@ std::string ContentBuilder::sourceHash(const ContentJob& job) const {
             files.push_back(root);
         }
         for (const fs::path& file : files) {
-            f.add(fs::relative(file, _options.sourceDir, ec).generic_string());
+            const std::string path = fs::relative(file, _options.sourceDir, ec).generic_string();
+            f.add(path);
             std::string bytes;
-            if (readFile(file, bytes))
-                f.add(bytes);
-            else
+            if (!readFile(file, bytes))
                 f.add(std::string("\0missing", 8));
+            else if (isCodeFile(path))
+                f.add(codeText(bytes)); // a comment or a layout change makes the same content
+            else
+                f.add(bytes);
         }
     }
     return f.hex();
@@ -168,10 +173,12 @@ ContentBuilder::Outcome ContentBuilder::runJob(const ContentJob& job, int thread
     return Outcome::Built;
 }
 
+int ContentBuilder::threadCount(int threads) {
+    return std::max(1, threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 ContentBuilder::Result ContentBuilder::run(const std::vector<ContentJob>& jobs) const {
-    int threads =
-        _options.threads > 0 ? _options.threads : static_cast<int>(std::thread::hardware_concurrency());
-    threads = std::max(1, threads);
+    const int threads = threadCount(_options.threads);
     Result result;
     std::mutex lock;
     std::atomic<size_t> next{0};

@@ -30,10 +30,13 @@ public:
     };
 
     explicit ContentBuilder(Options options);
+    // The threads a run uses for a setting of Options::threads.
+    static int threadCount(int threads);
     Result run(const std::vector<ContentJob>& jobs) const;
 
     // 64-bit FNV-1a, in hex, of the version, the job name and every source file's path and bytes (a folder's
-    // files in name order, below it at any depth); a missing source counts as such.
+    // files in name order, below it at any depth; C++ files by their code text, without comments and
+    // layout); a missing source counts as such.
     std::string sourceHash(const ContentJob& job) const;
 
 private:

@@ -97,10 +97,9 @@ KavuPlayerImageState* KavuPlayer::imageStateByID(int pathID) const {
     return _kavuDisplayListImage[pathID];
 }
 
-KavuPlayerAbstractState* KavuPlayer::anyState(std::string_view path) const {
-    int id = getPathID(path);
-    if (KavuPlayerTimelineState* t = timelineStateByID(id)) return t;
-    return imageStateByID(id);
+KavuPlayerAbstractState* KavuPlayer::anyStateByID(int pathID) const {
+    if (KavuPlayerTimelineState* t = timelineStateByID(pathID)) return t;
+    return imageStateByID(pathID);
 }
 
 // --- Gotos
@@ -133,7 +132,11 @@ bool KavuPlayer::gotoAndStopByID(int frame, int pathID, bool force) {
 }
 
 bool KavuPlayer::gotoAndStopLabel(std::string_view label, std::string_view path, bool force) {
-    KavuPlayerTimelineState* state = timelineState(path);
+    return gotoAndStopLabelByID(label, getPathID(path), force);
+}
+
+bool KavuPlayer::gotoAndStopLabelByID(std::string_view label, int pathID, bool force) {
+    KavuPlayerTimelineState* state = timelineStateByID(pathID);
     if (!state) return false;
     state->isPlaying = false;
     if (state->currentFrameLabel && *state->currentFrameLabel == label && !force && checkForChangeOnGoto)
@@ -217,6 +220,7 @@ std::optional<std::vector<std::string>> KavuPlayer::getChildrenNames(std::string
 
 void KavuPlayer::rebuild() {
     if (!_hasRoot) return;
+    _rebuiltSinceSweep = true;
     const KavuLayer& root = *_kavuClip->root;
     updateTimelineState(root.libraryID, root.pathID, true);
 }
@@ -315,13 +319,21 @@ void KavuPlayer::disposeImageState(KavuPlayerImageState* state) {
 void KavuPlayer::update(double timeStep) {
     _isDisplayListDirty = _changeUnseen;
     if (!enabled || !_hasRoot || _destroyed) return;
+    _stepped = false;
     for (KavuPlayerTimelineState* s = _timelineStatesList; s; s = _walkNext) {
         _walkNext = s->next;
         if (s->isPlaying && !stepState(s, timeStep)) return;
     }
     _walkNext = nullptr;
+    // The tree follows only the playheads: with none moved since a sweep that left the tree as it stands,
+    // the rebuild would reach every state there is and the sweep would remove none.
+    if (!_stepped && !_rebuiltSinceSweep && _treeSettled && !rebuildEveryUpdate) return;
+    // Settled afterwards when this update's own rebuild is the only one its sweep answers to.
+    const bool settles = !_rebuiltSinceSweep;
     rebuild();
     sweep();
+    _rebuiltSinceSweep = false;
+    _treeSettled = settles;
 }
 
 bool KavuPlayer::stepState(KavuPlayerTimelineState* s, double timeStep) {
@@ -329,6 +341,7 @@ bool KavuPlayer::stepState(KavuPlayerTimelineState* s, double timeStep) {
     if (!(s->accumulator > s->frameLength)) return true;
     s->accumulator -= s->frameLength;
     s->currentFrame += 1;
+    _stepped = true;
     markDirty();
 
     _walkCurrent = s;

@@ -56,6 +56,9 @@ public:
     bool onlyRenderWhenDirty = true;
     // A goto to the frame or label already current does not act.
     bool checkForChangeOnGoto = true;
+    // Every update rebuilds and sweeps the state tree, also when nothing stepped and no goto acted since the
+    // last sweep, which leaves the tree as it is (tests compare the two).
+    static inline bool rebuildEveryUpdate = false;
 
     // Empty texts mean no image list. The atlas must have been loaded.
     void setImageList(const std::string& textureName, const std::string& prefix);
@@ -69,6 +72,7 @@ public:
     bool gotoAndStop(int frame, std::string_view path = "", bool force = false);
     bool gotoAndStopByID(int frame, int pathID, bool force = false);
     bool gotoAndStopLabel(std::string_view label, std::string_view path = "", bool force = false);
+    bool gotoAndStopLabelByID(std::string_view label, int pathID, bool force = false);
 
     void setLooping(int loopingType, std::string_view path = "");
     // Frames per second; a rate of 0 or below never steps.
@@ -94,7 +98,9 @@ public:
     // whole clip.
     void render(const gw::Matrix* transform = nullptr);
     void setVisible(bool visible, std::string_view path = "");
+    void setVisibleByID(bool visible, int pathID);
     void setTransform(const gw::Matrix& transform, std::string_view path = "");
+    void setTransformByID(const gw::Matrix& transform, int pathID);
     // Where the element was placed by the last render that drew it, in the player's space.
     const gw::Matrix* getStateMatrix(std::string_view path) const;
     KavuPlayerImageState* getImageState(std::string_view path = "") const;
@@ -122,7 +128,8 @@ private:
     KavuPlayerTimelineState* timelineState(std::string_view path) const {
         return timelineStateByID(getPathID(path));
     }
-    KavuPlayerAbstractState* anyState(std::string_view path) const;
+    KavuPlayerAbstractState* anyState(std::string_view path) const { return anyStateByID(getPathID(path)); }
+    KavuPlayerAbstractState* anyStateByID(int pathID) const;
 
     bool gotoFrame(KavuPlayerTimelineState* state, int frame, bool play, bool force);
     void rebuild();
@@ -154,6 +161,14 @@ private:
     std::vector<KavuPlayerTimelineState*> _kavuDisplayListNonRefTimeline;
     KavuPlayerTimelineState* _timelineStatesList = nullptr;
     KavuPlayerImageState* _imageStatesList = nullptr;
+
+    // A rebuild other than an update's own ran since the last sweep (construction, a goto): states it
+    // reached may since have left the tree.
+    bool _rebuiltSinceSweep = true;
+    // The last sweep left exactly the states of the tree as it stands, every mark cleared.
+    bool _treeSettled = false;
+    // A playhead moved in the update running.
+    bool _stepped = false;
 
     bool _isDisplayListDirty = false;
     // A change that no render call has seen yet: it keeps the dirty flag through the next update, so that a

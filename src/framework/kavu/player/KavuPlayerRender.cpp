@@ -107,14 +107,22 @@ bool KavuPlayer::callDrawInterrupt(int pathID) {
 }
 
 void KavuPlayer::setVisible(bool visible, std::string_view path) {
-    if (KavuPlayerAbstractState* state = anyState(path)) {
+    setVisibleByID(visible, getPathID(path));
+}
+
+void KavuPlayer::setVisibleByID(bool visible, int pathID) {
+    if (KavuPlayerAbstractState* state = anyStateByID(pathID)) {
         state->visible = visible;
         markDirty();
     }
 }
 
 void KavuPlayer::setTransform(const gw::Matrix& transform, std::string_view path) {
-    if (KavuPlayerAbstractState* state = anyState(path)) {
+    setTransformByID(transform, getPathID(path));
+}
+
+void KavuPlayer::setTransformByID(const gw::Matrix& transform, int pathID) {
+    if (KavuPlayerAbstractState* state = anyStateByID(pathID)) {
         state->transform = transform;
         markDirty();
     }

@@ -20,6 +20,8 @@
 
 namespace {
 const char* const TYPES[] = {"Murkholm", "Holidays", "Retro", "Train"};
+const char* const TOWN_NAMES[] = {"museum", "hospital", "theatre", "ship", "store", "retro", "train"};
+const char* const SLOT_PART_NAMES[] = {"", ".back", ".alert", ".nameText", ".key"};
 const char* const FLASHES[] = {"top.museumFlash", "top.hospitalFlash", "top.theatreFlash", "top.shipFlash",
                                "top.storeFlash",  "top.retroFlash",    "top.trainFlash",   "top.bellsFlash"};
 
@@ -35,6 +37,7 @@ HUD::HUD(int gameType, bool tutorialMode) {
     _hudType = TYPES[std::clamp(gameType, 1, 4) - 1];
     const std::string stem = "town/hud" + _hudType + "/hud" + _hudType;
     _hudPlayer = std::make_unique<KavuPlayer>(stem + ".amf", "hud", "hud");
+    resolvePaths();
     KavuPlayer& p = *_hudPlayer;
     // Every goto acts, even onto the frame already shown.
     p.onlyRenderWhenDirty = false;
@@ -46,10 +49,10 @@ HUD::HUD(int gameType, bool tutorialMode) {
     for (int n = 1; n <= 3; ++n) {
         // A slot waits parked and still until the first hauntable lays it out: no frame of it, its name or
         // its touch button plays by itself.
-        p.gotoAndStop(1, slot(n));
-        p.gotoAndStop(1, slot(n, ".back"));
-        p.gotoAndStop(1, slot(n, ".nameText"));
-        const std::string alert = slot(n, ".alert");
+        p.gotoAndStop(1, slot(n, SLOT));
+        p.gotoAndStop(1, slot(n, SLOT_BACK));
+        p.gotoAndStop(1, slot(n, SLOT_NAME_TEXT));
+        const std::string& alert = slot(n, SLOT_ALERT);
         p.gotoAndStop(1, alert);
         p.setFramerate(20, alert);
         p.setVisible(false, alert);
@@ -110,8 +113,17 @@ HUD::~HUD() {
     destroy();
 }
 
-std::string HUD::slot(int id, const char* child) const {
-    return "bottom.power" + std::to_string(id) + child;
+void HUD::resolvePaths() {
+    for (int id = 0; id < 4; ++id)
+        for (int part = 0; part < SLOT_PARTS; ++part) {
+            _slotPaths[id][part] = "bottom.power" + std::to_string(id) + SLOT_PART_NAMES[part];
+            _slotIDs[id][part] = _hudPlayer->getPathID(_slotPaths[id][part]);
+        }
+    for (int town = 0; town < TOWNS; ++town) {
+        const std::string name = std::string("top.") + TOWN_NAMES[town];
+        _peopleLeftIDs[town] = _hudPlayer->getPathID(name + "Left");
+        _peopleFlashIDs[town] = _hudPlayer->getPathID(name + "Flash");
+    }
 }
 
 void HUD::resize() {
@@ -122,13 +134,12 @@ void HUD::resize() {
     _hudPlayer->setTransform(translation(0, _lastBottomPosition), "bottom");
 }
 
-void HUD::setPeople(int& stored, int count, const char* building) {
+void HUD::setPeople(int& stored, int count, Town building) {
     if (!_hudPlayer) return;
-    const std::string name(building);
-    _hudPlayer->gotoAndStop(1 + count, "top." + name + "Left");
+    _hudPlayer->gotoAndStopByID(1 + count, _peopleLeftIDs[building]);
     if (stored != -1 && stored != count) {
-        _hudPlayer->gotoAndPlay(1, "top." + name + "Flash");
-        _hudPlayer->setVisible(true, "top." + name + "Flash");
+        _hudPlayer->gotoAndPlayByID(1, _peopleFlashIDs[building]);
+        _hudPlayer->setVisibleByID(true, _peopleFlashIDs[building]);
     }
     stored = count;
 }
@@ -218,16 +229,16 @@ void HUD::setPowers(HauntableData* data, bool possessing) {
     _wasPossessing = possessing;
     if (_touchClick && changed)
         for (int n = 1; n <= 3; ++n)
-            _touchClick->removeArea(slot(n, ".back"));
+            _touchClick->removeArea(slot(n, SLOT_BACK));
     _currentHauntableData = data;
     const std::vector<HauntPower*>& powers = data->powers;
     auto power = [&](size_t i) { return i < powers.size() ? powers[i] : nullptr; };
     const bool simple = ControlManager::isSimpleControls;
     if (data->moveType == HauntableData::MOVE_NONE) {
         if (icons) {
-            icons->change(_hudPlayer.get(), slot(1, ".key"), simple ? &c.possess : &c.action1);
-            icons->change(_hudPlayer.get(), slot(2, ".key"), simple ? &c.possess : &c.action2);
-            icons->change(_hudPlayer.get(), slot(3, ".key"), simple ? &c.possess : &c.action3);
+            icons->change(_hudPlayer.get(), slot(1, SLOT_KEY), simple ? &c.possess : &c.action1);
+            icons->change(_hudPlayer.get(), slot(2, SLOT_KEY), simple ? &c.possess : &c.action2);
+            icons->change(_hudPlayer.get(), slot(3, SLOT_KEY), simple ? &c.possess : &c.action3);
         }
         for (int n = 1; n <= 3; ++n) {
             if (HauntPower* p = power(n - 1)) {
@@ -239,9 +250,9 @@ void HUD::setPowers(HauntableData* data, bool possessing) {
         }
     } else {
         if (icons) {
-            icons->change(_hudPlayer.get(), slot(1, ".key"), simple ? &c.possess : &c.action1);
-            icons->change(_hudPlayer.get(), slot(2, ".key"), simple ? &c.possess : &c.action1);
-            icons->change(_hudPlayer.get(), slot(3, ".key"), simple ? &c.possess : &c.action2);
+            icons->change(_hudPlayer.get(), slot(1, SLOT_KEY), simple ? &c.possess : &c.action1);
+            icons->change(_hudPlayer.get(), slot(2, SLOT_KEY), simple ? &c.possess : &c.action1);
+            icons->change(_hudPlayer.get(), slot(3, SLOT_KEY), simple ? &c.possess : &c.action2);
         }
         _xTarget[1] = setPower(1, nullptr, 2, possessing, false);
         _yTarget[1] = 0;
@@ -260,7 +271,7 @@ void HUD::addPowerArea(int id, HauntPower& power) {
     // Adding the area again replaces it, so a slot never holds two buttons.
     const int handler = id - 1 + (_currentHauntableData && _currentHauntableData->moveType != 0 ? -1 : 0);
     _touchClick->addArea(
-        slot(id, ".back"),
+        slot(id, SLOT_BACK),
         [this, handler, id](const std::string&) {
             gw::logLine("[HUD.onClickPower" + std::to_string(handler + 1) + "]");
             if (handler >= 0 && onPower[handler]) onPower[handler]();
@@ -272,11 +283,11 @@ void HUD::addPowerArea(int id, HauntPower& power) {
 double HUD::setPower(int id, HauntPower* power, int frame, bool possessing, bool withHandler) {
     const int p = possessing ? 1 : 0;
     KavuPlayer& player = *_hudPlayer;
-    player.setVisible(true, slot(id));
+    player.setVisibleByID(true, slotID(id));
     if (!power) {
-        player.gotoAndStop(1, slot(id, ".back"));
-        player.gotoAndStop(frame + p, slot(id));
-        player.gotoAndStopLabel("MOVE", slot(id, ".nameText"));
+        player.gotoAndStopByID(1, slotID(id, SLOT_BACK));
+        player.gotoAndStopByID(frame + p, slotID(id));
+        player.gotoAndStopLabelByID("MOVE", slotID(id, SLOT_NAME_TEXT));
         return 0;
     }
     if (power->level <= _atmosphere) {
@@ -284,23 +295,23 @@ double HUD::setPower(int id, HauntPower* power, int frame, bool possessing, bool
             if (!power->wasAvailable) {
                 _bounces[id] = 50;
                 _bounceTime = 0;
-                player.setVisible(true, slot(id, ".alert"));
-                player.gotoAndPlay(1, slot(id, ".alert"));
+                player.setVisibleByID(true, slotID(id, SLOT_ALERT));
+                player.gotoAndPlayByID(1, slotID(id, SLOT_ALERT));
                 addPowerArea(id, *power);
             } else if (_haunting && !_wasHaunting) {
                 addPowerArea(id, *power);
             }
         } else {
-            player.gotoAndStop(1, slot(id, ".back"));
+            player.gotoAndStopByID(1, slotID(id, SLOT_BACK));
         }
         power->wasAvailable = true;
-        player.gotoAndStop(frame + p, slot(id));
-        player.gotoAndStopLabel(power->powerName, slot(id, ".nameText"));
+        player.gotoAndStopByID(frame + p, slotID(id));
+        player.gotoAndStopLabelByID(power->powerName, slotID(id, SLOT_NAME_TEXT));
     } else {
         power->wasAvailable = false;
-        player.gotoAndStop(1, slot(id, ".back"));
-        player.gotoAndStop(1, slot(id));
-        player.gotoAndStopLabel(power->powerName, slot(id, ".nameText"));
+        player.gotoAndStopByID(1, slotID(id, SLOT_BACK));
+        player.gotoAndStopByID(1, slotID(id));
+        player.gotoAndStopLabelByID(power->powerName, slotID(id, SLOT_NAME_TEXT));
     }
     return BAR_LENGTH * power->level / 100;
 }
@@ -314,7 +325,7 @@ void HUD::update() {
         _bounces[n] *= 0.9;
         _tx[n] += (_xTarget[n] - _tx[n]) * 0.3;
         _ty[n] += (_yTarget[n] - bounce - _ty[n]) * 0.3;
-        _hudPlayer->setTransform(translation(_tx[n], _ty[n]), slot(n));
+        _hudPlayer->setTransformByID(translation(_tx[n], _ty[n]), slotID(n));
     }
     if (_touchClick && !(pausableScreen && pausableScreen->isPaused)) _touchClick->update();
     _hudPlayer->render();

@@ -45,13 +45,13 @@ public:
     KavuPlayer* player() const { return _hudPlayer.get(); }
     const std::string& hudType() const { return _hudType; }
 
-    void setPeopleMuseum(int v) { setPeople(_peopleMuseum, v, "museum"); }
-    void setPeopleHospital(int v) { setPeople(_peopleHospital, v, "hospital"); }
-    void setPeopleTheatre(int v) { setPeople(_peopleTheatre, v, "theatre"); }
-    void setPeopleShip(int v) { setPeople(_peopleShip, v, "ship"); }
-    void setPeopleStore(int v) { setPeople(_peopleStore, v, "store"); }
-    void setPeopleRetro(int v) { setPeople(_peopleRetro, v, "retro"); }
-    void setPeopleTrain(int v) { setPeople(_peopleTrain, v, "train"); }
+    void setPeopleMuseum(int v) { setPeople(_peopleMuseum, v, MUSEUM); }
+    void setPeopleHospital(int v) { setPeople(_peopleHospital, v, HOSPITAL); }
+    void setPeopleTheatre(int v) { setPeople(_peopleTheatre, v, THEATRE); }
+    void setPeopleShip(int v) { setPeople(_peopleShip, v, SHIP); }
+    void setPeopleStore(int v) { setPeople(_peopleStore, v, STORE); }
+    void setPeopleRetro(int v) { setPeople(_peopleRetro, v, RETRO); }
+    void setPeopleTrain(int v) { setPeople(_peopleTrain, v, TRAIN); }
     void setGhostsFound(int v);
     void setGhostPos(double x);
     void setTopVisible(bool v);
@@ -83,14 +83,26 @@ protected:
     double setPower(int id, HauntPower* power, int frame, bool possessing, bool withHandler);
 
 private:
-    void setPeople(int& stored, int count, const char* building);
+    // The buildings of the town strip, in the order of their names in the clip.
+    enum Town { MUSEUM, HOSPITAL, THEATRE, SHIP, STORE, RETRO, TRAIN, TOWNS };
+    // The parts of a power slot.
+    enum SlotPart { SLOT, SLOT_BACK, SLOT_ALERT, SLOT_NAME_TEXT, SLOT_KEY, SLOT_PARTS };
+
+    void resolvePaths();
+    void setPeople(int& stored, int count, Town building);
     void resize();
     void addPowerArea(int id, HauntPower& power);
-    std::string slot(int id, const char* child = "") const;
+    // A slot part's path, and its path id in the HUD's clip, both found once.
+    const std::string& slot(int id, SlotPart part = SLOT) const { return _slotPaths[id][part]; }
+    int slotID(int id, SlotPart part = SLOT) const { return _slotIDs[id][part]; }
 
     std::string _hudType;
     std::unique_ptr<KavuPlayer> _hudPlayer;
     std::unique_ptr<KavuClick> _touchClick;
+    std::array<std::array<std::string, SLOT_PARTS>, 4> _slotPaths;
+    std::array<std::array<int, SLOT_PARTS>, 4> _slotIDs;
+    // Each building's count of people left and its flash.
+    std::array<int, TOWNS> _peopleLeftIDs, _peopleFlashIDs;
     double _atmosphere = 0;
     int _peopleMuseum = -1, _peopleHospital = -1, _peopleTheatre = -1, _peopleShip = -1, _peopleStore = -1,
         _peopleRetro = -1, _peopleTrain = -1, _ghostsFound = -1;

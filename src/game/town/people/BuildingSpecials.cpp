@@ -40,6 +40,7 @@ BuildingSpecials::BuildingSpecials(const std::shared_ptr<BuildingData>& data, st
         _specialDeathSounds[name] = base + " Death.mp3";
         _specialSpeak1Sounds[name] = base + " speak 1.mp3";
         _specialSpeak2Sounds[name] = base + " speak 2.mp3";
+        _specialGhostPaths[name] = name + ".inner.ghost";
     }
 }
 
@@ -92,9 +93,10 @@ void BuildingSpecials::update() {
     GhostManager& roster = GhostManager::instance();
     for (int id : specialsList) {
         Ghost* g = roster.ghost(id);
-        if (!g || !_specialsPositions.count(g->ghostName)) continue;
+        auto path = g ? _specialGhostPaths.find(g->ghostName) : _specialGhostPaths.end();
+        if (path == _specialGhostPaths.end()) continue;
         const std::string& name = g->ghostName;
-        std::string ghostPath = name + ".inner.ghost";
+        const std::string& ghostPath = path->second;
         if (!g->found && !isDying(name) && Random::next() < 0.001) {
             double volume = 1;
             if (const Ghost* current = roster.currentGhost) {

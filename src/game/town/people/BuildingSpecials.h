@@ -49,4 +49,6 @@ private:
     std::map<std::string, Vector2D> _specialsPositions;
     std::map<int, std::string> _specialHauntableLookup;
     std::map<std::string, std::string> _specialDeathSounds, _specialSpeak1Sounds, _specialSpeak2Sounds;
+    // The path of each special's ghost in the clip, made once.
+    std::map<std::string, std::string> _specialGhostPaths;
 };

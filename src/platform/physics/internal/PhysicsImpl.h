@@ -69,6 +69,9 @@ struct PhysicsWorld::Impl {
     b2Body* ground = nullptr;
     physics::ContactFilter filter;
     double linearDrag = 0, angularDrag = 0;
+    // Sensing's working lists, kept between steps.
+    std::vector<b2Fixture*> sensedFixtures;
+    std::vector<std::pair<PhysicsBody*, PhysicsBody*>> sensedPairs;
 };
 
 } // namespace gw

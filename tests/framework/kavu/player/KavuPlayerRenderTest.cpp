@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -279,6 +280,122 @@ TEST_F(KavuPlayerRenderTest, ADrawInterruptMayDropTheImageList) {
     player.setDrawInterrupt([&] { player.setImageList("", ""); }, "box.pic");
     player.render();
     EXPECT_EQ(player.graphic->numQuads(), 2u) << "what came before the interrupt, and nothing after it";
+}
+
+// A clip whose tree changes in every way a frame can change it: "slot" shows the 3-frame "blink" in the
+// root's frames 1 and 2 and the 5-frame "other" in frame 3, "other" shows "slot.deep" in its frames 2 and 3
+// only, and the white "bar" stands in every frame.
+std::shared_ptr<KavuClip> changingClip() {
+    TestClip c;
+    int blink = c.timeline(3);
+    c.image(blink, {1, 2}, "slot.pic", 0, TestClip::translate(2, 0));
+    c.image(blink, {3}, "slot.instance2", 1);
+    int deep = c.timeline(2);
+    c.image(deep, {1}, "slot.deep.dot", 2);
+    c.image(deep, {2}, "slot.deep.dot2", 0, TestClip::scale(0.5, 0.5));
+    int other = c.timeline(5);
+    c.child(other, {2, 3}, "slot.deep", deep, TestClip::translate(0, 8));
+    c.image(other, {1, 2, 3, 4, 5}, "slot.pic", 1);
+    c.label(other, "end", 5);
+    int root = c.timeline(4);
+    c.child(root, {1, 2}, "slot", blink, TestClip::translate(10, 0));
+    c.child(root, {3}, "slot", other, TestClip::translate(20, 5));
+    c.image(root, {1, 2, 3, 4}, "bar", 3);
+    c.label(root, "third", 3);
+    return c.build(root);
+}
+
+// Plays the clip through gotos (acting and not), listeners that go to frames, visibility, overrides of
+// matrices and quads, playback settings and a disabled spell, and gives what each frame drew and what could
+// be addressed after it.
+std::vector<std::string> playChangingClip() {
+    auto clip = changingClip();
+    KavuPlayer player(clip, KavuTestAtlas::NAME, "i");
+    std::vector<std::string> paths = clip->pathLibrary;
+    std::map<int, std::function<void()>> actions = {
+        {5, [&] { player.setVisible(false, "slot"); }},
+        {9, [&] { player.setTransform(TestClip::translate(3, 4), "slot"); }},
+        {12, [&] { player.gotoAndStop(2); }},
+        {13, [&] { player.gotoAndStop(2); }},
+        {15, [&] { player.gotoAndPlay(1, "slot"); }},
+        {20, [&] { player.setVisible(true, "slot"); }},
+        {22,
+         [&] {
+             if (KavuPlayerImageState* bar = player.getImageState("bar")) {
+                 bar->quadCorner1 = gw::Point{0.5, 0};
+                 bar->quadScaleX = 0.5;
+                 bar->quadMod = true;
+             }
+         }},
+        {25, [&] { player.gotoAndStopLabel("third"); }},
+        {26, [&] { player.gotoAndStop(4, "slot"); }},
+        {28, [&] { player.gotoAndPlay(2, "slot"); }},
+        {30, [&] { player.addFrameListener([&](const std::string&) { player.gotoAndStop(1); }, 3, "slot"); }},
+        {33, [&] { player.gotoAndPlay(3); }},
+        {35,
+         [&] {
+             player.setLooping(KavuPlayer::LOOPING_NONE, "slot");
+             player.setFramerate(10, "slot");
+         }},
+        {40,
+         [&] {
+             player.resetTimelineOnSwitch = false;
+             player.gotoAndPlay(1);
+         }},
+        {50, [&] { player.stopAll(); }},
+        {55, [&] { player.gotoAndStop(0, "slot"); }},
+        {58,
+         [&] {
+             player.gotoAndPlay(3);
+             player.gotoAndPlay(1, "slot");
+             player.setCompleteListener([&] { player.gotoAndStop(2, "slot.deep"); }, "slot");
+         }},
+        {60, [&] { player.enabled = false; }},
+        {63, [&] { player.gotoAndStop(1); }},
+        {66, [&] { player.enabled = true; }},
+        {70,
+         [&] {
+             player.setFramerate(60);
+             player.gotoAndPlay(1);
+         }},
+        {90, [&] { player.gotoAndStopLabel("end", "slot"); }},
+        {95, [&] { player.stopAll(); }},
+        // "slot.deep" is reached by the goto, then left behind by the step of the next update, which
+        // sweeps nothing of what the goto reached; the update after that steps nothing.
+        {104,
+         [&] {
+             player.gotoAndStop(3);
+             player.setFramerate(100, "slot");
+             player.gotoAndPlay(3, "slot");
+         }},
+    };
+    const double steps[] = {1000.0 / 60, 0, 34, 100, 5, 50, 1000.0 / 60};
+    std::vector<std::string> frames;
+    for (int f = 0; f < 130; ++f) {
+        player.update(steps[f % 7]);
+        if (auto it = actions.find(f); it != actions.end()) it->second();
+        player.render();
+        std::string seen;
+        for (const gw::BatchVertex& v : player.graphic->vertices())
+            seen += std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.u) + "," +
+                    std::to_string(v.v) + "," + std::to_string(v.a) + " ";
+        for (const std::string& path : paths)
+            seen += "|" + path + ":" + std::to_string(player.getCurrentFrame(path)) + ":" +
+                    player.getCurrentFrameLabel(path) + ":" + (player.getImageState(path) ? "i" : "") +
+                    (player.getStateMatrix(path) ? "m" : "");
+        frames.push_back(seen);
+    }
+    return frames;
+}
+
+TEST_F(KavuPlayerRenderTest, AnUpdateThatLeavesTheTreeAsItIsDrawsAndAddressesTheSameAsAFullRebuild) {
+    KavuPlayer::rebuildEveryUpdate = true;
+    const std::vector<std::string> rebuilt = playChangingClip();
+    KavuPlayer::rebuildEveryUpdate = false;
+    const std::vector<std::string> skipped = playChangingClip();
+    ASSERT_EQ(rebuilt.size(), skipped.size());
+    for (size_t f = 0; f < rebuilt.size(); ++f)
+        ASSERT_EQ(rebuilt[f], skipped[f]) << "frame " << f;
 }
 
 } // namespace

@@ -237,6 +237,36 @@ TEST_F(RenderTest, FilterOfAMovedObjectCoversItsNewPlace) {
     }
 }
 
+TEST_F(RenderTest, AFiltersPassesAreReadOnceByEachRendererAndNotEveryFrame) {
+    struct Counting : FragmentFilter {
+        int numPasses() const override { return 2; }
+        std::string fragmentSource(int pass) const override {
+            ++reads[pass];
+            return "void main() { fragColor = texture(uTexture, vTexCoord); }";
+        }
+        mutable int reads[2] = {0, 0};
+    };
+    auto filter = std::make_shared<Counting>();
+    Quad q(8, 8, 0xFF0000);
+    q.setFilter(filter);
+    for (int frame = 0; frame < 3; ++frame) {
+        auto img = renderer->drawToImage(q, {0, 0, 8, 8});
+        ASSERT_TRUE(img);
+        EXPECT_TRUE(pixelNear(*img, 4, 4, RED));
+    }
+    EXPECT_EQ(filter->reads[0], 1);
+    EXPECT_EQ(filter->reads[1], 1);
+    // Another renderer compiles its own.
+    Renderer other;
+    ASSERT_TRUE(other.init());
+    auto img = other.drawToImage(q, {0, 0, 8, 8});
+    ASSERT_TRUE(img);
+    EXPECT_TRUE(pixelNear(*img, 4, 4, RED));
+    EXPECT_EQ(filter->reads[0], 2);
+    renderer->drawToImage(q, {0, 0, 8, 8});
+    EXPECT_EQ(filter->reads[0], 3) << "the filter remembers the last renderer only";
+}
+
 TEST_F(RenderTest, BrokenFilterShaderDrawsTheObjectUnfiltered) {
     struct Broken : FragmentFilter {
         std::string fragmentSource(int) const override { return "void main() { this is not glsl }"; }
@@ -280,4 +310,33 @@ TEST_F(RenderTest, GpuLayerDrawsBothLayersEveryRuntimeFrame) {
     EXPECT_EQ(GpuLayer::root().numChildren(), 0);
     Runtime::step(); // stopped: nothing draws and nothing breaks
     EXPECT_FALSE(GpuLayer::started());
+}
+
+TEST_F(RenderTest, VerticesOfFramesLongerThanTheVertexBufferLandWhereTheyWereSent) {
+    // 120 runs of 1000 quads, the runs alternating between two atlases, each run on its own 4 × 4 cell:
+    // a frame sends far more vertices than the renderer's buffer holds at once, so its storage is renewed
+    // within the frame, and a run drawn from the wrong vertices shows up in another run's cell.
+    auto a = colourAtlas(ConcreteTexture::fromImage(colourCells()));
+    auto b = colourAtlas(ConcreteTexture::fromImage(colourCells()));
+    Sprite root;
+    constexpr int RUNS = 120, PER_RUN = 1000, COLUMNS = 12;
+    for (int run = 0; run < RUNS; ++run) {
+        auto batch = std::make_unique<MeshBatch>();
+        Image cell(run % 2 ? b->getTexture("green") : a->getTexture(run % 3 ? "red" : "blue"));
+        cell.setScale(0.5);
+        for (int i = 0; i < PER_RUN; ++i)
+            batch->addQuad(cell);
+        batch->setPosition(run % COLUMNS * 4, run / COLUMNS * 4);
+        root.adopt(std::move(batch));
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->renderFrame(root, COLUMNS * 4, RUNS / COLUMNS * 4);
+        EXPECT_EQ(renderer->quadsDrawn(), size_t(RUNS * PER_RUN));
+        auto img = readWindow(COLUMNS * 4, RUNS / COLUMNS * 4);
+        for (int run = 0; run < RUNS; ++run) {
+            const uint32_t want = run % 2 ? GREEN : (run % 3 ? RED : BLUE);
+            EXPECT_TRUE(pixelNear(img, run % COLUMNS * 4 + 2, run / COLUMNS * 4 + 2, want))
+                << "run " << run << " of frame " << frame;
+        }
+    }
 }

@@ -1,4 +1,6 @@
 #include "content/builder/ContentBuilder.h"
+#include "content/builder/BuildJobs.h"
+#include "content/builder/CodeText.h"
 #include "harness/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +167,89 @@ TEST_F(ContentBuilderTest, TheSourceHashCoversNamesContentAndMissingFiles) {
     EXPECT_NE(b.sourceHash(job("a", runs, {"nothing"})), b.sourceHash(job("a", runs, {"nothing2"})));
     fs::rename(root / "src/art/deep/b.txt", root / "src/art/deep/c.txt");
     EXPECT_NE(base, b.sourceHash(job("a", runs)));
+}
+
+TEST(CodeTextTest, CommentsAndLayoutDoNotCountWhatTheCompilerReadsDoes) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"int a = 1;\n", "int a = 1; // the count\n", true},
+        {"int a = 1;\n", "// why it is one\nint a = 1;\n", true},
+        {"int a = 1;\n", "int /* the */ a = 1;\n", true},
+        {"int a = 1;\nint b;\n", "int a = 1; /* one\n two */\nint b;\n", true},
+        {"f(a, b);\n", "    f(a,   b);\n\n\n", true},
+        {"int a = 1;\n", "int a = 2;\n", false},
+        {"s = \"a // b\";\n", "s = \"a // c\";\n", false},
+        {"s = \"a  b\";\n", "s = \"a b\";\n", false},
+        {"s = \"q\\\" // x\";\n", "s = \"q\\\" // y\";\n", false},
+        {"s = R\"(x /* y */)\";\n", "s = R\"(x /* z */)\";\n", false},
+        {"s = R\"d(a )\" // b)d\";\n", "s = R\"d(a )\" // c)d\";\n", false},
+        {"c = '\"'; // \"\n", "c = '\"';\n", true},
+        {"n = 1'000; // x\n", "n = 1'000;\n", true},
+        {"n = 1'000;\n", "n = 1'001;\n", false},
+        {"s = u8\"a // b\";\n", "s = u8\"a // c\";\n", false},
+        {"x = a/b;\n", "x = a/b; // c\n", true},
+        {"void f() { g(1, 2); }\n", "void f()\n{\n    g(1,\n      2);\n}\n", true},
+        {"int x = a + +b;\n", "int x = a ++b;\n", false},
+        {"unsigned int x;\n", "unsignedint x;\n", false},
+        {"#define A 1\nint b;\n", "#define A 1 int b;\n", false},
+        {"#define A(x) \\\n    (x + 1)\n", "#define A(x) (x + 1) // one more\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " | " + c.b);
+        EXPECT_EQ(codeText(c.a) == codeText(c.b), c.same);
+    }
+    EXPECT_TRUE(isCodeFile("src/platform/bytes/Amf3.cpp"));
+    EXPECT_TRUE(isCodeFile("tools/content/art/Palette.h"));
+    EXPECT_FALSE(isCodeFile("content/buildings/museum.json"));
+}
+
+TEST_F(ContentBuilderTest, ACodeSourceCountsByItsCodeAndADataSourceByItsBytes) {
+    std::atomic<int> runs{0};
+    writeAll(root / "src/art/Draw.cpp", "void draw() { line(1, 2); }\n");
+    std::vector<ContentJob> jobs = {job("one", runs)};
+    builder().run(jobs);
+    ASSERT_EQ(runs, 1);
+    struct Change {
+        const char* file;
+        const char* text;
+        bool runs;
+    };
+    for (Change c :
+         {Change{"art/Draw.cpp", "// Draws the line.\nvoid draw() {\n    line(1, 2);\n}\n", false},
+          Change{"art/Draw.cpp", "void draw() { line(1, 3); }\n", true},
+          Change{"art/a.txt", "alpha // beta", true}, Change{"art/a.txt", "alpha  // beta", true}}) {
+        SCOPED_TRACE(c.text);
+        const int before = runs;
+        writeAll(root / "src" / c.file, c.text);
+        builder().run(jobs);
+        EXPECT_EQ(runs, before + (c.runs ? 1 : 0));
+    }
+}
+
+TEST(BuildJobsTest, TheJobCountIsReadFromMakeflagsAndFromANinjaCommandLine) {
+    struct Flags {
+        const char* makeflags;
+        std::optional<int> jobs;
+    };
+    for (Flags f : {Flags{" -j4 --jobserver-auth=3,4", 4}, Flags{"-j12", 12}, Flags{"--jobs=3", 3},
+                    Flags{"-k -j 2", std::nullopt}, Flags{"", std::nullopt}, Flags{"-j0", std::nullopt},
+                    Flags{"w -- FOO=-j9", std::nullopt}}) {
+        SCOPED_TRACE(f.makeflags);
+        EXPECT_EQ(jobsInMakeflags(f.makeflags), f.jobs);
+    }
+    struct Command {
+        std::vector<std::string> argv;
+        std::optional<int> jobs;
+    };
+    for (const Command& c :
+         {Command{{"/usr/bin/ninja", "-j", "4"}, 4}, Command{{"ninja", "-C", "build", "-j6"}, 6},
+          Command{{"ninja", "-j", "4", "gloomwick"}, 4}, Command{{"ninja"}, std::nullopt},
+          Command{{"ninja", "-j"}, std::nullopt}, Command{{"ninja", "-j", "x"}, std::nullopt}}) {
+        SCOPED_TRACE(c.argv.back());
+        EXPECT_EQ(jobsInNinjaCommand(c.argv), c.jobs);
+    }
 }
