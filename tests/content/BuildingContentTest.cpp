@@ -6,6 +6,7 @@
 #include "framework/kavu/data/KavuClipValidator.h"
 #include "framework/resize/ResizableStage.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/screens/murkholm/MurkholmTutorialScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/graph/GraphNode.h"
@@ -47,11 +48,20 @@ std::shared_ptr<BuildingData> shipped(const std::string& name) {
     return data;
 }
 
-// The town's table of camera bounds, as the main town's screen sets them.
-const std::map<std::string, gw::Rectangle> CAM_BOUNDS = {
-    {"museum", {-1050, -1700, 2550, 2200}}, {"hospital", {-1350, -1500, 2750, 2000}},
-    {"clock", {-900, -2000, 1800, 2300}},   {"theatre", {-1560, -1300, 3120, 2600}},
-    {"ship", {-1520, -1200, 3070, 1950}},   {"tutorial", {-640, -360, 0, 0}}};
+// Every building the game makes, as its screen defines it.
+std::vector<BuildingDef> gameBuildings() {
+    std::vector<BuildingDef> defs = MurkholmGameScreen::buildingDefs();
+    defs.push_back(MurkholmTutorialScreen::buildingDef());
+    return defs;
+}
+
+// The building as its screen makes it; one that no screen makes yet as its layout has it.
+BuildingDef gameBuilding(const std::string& name) {
+    for (const BuildingDef& def : gameBuildings())
+        if (def.buildingName == name) return def;
+    BuildingLayout layout = BuildingLayout::load(layoutPath(name).string());
+    return {.buildingName = name, .singleLayer = layout.singleLayer, .camBounds = layout.camBounds};
+}
 
 struct Ghost {
     const char* name;
@@ -95,15 +105,15 @@ TEST_F(BuildingContentTest, EveryShippedBuildingPassesTheCompilersChecks) {
     }
 }
 
+// What the game takes from its screens' tables and the compiler from the layouts must be the same building.
 TEST_F(BuildingContentTest, LayoutsAgreeWithTheTownsTables) {
-    for (const auto& [name, bounds] : CAM_BOUNDS) {
+    for (const BuildingDef& def : gameBuildings()) {
+        const std::string& name = def.buildingName;
         BuildingLayout layout = BuildingLayout::load(layoutPath(name).string());
-        EXPECT_EQ(layout.camBounds, bounds) << name;
-        EXPECT_EQ(layout.singleLayer, name == "clock" || name == "tutorial") << name;
+        EXPECT_EQ(layout.camBounds, def.camBounds) << name;
+        EXPECT_EQ(layout.singleLayer, def.singleLayer) << name;
         // The level's table of door sounds names a kind for every door, as the layout does.
-        std::map<std::string, std::string> sounds;
-        for (const MurkholmGameScreen::DoorSound& d : MurkholmGameScreen::doorSounds())
-            if (name == d.building) sounds[d.door] = d.kind;
+        const std::map<std::string, std::string>& sounds = def.doorSounds;
         EXPECT_EQ(layout.doorSounds, sounds) << name;
         std::shared_ptr<BuildingData> data = shipped(name);
         ASSERT_TRUE(data);
@@ -340,7 +350,8 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
     gw::GpuLayer::root().addChild(&screen);
     for (const char* name : gw::content::BUILDING_NAMES) {
         std::string n = name;
-        bool single = n == "clock" || n == "tutorial";
+        const BuildingDef def = gameBuilding(n);
+        bool single = def.singleLayer;
         if (single) {
             TextureManager::addAtlas(n + "Fore", "town/buildings/" + n + "/" + n + "Fore",
                                      {"ab", "af", "r", "w", "g", "t"});
@@ -350,8 +361,8 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
             TextureManager::addAtlas(n + "Fore", "town/buildings/" + n + "/" + n + "Fore",
                                      {"ab", "af", "w", "b", "d", "f"});
         }
-        Building b(1, n, nullptr, single, n != "ship" && n != "tutorial", n != "tutorial", n != "tutorial");
-        b.camBounds = CAM_BOUNDS.at(n);
+        Building b(1, n, nullptr, single, def.hasGround, def.hasSky, def.camCanMove);
+        b.camBounds = def.camBounds;
         b.signLeftFrame = 1;
         b.signRightFrame = 2;
         ASSERT_TRUE(b.init()) << n;

@@ -73,6 +73,37 @@ void GameScreen::removeGhost(Building* building, Ghost* ghost) {
     if (building) building->removeGhost(ghost);
 }
 
+std::vector<Building*> GameScreen::makeBuildings(const std::vector<BuildingDef>& defs,
+                                                 const std::vector<std::unique_ptr<Building>*>& slots) {
+    std::vector<Building*> made;
+    for (size_t i = 0; i < defs.size() && i < slots.size(); ++i) {
+        *slots[i] = std::make_unique<Building>(defs[i]);
+        Building* b = slots[i]->get();
+        if (b->stats) {
+            b->stats->hauntablesTotal = 0;
+            b->stats->hauntsTotal = 0;
+        }
+        if (!made.empty()) {
+            b->buildingLeft = made.back();
+            made.back()->buildingRight = b;
+        }
+        made.push_back(b);
+    }
+    return made;
+}
+
+void GameScreen::addBuildingAtlases(const BuildingDef& def) {
+    const std::string& name = def.buildingName;
+    const std::string stem = "town/buildings/" + name + "/" + name;
+    if (def.singleLayer) {
+        addAtlasToAdd(name + "Fore", stem + "Fore", {"ab", "af", "r", "w", "g", "t"});
+        return;
+    }
+    addAtlasToAdd(name + "Back", stem + "Back", {"r"});
+    addAtlasToAdd(name + "Midd", stem + "Midd", {"s", "u"});
+    addAtlasToAdd(name + "Fore", stem + "Fore", {"ab", "af", "w", "b", "d", "f"});
+}
+
 void GameScreen::load() {
     // The title screen makes the shared iris; a level that starts the run makes it itself.
     if (!Iris::instance && !TextureManager::hasLoadedAtlas("iris")) {
@@ -486,6 +517,7 @@ void GameScreen::exitFinish(AbstractScreen* newScreen) {
         TextureManager::destroyAtlas(atlas);
     Building::signLeft = nullptr;
     Building::signRight = nullptr;
+    _backdrop.drop();
     if (hud) {
         hud->destroy();
         hud.reset();

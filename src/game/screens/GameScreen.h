@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/control/PressListenerGroup.h"
+#include "game/screens/LevelBackdrop.h"
 #include "game/screens/PausableScreen.h"
 #include "platform/runtime/Timers.h"
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 class Building;
+struct BuildingDef;
 class BuildingStats;
 class Ghost;
 class HUD;
@@ -19,6 +21,16 @@ class KavuPlayer;
 // The level driver every mode shares: loads the first building behind the HUD's closed iris, runs the level's
 // frame in its fixed order, moves the ghost between buildings behind the iris, plays the scare vignette and
 // ends the level when the mode's completion test holds.
+//
+// A new mode's screen (in screens/<mode>/) derives from it and writes:
+// - its table of buildings, one BuildingDef each (left to right when there are several), with only the
+//   fields that differ from the defaults; the camera bounds, layers and door sounds as its layouts in
+//   content/buildings/ have them, and the table added to the content test that compares the two;
+// - load: its atlases (addBuildingAtlases for each building, one "hauntable" + id per kind) before the base;
+// - enterStart: its row of the mode settings, then the base;
+// - setupBuildings: the sky and ground into `_backdrop`, makeBuildings and initBuildings, currentBuilding;
+// - the hooks it needs: onLoadFirstBuilding (the ghost's start and the music, then the base),
+//   updateBuildingStats, playEnding, and exitFinish (the base, then its buildings go).
 class GameScreen : public PausableScreen {
 public:
     static constexpr int VIGNETTE_MS = 1600;
@@ -54,6 +66,12 @@ public:
     double ghostScreenX() const;
     double ghostScreenY() const;
 
+    // A building of each definition into the slot beside it, in order, each the right-hand neighbour of the
+    // one before. Their statistics count the objects afresh as init makes them, so that a continued game does
+    // not count them twice. The buildings made, in order, for initBuildings.
+    static std::vector<Building*> makeBuildings(const std::vector<BuildingDef>& defs,
+                                                const std::vector<std::unique_ptr<Building>*>& slots);
+
     // What the world step of the last frames did, in order (tests read it).
     std::vector<const char*> frameLog;
     bool logFrames = false;
@@ -86,7 +104,9 @@ protected:
 
     // For setupBuildings: initialises the buildings in this order, each data file decoded off the frame, then
     // calls `then`; the first building loads after that, behind the closed iris.
-    void initBuildings(std::vector<Building*> buildings, std::function<void()> then);
+    void initBuildings(std::vector<Building*> buildings, std::function<void()> then = {});
+    // For load: registers the atlases that a building loads itself, its one layer or its three.
+    void addBuildingAtlases(const BuildingDef& def);
     void startGhost(double x, double y, double vx, double vy);
     void switchBuildings();
     // A building that cannot be loaded goes out of the level: its neighbours meet across it, and the level is
@@ -99,6 +119,8 @@ protected:
     void stopVignette();
 
     double _musicPos = 0;
+    // The level's sky and ground, from setupBuildings until the screen is left.
+    LevelBackdrop _backdrop;
 
 private:
     void firstIris();

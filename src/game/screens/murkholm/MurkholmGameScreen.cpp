@@ -4,7 +4,6 @@
 #include "framework/kavu/data/KavuFormatter.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/screens/ScreenManager.h"
-#include "framework/texture/TextureManager.h"
 #include "framework/utils/Random.h"
 #include "game/data/BuildingStats.h"
 #include "game/data/OruGameStats.h"
@@ -17,152 +16,123 @@
 #include "game/town/hud/HUD.h"
 #include "game/town/music/OruMusic.h"
 #include "platform/display/MeshBatch.h"
-#include "platform/display/Quad.h"
 
 #include <string>
 
 namespace {
 
-// One building of the town, as the level makes it.
-struct Row {
-    int id;
-    const char* name;
-    std::shared_ptr<BuildingStats>* stats;
-    bool singleLayer, hasGround;
-    const char *man, *wom, *boy, *gir;
-    std::vector<int> specials;
-    gw::Rectangle camBounds;
-    double arrowLimit;
-    int signLeftFrame, signRightFrame;
-    double signLeftOffset, signRightOffset;
-    double hudLeft, hudWidth;
-    bool leftOfHome;
-    int music;
-    gw::Rectangle animalBounds;
-};
-
-const std::vector<Row>& rows() {
-    static const std::vector<Row> table = {
-        {1,
-         "museum",
-         &OruGameStats::museum,
-         false,
-         true,
-         "Coward",
-         "Ruvek",
-         "Nerd",
-         "Ruvek",
-         {10, 2},
-         {-1050, -1700, 2550, 2200},
-         500,
-         1,
-         2,
-         -100,
-         230,
-         -604,
-         161,
-         true,
-         OruMusic::MUSEUM,
-         {-3000, -3000, 6000, 3000}},
-        {2,
-         "hospital",
-         &OruGameStats::hospital,
-         false,
-         true,
-         "Weirdo",
-         "Cool",
-         "Nerd",
-         "Sweet",
-         {6, 7},
-         {-1350, -1500, 2750, 2000},
-         500,
-         2,
-         3,
-         260,
-         260,
-         -395,
-         191,
-         true,
-         OruMusic::HOSPITAL,
-         {-3000, -3000, 6000, 3000}},
-        {3,
-         "clock",
-         &OruGameStats::clock,
-         true,
-         true,
-         nullptr,
-         nullptr,
-         nullptr,
-         nullptr,
-         {},
-         {-900, -2000, 1800, 2300},
-         1000,
-         3,
-         4,
-         200,
-         170,
-         -167,
-         330,
-         false,
-         OruMusic::CLOCK,
-         {-3000, -3000, 6000, 3000}},
-        {4,
-         "theatre",
-         &OruGameStats::theatre,
-         false,
-         true,
-         "Posh",
-         "Posh",
-         "Ruvek",
-         "Sweet",
-         {3, 4},
-         {-1560, -1300, 3120, 2600},
-         500,
-         4,
-         5,
-         260,
-         260,
-         201,
-         187,
-         false,
-         OruMusic::THEATRE,
-         {-3000, -3000, 6000, 3000}},
-        {5,
-         "ship",
-         &OruGameStats::ship,
-         false,
-         false,
-         "Pezzo",
-         "Cool",
-         "Brat",
-         "Ruvek",
-         {5, 9, 8},
-         {-1520, -1200, 3070, 1950},
-         500,
-         6,
-         7,
-         100,
-         260,
-         427,
-         177,
-         false,
-         OruMusic::SHIP,
-         {-2006.1, 100, 5000, 1000}},
-    };
-    return table;
-}
-
 // Time between the reads of the other buildings' music files, so that each comes in a frame of its own.
 constexpr double PREPARE_SPACING_MS = 20;
 
-// The colour at the foot of the ground picture, and how far below it the earth reaches.
-constexpr uint32_t GROUND_BELOW_COLOUR = 0x0b1030;
-constexpr double GROUND_BELOW_DEPTH = 80000;
-// How far up the earth reaches over the picture's foot. The picture is drawn without blending, so its
-// transparent edge, and what a scaled drawing samples of the atlas beside it, would show as a black line.
-constexpr double GROUND_BELOW_OVERLAP = 4;
+// Where the town's animals may roam, but under the ship.
+const gw::Rectangle TOWN_ANIMALS = {-3000, -3000, 6000, 3000};
+// What a door missing from a building's own list sounds like, so that none opens in silence.
+constexpr const char* TOWN_DOOR = "WoodDoor";
 
 } // namespace
+
+std::vector<BuildingDef> MurkholmGameScreen::buildingDefs() {
+    return {
+        {.buildingID = Building::BUILDING_MUSEUM,
+         .buildingName = "museum",
+         .stats = OruGameStats::museum.get(),
+         .camBounds = {-1050, -1700, 2550, 2200},
+         .signLeftFrame = 1,
+         .signRightFrame = 2,
+         .signLeftOffset = -100,
+         .signRightOffset = 230,
+         .hudLeft = -604,
+         .hudWidth = 161,
+         .leftOfHome = true,
+         .music = OruMusic::MUSEUM,
+         .animalBounds = TOWN_ANIMALS,
+         .specialsList = {Ghost::GHOST_PHARAOH, Ghost::GHOST_THIEF},
+         .manVoices = {"Coward"},
+         .womVoices = {"Ruvek"},
+         .boyVoices = {"Nerd"},
+         .girVoices = {"Ruvek"},
+         .doorSounds = {{"door_2_3", "WoodDoor"}, {"door_8_9", "WoodDoor"}, {"door_12_13", "WoodDoor"}},
+         .doorSoundDefault = TOWN_DOOR},
+        {.buildingID = Building::BUILDING_HOSPITAL,
+         .buildingName = "hospital",
+         .stats = OruGameStats::hospital.get(),
+         .camBounds = {-1350, -1500, 2750, 2000},
+         .signLeftFrame = 2,
+         .signRightFrame = 3,
+         .hudLeft = -395,
+         .hudWidth = 191,
+         .leftOfHome = true,
+         .music = OruMusic::HOSPITAL,
+         .animalBounds = TOWN_ANIMALS,
+         .specialsList = {Ghost::GHOST_NURSE, Ghost::GHOST_CLOWN},
+         .manVoices = {"Weirdo"},
+         .womVoices = {"Cool"},
+         .boyVoices = {"Nerd"},
+         .girVoices = {"Sweet"},
+         .doorSounds = {{"door_27_28", "MetalDoor"},
+                        {"door_29_30", "MetalDoor"},
+                        {"door_31_32", "MetalDoor"},
+                        {"door_33_34", "WoodDoor"}},
+         .doorSoundDefault = TOWN_DOOR},
+        // The hub: people never stand in it.
+        {.buildingID = Building::BUILDING_CLOCK,
+         .buildingName = "clock",
+         .stats = OruGameStats::clock.get(),
+         .singleLayer = true,
+         .camBounds = {-900, -2000, 1800, 2300},
+         .signLeftFrame = 3,
+         .signRightFrame = 4,
+         .signLeftOffset = 200,
+         .signRightOffset = 170,
+         .hudLeft = -167,
+         .hudWidth = 330,
+         .music = OruMusic::CLOCK,
+         .arrowLimit = 1000,
+         .animalBounds = TOWN_ANIMALS,
+         .doorSoundDefault = TOWN_DOOR},
+        {.buildingID = Building::BUILDING_THEATRE,
+         .buildingName = "theatre",
+         .stats = OruGameStats::theatre.get(),
+         .camBounds = {-1560, -1300, 3120, 2600},
+         .signLeftFrame = 4,
+         .signRightFrame = 5,
+         .hudLeft = 201,
+         .hudWidth = 187,
+         .music = OruMusic::THEATRE,
+         .animalBounds = TOWN_ANIMALS,
+         .specialsList = {Ghost::GHOST_ACTOR, Ghost::GHOST_PHANTOM},
+         .manVoices = {"Posh"},
+         .womVoices = {"Posh"},
+         .boyVoices = {"Ruvek"},
+         .girVoices = {"Sweet"},
+         .doorSounds = {{"door_29_30", "WoodDoor"}, {"door_10_11", "WoodDoor"}},
+         .doorSoundDefault = TOWN_DOOR},
+        {.buildingID = Building::BUILDING_SHIP,
+         .buildingName = "ship",
+         .stats = OruGameStats::ship.get(),
+         .hasGround = false,
+         .camBounds = {-1520, -1200, 3070, 1950},
+         .signLeftFrame = 6,
+         .signRightFrame = 7,
+         .signLeftOffset = 100,
+         .hudLeft = 427,
+         .hudWidth = 177,
+         .music = OruMusic::SHIP,
+         .animalBounds = gw::Rectangle{-2006.1, 100, 5000, 1000},
+         .specialsList = {Ghost::GHOST_CAPTAIN, Ghost::GHOST_CHEF, Ghost::GHOST_DIVER},
+         .manVoices = {"Pezzo"},
+         .womVoices = {"Cool"},
+         .boyVoices = {"Brat"},
+         .girVoices = {"Ruvek"},
+         .doorSounds = {{"door_30_31", "Hatch"},
+                        {"door_32_33", "Hatch"},
+                        {"door_17_35", "Hatch"},
+                        {"door_13_34", "WoodDoor"},
+                        {"door_15_16", "WoodDoor"},
+                        {"door_36_37", "WoodDoor"}},
+         .doorSoundDefault = TOWN_DOOR},
+    };
+}
 
 MurkholmGameScreen::MurkholmGameScreen() {
     // Only the hub's piece decodes while the level loads, so that it is ready when the level opens; the other
@@ -184,13 +154,8 @@ void MurkholmGameScreen::load() {
     addAtlasToAdd("hud", "town/hudMurkholm/hudMurkholm", {"hud"});
     addAtlasToLoad("hud");
     // The buildings load their own layers, and a hauntable kind's atlas loads while a ghost is inside one.
-    for (const char* name : {"museum", "hospital", "theatre", "ship"}) {
-        const std::string stem = std::string("town/buildings/") + name + "/" + name;
-        addAtlasToAdd(std::string(name) + "Back", stem + "Back", {"r"});
-        addAtlasToAdd(std::string(name) + "Midd", stem + "Midd", {"s", "u"});
-        addAtlasToAdd(std::string(name) + "Fore", stem + "Fore", {"ab", "af", "w", "b", "d", "f"});
-    }
-    addAtlasToAdd("clockFore", "town/buildings/clock/clockFore", {"ab", "af", "r", "w", "g", "t"});
+    for (const BuildingDef& def : buildingDefs())
+        addBuildingAtlases(def);
     for (int n = 1; n <= 142; ++n)
         addAtlasToAdd("hauntable" + std::to_string(n), "town/hauntables/haunt" + std::to_string(n), {"h"});
     GameScreen::load();
@@ -204,24 +169,7 @@ void MurkholmGameScreen::enterStart(AbstractScreen* oldScreen) {
 
 void MurkholmGameScreen::setupBuildings() {
     GameScreen::setupBuildings();
-    auto sky = TextureManager::getTextureByName("skygroundsigns", "sky");
-    auto ground = TextureManager::getTextureByName("skygroundsigns", "ground");
-    _sky = std::make_unique<gw::Image>(sky);
-    _sky->setBlendMode(gw::BlendMode::None);
-    _sky->setSize(1800, 1200);
-    _groundImage = std::make_unique<gw::Image>(ground);
-    _groundImage->setBlendMode(gw::BlendMode::None);
-    _groundImage->setSize(2000, ground ? _groundImage->height() : 420);
-    // Below the picture the earth goes on in its deepest colour, as far down as a tall window can look.
-    _groundBelow = std::make_unique<gw::Quad>(2000, GROUND_BELOW_DEPTH, GROUND_BELOW_COLOUR);
-    _groundBelow->setBlendMode(gw::BlendMode::None);
-    _groundBelow->setY(_groundImage->height() - GROUND_BELOW_OVERLAP);
-    _ground = std::make_unique<gw::Sprite>();
-    _ground->addChild(_groundImage.get());
-    _ground->addChild(_groundBelow.get());
-    _ground->setX(-650);
-    Building::sky = _sky.get();
-    Building::ground = _ground.get();
+    _backdrop.set(LevelBackdrop::skyImage("sky", 1800, 1200), LevelBackdrop::townGround());
     if (!Building::signsClip) Building::signsClip = KavuFormatter::getFromAmfFile("town/signs/signs.amf");
     if (Building::signsClip) {
         _signLeft = std::make_unique<KavuPlayer>(Building::signsClip, "skygroundsigns", "sig");
@@ -232,66 +180,10 @@ void MurkholmGameScreen::setupBuildings() {
     Building::signLeft = _signLeft.get();
     Building::signRight = _signRight.get();
 
-    std::unique_ptr<Building>* slots[] = {&museum, &hospital, &clockTower, &theatre, &ship};
-    for (size_t i = 0; i < rows().size(); ++i) {
-        const Row& r = rows()[i];
-        auto b = std::make_unique<Building>(r.id, r.name, r.stats->get(), r.singleLayer, r.hasGround);
-        if (r.man) {
-            b->manVoices = {r.man};
-            b->womVoices = {r.wom};
-            b->boyVoices = {r.boy};
-            b->girVoices = {r.gir};
-        }
-        b->specialsList = r.specials;
-        b->camBounds = r.camBounds;
-        b->arrowLimit = r.arrowLimit;
-        b->signLeftFrame = r.signLeftFrame;
-        b->signRightFrame = r.signRightFrame;
-        b->signLeftOffset = r.signLeftOffset;
-        b->signRightOffset = r.signRightOffset;
-        b->hudLeft = r.hudLeft;
-        b->hudWidth = r.hudWidth;
-        b->leftOfHome = r.leftOfHome;
-        b->music = r.music;
-        b->animalBounds = r.animalBounds;
-        *slots[i] = std::move(b);
-    }
-    for (size_t i = 0; i < 5; ++i) {
-        (*slots[i])->buildingLeft = i > 0 ? slots[i - 1]->get() : nullptr;
-        (*slots[i])->buildingRight = i < 4 ? slots[i + 1]->get() : nullptr;
-    }
-    for (auto* slot : slots) {
-        // The hauntables count their kinds again as they are made, so a continued game does not count twice.
-        if ((*slot)->stats) {
-            (*slot)->stats->hauntablesTotal = 0;
-            (*slot)->stats->hauntsTotal = 0;
-        }
-    }
+    const std::vector<Building*> town =
+        makeBuildings(buildingDefs(), {&museum, &hospital, &clockTower, &theatre, &ship});
     currentBuilding = clockTower.get();
-    initBuildings({museum.get(), hospital.get(), clockTower.get(), theatre.get(), ship.get()},
-                  [this] { setDoorSounds(); });
-}
-
-const std::vector<MurkholmGameScreen::DoorSound>& MurkholmGameScreen::doorSounds() {
-    static const std::vector<DoorSound> table = {
-        {"museum", "door_2_3", "WoodDoor"},      {"museum", "door_8_9", "WoodDoor"},
-        {"museum", "door_12_13", "WoodDoor"},    {"hospital", "door_27_28", "MetalDoor"},
-        {"hospital", "door_29_30", "MetalDoor"}, {"hospital", "door_31_32", "MetalDoor"},
-        {"hospital", "door_33_34", "WoodDoor"},  {"theatre", "door_29_30", "WoodDoor"},
-        {"theatre", "door_10_11", "WoodDoor"},   {"ship", "door_30_31", "Hatch"},
-        {"ship", "door_32_33", "Hatch"},         {"ship", "door_17_35", "Hatch"},
-        {"ship", "door_13_34", "WoodDoor"},      {"ship", "door_15_16", "WoodDoor"},
-        {"ship", "door_36_37", "WoodDoor"}};
-    return table;
-}
-
-void MurkholmGameScreen::setDoorSounds() {
-    for (Building* b : {museum.get(), hospital.get(), clockTower.get(), theatre.get(), ship.get()}) {
-        if (!b || !b->doors) continue;
-        b->doors->doorSoundDefault = DOOR_SOUND_DEFAULT;
-        for (const DoorSound& d : doorSounds())
-            if (b->buildingName == d.building) b->doors->doorSoundLookup[d.door] = d.kind;
-    }
+    initBuildings(town);
 }
 
 void MurkholmGameScreen::onLoadFirstBuilding() {
@@ -409,17 +301,12 @@ void MurkholmGameScreen::exitFinish(AbstractScreen* newScreen) {
     dropTownStatics();
     _signLeft.reset();
     _signRight.reset();
-    _ground.reset();
-    _groundBelow.reset();
-    _groundImage.reset();
 }
 
 void MurkholmGameScreen::dropTownStatics() {
     // By the time a left screen is destroyed the next level may have put its own pieces there.
     if (Building::signLeft == _signLeft.get()) Building::signLeft = nullptr;
     if (Building::signRight == _signRight.get()) Building::signRight = nullptr;
-    if (Building::sky == _sky.get()) Building::sky = nullptr;
-    if (Building::ground == _ground.get()) Building::ground = nullptr;
 }
 
 void MurkholmGameScreen::destroyBuildings() {

@@ -6,12 +6,8 @@
 #include <vector>
 
 class Building;
+struct BuildingDef;
 class KavuPlayer;
-namespace gw {
-class Image;
-class Quad;
-class Sprite;
-} // namespace gw
 
 // The main town's level: five buildings side by side with the clock tower as the hub where the found ghosts
 // gather. The player flies past a building's side to its neighbour; ghosts left behind fly home to the clock
@@ -23,15 +19,8 @@ public:
 
     std::unique_ptr<Building> museum, hospital, clockTower, theatre, ship;
 
-    struct DoorSound {
-        const char* building; // the building's name
-        const char* door;
-        const char* kind;
-    };
-    // The sound kind of every door of the town.
-    static const std::vector<DoorSound>& doorSounds();
-    // What a door missing from the table sounds like, so that none opens in silence.
-    static constexpr const char* DOOR_SOUND_DEFAULT = "WoodDoor";
+    // The town's five buildings from left to right, with the statistics in force.
+    static std::vector<BuildingDef> buildingDefs();
 
     void load() override;
     void enterStart(AbstractScreen* oldScreen) override;
@@ -48,13 +37,8 @@ protected:
 
 private:
     void destroyBuildings();
-    // The town's statics that lead to this screen's sky, ground and street signs are cleared.
+    // The town's statics that lead to this screen's street signs are cleared.
     void dropTownStatics();
-    void setDoorSounds();
 
-    std::unique_ptr<gw::Image> _sky, _groundImage;
-    std::unique_ptr<gw::Quad> _groundBelow;
-    // The ground picture with the earth below it, moved as one.
-    std::unique_ptr<gw::Sprite> _ground;
     std::unique_ptr<KavuPlayer> _signLeft, _signRight;
 };

@@ -42,6 +42,19 @@ void playSfx(const char* file) {
 
 } // namespace
 
+BuildingDef MurkholmTutorialScreen::buildingDef(BuildingStats* stats) {
+    // One room, seen whole and still.
+    return {.buildingID = BUILDING_ID,
+            .buildingName = "tutorial",
+            .stats = stats,
+            .singleLayer = true,
+            .hasGround = false,
+            .hasSky = false,
+            .camCanMove = false,
+            .camBounds = {-640, -360, 0, 0},
+            .lockVertical = false};
+}
+
 MurkholmTutorialScreen::MurkholmTutorialScreen() {
     _musicToPrepare = {OruMusic::CLOCK};
 }
@@ -80,11 +93,8 @@ void MurkholmTutorialScreen::enterStart(AbstractScreen* oldScreen) {
                                                 TextureManager::getTextureByName("iris", "corner"));
     GhostManager::instance().reset();
     _stats = std::make_unique<BuildingStats>(0, 0);
-    tutorialBuilding =
-        std::make_unique<Building>(BUILDING_ID, "tutorial", _stats.get(), true, false, false, false);
-    tutorialBuilding->camBounds = {-640, -360, 0, 0};
+    tutorialBuilding = std::make_unique<Building>(buildingDef(_stats.get()));
     if (!tutorialBuilding->init()) return;
-    tutorialBuilding->lockVertical = false;
     tutorialBuilding->loadBuilding(guarded(std::function<void(bool)>([this](bool ok) {
         if (ok) onLoadBuilding();
     })));

@@ -9,6 +9,7 @@
 #include <string>
 
 class Building;
+struct BuildingDef;
 class BuildingStats;
 class HUD;
 class KavuClick;
@@ -29,6 +30,9 @@ public:
 
     // The screen the tutorial leads to: the main town's level unless a test says otherwise.
     static inline std::function<std::unique_ptr<AbstractScreen>()> nextScreenMaker;
+
+    // The tutorial's one building, playing into those statistics.
+    static BuildingDef buildingDef(BuildingStats* stats = nullptr);
 
     MurkholmTutorialScreen();
     ~MurkholmTutorialScreen() override;

@@ -25,8 +25,15 @@
 
 Building::Building(int buildingID, std::string buildingName, BuildingStats* stats, bool singleLayer,
                    bool hasGround, bool hasSky, bool camCanMove)
-    : buildingID(buildingID), buildingName(std::move(buildingName)), stats(stats), singleLayer(singleLayer),
-      hasGround(hasGround), hasSky(hasSky), camCanMove(camCanMove) {
+    : Building(BuildingDef{.buildingID = buildingID,
+                           .buildingName = std::move(buildingName),
+                           .stats = stats,
+                           .singleLayer = singleLayer,
+                           .hasGround = hasGround,
+                           .hasSky = hasSky,
+                           .camCanMove = camCanMove}) {}
+
+Building::Building(const BuildingDef& def) : BuildingDef(def) {
     const std::string& n = this->buildingName;
     std::string fore = n + "Fore";
     atlasNameRooms = singleLayer ? fore : n + "Back";
@@ -129,6 +136,8 @@ bool Building::makeParts(std::shared_ptr<BuildingData> decoded, const std::strin
     people = make(makePeople);
     specials = make(makeSpecials);
     doors = std::make_unique<BuildingDoors>(data, *this);
+    doors->doorSoundLookup = doorSounds;
+    doors->doorSoundDefault = doorSoundDefault;
     animals = make(makeAnimals);
     ghostLayer = std::make_unique<gw::Sprite>();
     return true;

@@ -3,6 +3,7 @@
 #include "framework/texture/TextureManager.h"
 #include "game/town/buildings/BuildingBackground.h"
 #include "game/town/buildings/BuildingCamera.h"
+#include "game/town/buildings/BuildingDef.h"
 #include "game/town/buildings/BuildingDoors.h"
 #include "game/town/buildings/BuildingPart.h"
 #include "game/town/buildings/BuildingRoom.h"
@@ -35,8 +36,10 @@ struct GhostLocks {
 };
 
 // One level: a building seen from the side with its rooms and parts. It is a display container placed at the
-// negative of its camera's position, so moving the camera scrolls everything in it.
-class Building : public gw::Sprite {
+// negative of its camera's position, so moving the camera scrolls everything in it. Its definition's fields
+// are its settings, which the screens may still change before init (and the camera's and signs' before
+// loadBuilding).
+class Building : public gw::Sprite, public BuildingDef {
 public:
     static constexpr int BUILDING_MUSEUM = 1;
     static constexpr int BUILDING_HOSPITAL = 2;
@@ -66,33 +69,14 @@ public:
         std::function<std::unique_ptr<BuildingPart>(const std::shared_ptr<BuildingData>&, Building&)>;
     static inline PartMaker makePhysics, makeHauntables, makePeople, makeSpecials, makeAnimals;
 
+    explicit Building(const BuildingDef& def);
     Building(int buildingID, std::string buildingName, BuildingStats* stats, bool singleLayer = false,
              bool hasGround = true, bool hasSky = true, bool camCanMove = true);
     ~Building() override;
 
-    const int buildingID;
-    const std::string buildingName;
-    BuildingStats* const stats;
-    const bool singleLayer, hasGround, hasSky, camCanMove;
-
-    // Settings the mode screens fill before init.
-    gw::Rectangle camBounds;
-    int signLeftFrame = 0, signRightFrame = 0;
-    double signLeftOffset = 260, signRightOffset = 260;
-    double hudLeft = 0, hudWidth = 0;
-    bool lockVertical = true;
+    // The neighbours in the level's row; a side without one locks the ghost in.
     Building* buildingLeft = nullptr;
     Building* buildingRight = nullptr;
-    bool leftOfHome = false;
-    int music = 0;
-    double arrowLimit = 500;
-    std::optional<gw::Rectangle> animalBounds;
-    double groundY = 0, groundOffsetX = 100, groundMove = 1;
-    double skyMove = 0.9, skyWidth = 1800, skyHeight = 1200;
-    double scareMultiplier = 0.85, scareMultiplierMove = 1;
-    double scareMultiplierLevel1 = 1, scareMultiplierLevel2 = 1, scareMultiplierLevel3 = 1;
-    std::vector<int> specialsList;
-    std::vector<std::string> manVoices, womVoices, boyVoices, girVoices;
 
     std::string atlasNameRooms, atlasNameUnhaunted, atlasNameSpecials, atlasNameRoomsBG2, atlasNameRoomsBG,
         atlasNameForeground, atlasNameWalls, atlasNameAnimals, atlasNameDoors;

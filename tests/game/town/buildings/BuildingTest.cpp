@@ -606,6 +606,20 @@ TEST_F(BuildingTest, DoorSoundsArePlacedByTheGhost) {
     gw::Sounds::reset();
 }
 
+// The door sounds of a building's definition are its doors' as init makes them, before anything loads.
+TEST_F(BuildingTest, TheDoorsTakeTheSoundsOfTheBuildingsDefinition) {
+    writeSmallBuilding();
+    Building b(BuildingDef{.buildingID = 1,
+                           .buildingName = "small",
+                           .doorSounds = {{"door_3_4", "MetalDoor"}},
+                           .doorSoundDefault = "Hatch"});
+    ASSERT_TRUE(b.init());
+    ASSERT_TRUE(b.doors);
+    EXPECT_EQ(b.doors->doorSoundLookup, (std::map<std::string, std::string>{{"door_3_4", "MetalDoor"}}));
+    EXPECT_EQ(b.doors->doorSoundDefault, "Hatch");
+    b.destroy();
+}
+
 TEST(BuildingDoorsTest, NamesDoorsForAnyNodeIds) {
     GraphNode a, b;
     a.nodeID = 27;
