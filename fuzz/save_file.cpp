@@ -3,6 +3,7 @@
 #include "framework/save/AbstractSaveMethod.h"
 #include "framework/save/FileSaveMethod.h"
 #include "framework/save/SaveManager.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruGameSave.h"
 #include "game/data/OruGameStats.h"
 #include "platform/bytes/AmfRecord.h"
@@ -44,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         auto method = std::make_unique<MemorySaveMethod>(*slots);
         MemorySaveMethod* memory = method.get();
         SaveManager::setSaveMethod(std::move(method));
-        for (int type = OruGameStats::TYPE_MURKHOLM; type <= OruGameStats::TYPE_TRAIN; ++type) {
-            OruGameStats::gameType = type;
+        for (const GameMode& mode : GameModes::all()) {
+            OruGameStats::gameType = mode.type;
             OruGameStats::load();
             OruGameStats::calcScore();
             OruGameStats::updateAchievements(true);

@@ -5,6 +5,7 @@
 #include "game/town/hauntables/HauntableData.h"
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
+#include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
         TextureManager::loadAtlas("hud");
         ASSERT_TRUE(TextureManager::hasLoadedAtlas("hud"));
         Iris::instance = std::make_unique<Iris>(nullptr, nullptr);
-        hud = std::make_unique<HUD>(1);
+        hud = std::make_unique<HUD>(GameType::TYPE_MURKHOLM);
     }
     void TearDown() override {
         hud.reset();
@@ -53,6 +54,25 @@ protected:
 };
 
 } // namespace
+
+// A HUD is made for the game being played; one made for a type that names no mode shows the main town's.
+TEST_F(HudTest, AGameTypeThatNamesNoModeShowsTheMainTownsHudAndSaysSo) {
+    struct Case {
+        GameType type;
+        bool reported;
+    };
+    for (Case c : {Case{GameType::TYPE_MURKHOLM, false}, Case{GameType::TYPE_NONE, true},
+                   Case{static_cast<GameType>(9), true}}) {
+        SCOPED_TRACE(typeNumber(c.type));
+        hud.reset();
+        gw::LogCapture log;
+        hud = std::make_unique<HUD>(c.type);
+        EXPECT_EQ(hud->hudType(), "Murkholm");
+        EXPECT_EQ(frame("top"), 1);
+        EXPECT_EQ(log.contains("[HUD.HUD] the game type " + std::to_string(typeNumber(c.type))), c.reported)
+            << ::testing::PrintToString(log.lines());
+    }
+}
 
 TEST_F(HudTest, CountersShowTheirCountAndFlashOnlyOnAChange) {
     hud->setPeopleMuseum(12);

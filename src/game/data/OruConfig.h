@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/GameType.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -65,42 +67,42 @@ public:
     static constexpr const char* ACHIEV_TRAIN_RAILROAD_TYCOON = "trainRailroadTycoon";
     static constexpr const char* ACHIEV_TRAIN_SCREAMIN_SASQUATCH = "trainScreaminSasquatch";
 
-    // One achievement with the game type (1 main town, 2 holidays, 3 retro, 4 train) it belongs to and the id
-    // the local achievements service keeps it under.
+    // One achievement with the game type it belongs to and the id the local achievements service keeps it
+    // under.
     struct Achievement {
         std::string_view name;
-        int gameType;
+        GameType gameType;
         std::string_view localID;
     };
 
     // Every achievement, in the order they are registered; the pop-up has one frame for each, labelled with
     // its name, and the content builder reads this same list.
     static constexpr std::array<Achievement, 25> ACHIEVEMENTS = {{
-        {ACHIEV_THE_FINAL_CURTAIN, 1, "THE_FINAL_CURTAIN"},
-        {ACHIEV_MASS_HYSTERIA, 1, "MASS_HYSTERIA"},
-        {ACHIEV_NINE_TENTHS_OF_THE_LAW, 1, "NINE_TENTHS_OF_THE_LAW"},
-        {ACHIEV_SPICE_OF_LIFE, 1, "SPICE_OF_LIFE"},
-        {ACHIEV_SPIRIT_LEVEL, 1, "SPIRIT_LEVEL"},
-        {ACHIEV_NEXT_OF_KIN, 1, "NEXT_OF_KIN"},
-        {ACHIEV_ZAZOV_THE_ZOMBIE_ZEBRA, 1, "ZAZOV_THE_ZOMBIE_ZEBRA"},
-        {ACHIEV_GRIM_DETECTIVE, 1, "GRIM_DETECTIVE"},
-        {ACHIEV_GHOST_TOWN, 1, "GHOST_TOWN"},
-        {ACHIEV_THE_FRIENDLY_GHOST, 1, "THE_FRIENDLY_GHOST"},
-        {ACHIEV_HOLIDAYS_NORTH_POLE_GOAL, 2, "HOLIDAYS_NORTH_POLE_GOAL"},
-        {ACHIEV_HOLIDAYS_COLD_BLOODED, 2, "HOLIDAYS_COLD_BLOODED"},
-        {ACHIEV_HOLIDAYS_FROZEN_ASSETS, 2, "HOLIDAYS_FROZEN_ASSETS"},
-        {ACHIEV_HOLIDAYS_LEAVE_SNOW_STONE, 2, "HOLIDAYS_LEAVE_SNOW_STONE"},
-        {ACHIEV_HOLIDAYS_LONG_LOST_ZARIV, 2, "HOLIDAYS_LONG_LOST_ZARIV"},
-        {ACHIEV_RETRO_HOUSE_HAUNTED, 3, "RETRO_HOUSE_HAUNTED"},
-        {ACHIEV_RETRO_AT_MOST_FEAR, 3, "RETRO_AT_MOST_FEAR"},
-        {ACHIEV_RETRO_FINDERS_KEEPERS, 3, "RETRO_FINDERS_KEEPERS"},
-        {ACHIEV_RETRO_SPOOKING_GLASS, 3, "RETRO_SPOOKING_GLASS"},
-        {ACHIEV_RETRO_FEELIN_BLUE, 3, "RETRO_FEELIN_BLUE"},
-        {ACHIEV_TRAIN_FULL_STEAM_AHEAD, 4, "TRAIN_FULL_STEAM_AHEAD"},
-        {ACHIEV_TRAIN_FRIGHT_TRAIN, 4, "TRAIN_FRIGHT_TRAIN"},
-        {ACHIEV_TRAIN_STOPPING_AT_ALL, 4, "TRAIN_STOPPING_AT_ALL"},
-        {ACHIEV_TRAIN_RAILROAD_TYCOON, 4, "TRAIN_RAILROAD_TYCOON"},
-        {ACHIEV_TRAIN_SCREAMIN_SASQUATCH, 4, "TRAIN_SCREAMIN_SASQUATCH"},
+        {ACHIEV_THE_FINAL_CURTAIN, GameType::TYPE_MURKHOLM, "THE_FINAL_CURTAIN"},
+        {ACHIEV_MASS_HYSTERIA, GameType::TYPE_MURKHOLM, "MASS_HYSTERIA"},
+        {ACHIEV_NINE_TENTHS_OF_THE_LAW, GameType::TYPE_MURKHOLM, "NINE_TENTHS_OF_THE_LAW"},
+        {ACHIEV_SPICE_OF_LIFE, GameType::TYPE_MURKHOLM, "SPICE_OF_LIFE"},
+        {ACHIEV_SPIRIT_LEVEL, GameType::TYPE_MURKHOLM, "SPIRIT_LEVEL"},
+        {ACHIEV_NEXT_OF_KIN, GameType::TYPE_MURKHOLM, "NEXT_OF_KIN"},
+        {ACHIEV_ZAZOV_THE_ZOMBIE_ZEBRA, GameType::TYPE_MURKHOLM, "ZAZOV_THE_ZOMBIE_ZEBRA"},
+        {ACHIEV_GRIM_DETECTIVE, GameType::TYPE_MURKHOLM, "GRIM_DETECTIVE"},
+        {ACHIEV_GHOST_TOWN, GameType::TYPE_MURKHOLM, "GHOST_TOWN"},
+        {ACHIEV_THE_FRIENDLY_GHOST, GameType::TYPE_MURKHOLM, "THE_FRIENDLY_GHOST"},
+        {ACHIEV_HOLIDAYS_NORTH_POLE_GOAL, GameType::TYPE_HOLIDAYS, "HOLIDAYS_NORTH_POLE_GOAL"},
+        {ACHIEV_HOLIDAYS_COLD_BLOODED, GameType::TYPE_HOLIDAYS, "HOLIDAYS_COLD_BLOODED"},
+        {ACHIEV_HOLIDAYS_FROZEN_ASSETS, GameType::TYPE_HOLIDAYS, "HOLIDAYS_FROZEN_ASSETS"},
+        {ACHIEV_HOLIDAYS_LEAVE_SNOW_STONE, GameType::TYPE_HOLIDAYS, "HOLIDAYS_LEAVE_SNOW_STONE"},
+        {ACHIEV_HOLIDAYS_LONG_LOST_ZARIV, GameType::TYPE_HOLIDAYS, "HOLIDAYS_LONG_LOST_ZARIV"},
+        {ACHIEV_RETRO_HOUSE_HAUNTED, GameType::TYPE_RETRO, "RETRO_HOUSE_HAUNTED"},
+        {ACHIEV_RETRO_AT_MOST_FEAR, GameType::TYPE_RETRO, "RETRO_AT_MOST_FEAR"},
+        {ACHIEV_RETRO_FINDERS_KEEPERS, GameType::TYPE_RETRO, "RETRO_FINDERS_KEEPERS"},
+        {ACHIEV_RETRO_SPOOKING_GLASS, GameType::TYPE_RETRO, "RETRO_SPOOKING_GLASS"},
+        {ACHIEV_RETRO_FEELIN_BLUE, GameType::TYPE_RETRO, "RETRO_FEELIN_BLUE"},
+        {ACHIEV_TRAIN_FULL_STEAM_AHEAD, GameType::TYPE_TRAIN, "TRAIN_FULL_STEAM_AHEAD"},
+        {ACHIEV_TRAIN_FRIGHT_TRAIN, GameType::TYPE_TRAIN, "TRAIN_FRIGHT_TRAIN"},
+        {ACHIEV_TRAIN_STOPPING_AT_ALL, GameType::TYPE_TRAIN, "TRAIN_STOPPING_AT_ALL"},
+        {ACHIEV_TRAIN_RAILROAD_TYCOON, GameType::TYPE_TRAIN, "TRAIN_RAILROAD_TYCOON"},
+        {ACHIEV_TRAIN_SCREAMIN_SASQUATCH, GameType::TYPE_TRAIN, "TRAIN_SCREAMIN_SASQUATCH"},
     }};
 
     // The badges "achiev1" to "achiev25" of the awards pages, in the order the pages show them.

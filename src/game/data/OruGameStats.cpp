@@ -7,6 +7,7 @@
 #include "framework/control/ControlManager.h"
 #include "framework/resize/ResizableStage.h"
 #include "framework/save/SaveManager.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruSaveRanges.h"
 #include "platform/bytes/AmfRecord.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -76,8 +76,8 @@ void markFound(BuildingStats::Lookup& lookup, int id) {
 }
 
 void markStartingGhosts() {
-    for (int id : OruGameStats::STARTING_GHOSTS)
-        markFound(OruGameStats::ghostsFoundLookup, id);
+    for (const GameMode& m : GameModes::all())
+        markFound(OruGameStats::ghostsFoundLookup, m.startingGhost);
 }
 
 // The entry rises by 1, from 0 when it had no value; true when it had none.
@@ -116,138 +116,25 @@ Record taken(const BuildingStats* stored) {
     s->repairLookups();
     return s;
 }
-} // namespace
 
-struct OruGameStats::Mode {
-    struct Building {
-        Record* stats;
-        const char* name;
-        BuildingStats* OruGameSave::*saved; // its place in the record
-        int people, special;
-        bool haunted; // scored, summed, and part of the short game
-    };
-    struct Condition {
-        const char* name;
-        std::function<bool()> holds;
-    };
-
-    int type;
-    bool* started;
-    bool* completed;
-    int32_t* bestRank;
-    uint32_t* bestTime;
-    Usage* usage;
-    int firstID, lastID; // the hauntable ids of the mode, cleared by a new game
-    const char* usageName;
-    Usage OruGameSave::*savedUsage;
-    const bool* achievs; // the mode's achievement switch; null: always evaluated
-    std::vector<Building> buildings;
-    std::vector<Condition> conditions;
-
-    // The record a new game makes for the building.
-    Record fresh(const Building& b) const {
-        const bool shortGame = OruConfig::SHORT_GAME && type == TYPE_MURKHOLM && b.haunted;
-        auto s = std::make_shared<BuildingStats>(shortGame ? SHORT_GAME_PEOPLE : b.people, b.special);
-        if (shortGame) s->setAtmosphere(SHORT_GAME_ATMOSPHERE);
-        return s;
-    }
-    bool hasRecords() const {
-        return std::all_of(buildings.begin(), buildings.end(), [](const Building& b) { return *b.stats; });
-    }
-    template <class F> void eachHaunted(F f) const {
-        for (const Building& b : buildings)
-            if (b.haunted && *b.stats) f(**b.stats);
-    }
-};
-
-const OruGameStats::Mode* OruGameStats::mode(int type) {
-    auto allPossessed = [] { return totalHauntables > 0 && totalHauntablesPossessed >= totalHauntables; };
-    auto allHauntsUsed = [] { return totalHaunts > 0 && totalHauntsUsed >= totalHaunts; };
-    auto atmosphereAtLeast = [](double level) { return [level] { return totalAtmosphere >= level; }; };
-    auto haunt = [](const Record& stats, int hauntableID, int powerID) {
-        return [&stats, hauntableID, powerID] { return stats && stats->isHauntUsed(hauntableID, powerID); };
-    };
-    static const std::array<Mode, 4> modes = {{
-        {TYPE_MURKHOLM,
-         &hasStartedGame,
-         &hasCompletedGame,
-         &bestRankMurkholm,
-         &bestTimeMurkholm,
-         &_hauntableUsage,
-         0,
-         199,
-         "hauntableUsage",
-         &OruGameSave::hauntableUsage,
-         nullptr,
-         {{&museum, "museum", &OruGameSave::museum, 20, 2, true},
-          {&hospital, "hospital", &OruGameSave::hospital, 20, 2, true},
-          {&theatre, "theatre", &OruGameSave::theatre, 20, 2, true},
-          {&ship, "ship", &OruGameSave::ship, 20, 3, true},
-          {&clock, "clock", &OruGameSave::clock, 0, 0, false}},
-         {{OruConfig::ACHIEV_GHOST_TOWN, [] { return hasCompletedGame; }},
-          {OruConfig::ACHIEV_THE_FRIENDLY_GHOST, [] { return hasCompletedGame && totalJumped == 0; }},
-          {OruConfig::ACHIEV_THE_FINAL_CURTAIN, [] { return totalJumped >= 10; }},
-          {OruConfig::ACHIEV_MASS_HYSTERIA, [] { return currentFreaked >= 5; }},
-          {OruConfig::ACHIEV_NINE_TENTHS_OF_THE_LAW, allPossessed},
-          {OruConfig::ACHIEV_SPICE_OF_LIFE, allHauntsUsed},
-          {OruConfig::ACHIEV_SPIRIT_LEVEL, atmosphereAtLeast(400)},
-          {OruConfig::ACHIEV_NEXT_OF_KIN, [] { return _ghostsUsed >= 10; }},
-          {OruConfig::ACHIEV_ZAZOV_THE_ZOMBIE_ZEBRA, haunt(museum, 15, 3)},
-          {OruConfig::ACHIEV_GRIM_DETECTIVE, haunt(museum, 35, 2)}}},
-        {TYPE_HOLIDAYS,
-         &hasStartedGameHolidays,
-         &hasCompletedGameHolidays,
-         &bestRankHolidays,
-         &bestTimeHolidays,
-         &_hauntableUsageHolidays,
-         200,
-         299,
-         "hauntableUsageHolidays",
-         &OruGameSave::hauntableUsageHolidays,
-         &OruConfig::HOLIDAYS_ACHIEVS,
-         {{&store, "store", &OruGameSave::store, 30, 0, true}},
-         {{OruConfig::ACHIEV_HOLIDAYS_NORTH_POLE_GOAL, [] { return hasCompletedGameHolidays; }},
-          {OruConfig::ACHIEV_HOLIDAYS_COLD_BLOODED, atmosphereAtLeast(100)},
-          {OruConfig::ACHIEV_HOLIDAYS_FROZEN_ASSETS, allPossessed},
-          {OruConfig::ACHIEV_HOLIDAYS_LEAVE_SNOW_STONE, allHauntsUsed},
-          {OruConfig::ACHIEV_HOLIDAYS_LONG_LOST_ZARIV, haunt(store, 205, 2)}}},
-        {TYPE_RETRO,
-         &hasStartedGameRetro,
-         &hasCompletedGameRetro,
-         &bestRankRetro,
-         &bestTimeRetro,
-         &_hauntableUsageRetro,
-         300,
-         399,
-         "hauntableUsageRetro",
-         &OruGameSave::hauntableUsageRetro,
-         &OruConfig::RETRO_ACHIEVS,
-         {{&mansion, "mansion", &OruGameSave::mansion, 30, 0, true}},
-         {{OruConfig::ACHIEV_RETRO_HOUSE_HAUNTED, [] { return hasCompletedGameRetro; }},
-          {OruConfig::ACHIEV_RETRO_AT_MOST_FEAR, atmosphereAtLeast(100)},
-          {OruConfig::ACHIEV_RETRO_FINDERS_KEEPERS, allPossessed},
-          {OruConfig::ACHIEV_RETRO_SPOOKING_GLASS, allHauntsUsed},
-          {OruConfig::ACHIEV_RETRO_FEELIN_BLUE, haunt(mansion, 366, 2)}}},
-        {TYPE_TRAIN,
-         &hasStartedGameTrain,
-         &hasCompletedGameTrain,
-         &bestRankTrain,
-         &bestTimeTrain,
-         &_hauntableUsageTrain,
-         400,
-         499,
-         "hauntableUsageTrain",
-         &OruGameSave::hauntableUsageTrain,
-         &OruConfig::TRAIN_ACHIEVS,
-         {{&train, "train", &OruGameSave::train, 40, 0, true}},
-         {{OruConfig::ACHIEV_TRAIN_FULL_STEAM_AHEAD, [] { return hasCompletedGameTrain; }},
-          {OruConfig::ACHIEV_TRAIN_FRIGHT_TRAIN, atmosphereAtLeast(100)},
-          {OruConfig::ACHIEV_TRAIN_STOPPING_AT_ALL, allPossessed},
-          {OruConfig::ACHIEV_TRAIN_RAILROAD_TYCOON, allHauntsUsed},
-          {OruConfig::ACHIEV_TRAIN_SCREAMIN_SASQUATCH, haunt(train, 440, 2)}}},
-    }};
-    return type >= TYPE_MURKHOLM && type <= TYPE_TRAIN ? &modes[type - 1] : nullptr;
+// The record a new game makes for the building.
+Record fresh(const GameMode& mode, const GameMode::Building& b) {
+    const bool shortGame = OruConfig::SHORT_GAME && mode.shortGame && b.haunted;
+    auto s = std::make_shared<BuildingStats>(shortGame ? SHORT_GAME_PEOPLE : b.people, b.special);
+    if (shortGame) s->setAtmosphere(SHORT_GAME_ATMOSPHERE);
+    return s;
 }
+
+bool hasRecords(const GameMode& mode) {
+    return std::all_of(mode.buildings.begin(), mode.buildings.end(),
+                       [](const GameMode::Building& b) { return *b.stats; });
+}
+
+template <class F> void eachHaunted(const GameMode& mode, F f) {
+    for (const GameMode::Building& b : mode.buildings)
+        if (b.haunted && *b.stats) f(**b.stats);
+}
+} // namespace
 
 void OruGameStats::setUIScale(double value) {
     _uiScale = value;
@@ -260,33 +147,36 @@ void OruGameStats::registerClasses() {
 }
 
 void OruGameStats::reportGhostFound(int ghostID) {
-    if (gameType != TYPE_MURKHOLM) return;
+    const GameMode* m = GameModes::of(gameType);
+    if (!m || !m->ghostHunt) return;
     ++ghostsFound;
     markFound(ghostsFoundLookup, ghostID);
     save();
 }
 
 void OruGameStats::reportGhostUsage(int ghostID) {
-    if (gameType != TYPE_MURKHOLM) return;
+    const GameMode* m = GameModes::of(gameType);
+    if (!m || !m->ghostHunt) return;
     if (countUsage(_ghostUsage, ghostID)) ++_ghostsUsed;
 }
 
 void OruGameStats::reportHauntableUsage(int hauntableID) {
-    if (const Mode* m = mode(gameType)) countUsage(*m->usage, hauntableID);
+    if (GameModes::of(gameType)) countUsage(statsOf(gameType).hauntableUsage, hauntableID);
 }
 
 void OruGameStats::reset() {
-    const Mode* m = mode(gameType);
+    const GameMode* m = GameModes::of(gameType);
     if (!m) return;
-    for (const Mode::Building& b : m->buildings)
-        *b.stats = m->fresh(b);
-    zeroUsage(*m->usage, m->firstID, m->lastID);
-    if (gameType == TYPE_MURKHOLM) {
+    for (const GameMode::Building& b : m->buildings)
+        *b.stats = fresh(*m, b);
+    ModeStats& stats = statsOf(gameType);
+    zeroUsage(stats.hauntableUsage, m->firstHauntableID, m->lastHauntableID);
+    if (m->ghostHunt) {
         _ghostUsage.clear();
         _ghostsUsed = 0;
         ghostsFound = 1;
         ghostsFoundLookup.clear();
-        hasStartedGame = false;
+        stats.started = false;
     }
     markStartingGhosts();
     currentFreaked = 0;
@@ -306,20 +196,21 @@ int32_t OruGameStats::buildingRank(int32_t hauntsTotal, int32_t hauntsUsed) {
 }
 
 void OruGameStats::calcScore() {
-    const Mode* m = mode(gameType);
-    if (!m || !m->hasRecords()) return;
+    const GameMode* m = GameModes::of(gameType);
+    if (!m || !hasRecords(*m)) return;
     uint32_t time = 0;
-    m->eachHaunted([&](BuildingStats& b) {
+    eachHaunted(*m, [&](BuildingStats& b) {
         b.rank = buildingRank(b.hauntsTotal, b.hauntsUsed);
         time += b.time; // wraps, as the building's own clock does
     });
     gameTime = time;
-    if (gameType == TYPE_MURKHOLM) topGhost = getBest(_ghostUsage);
-    topHaunt = getBest(*m->usage);
+    ModeStats& stats = statsOf(gameType);
+    if (m->ghostHunt) topGhost = getBest(_ghostUsage);
+    topHaunt = getBest(stats.hauntableUsage);
     updateFigures();
     gameRank = rankOf(totalHaunts, totalHauntsUsed, GAME_RANK_FACTOR);
-    if (gameRank < *m->bestRank) *m->bestRank = gameRank;
-    if (gameTime < *m->bestTime) *m->bestTime = gameTime;
+    if (gameRank < stats.bestRank) stats.bestRank = gameRank;
+    if (gameTime < stats.bestTime) stats.bestTime = gameTime;
 }
 
 int OruGameStats::getBest(const Usage& list) {
@@ -336,22 +227,22 @@ int OruGameStats::getBest(const Usage& list) {
 }
 
 bool OruGameStats::checkComplete(const std::vector<const BuildingStats*>& leftOut, int ghostsOutOfReach) {
-    const Mode* m = mode(gameType);
-    if (!m || !m->hasRecords()) return false;
+    const GameMode* m = GameModes::of(gameType);
+    if (!m || !hasRecords(*m)) return false;
     bool empty = true;
-    m->eachHaunted([&](const BuildingStats& b) {
+    eachHaunted(*m, [&](const BuildingStats& b) {
         empty = empty && (b.people == 0 || std::find(leftOut.begin(), leftOut.end(), &b) != leftOut.end());
     });
-    return empty && (gameType != TYPE_MURKHOLM || ghostsFound + ghostsOutOfReach >= GHOSTS_TO_FIND);
+    return empty && (!m->ghostHunt || ghostsFound + ghostsOutOfReach >= GHOSTS_TO_FIND);
 }
 
 void OruGameStats::updateFigures() {
-    const Mode* m = mode(gameType);
+    const GameMode* m = GameModes::of(gameType);
     if (!m) return;
     totalScared = totalJumped = totalKilled = totalHauntablesPossessed = totalHauntables = totalHauntsUsed =
         totalHaunts = 0;
     totalAtmosphere = 0;
-    m->eachHaunted([](const BuildingStats& b) {
+    eachHaunted(*m, [](const BuildingStats& b) {
         totalScared += b.scared;
         totalJumped += b.jumped;
         totalKilled += b.killed;
@@ -373,16 +264,16 @@ bool OruGameStats::checkLoaded(OruGameSave& rec, const std::vector<gw::AmfMember
         return members;
     };
     OruSaveRanges::Lines lines;
-    for (int type = TYPE_MURKHOLM; type <= TYPE_TRAIN; ++type) {
-        const Mode* m = mode(type);
-        for (const Mode::Building& b : m->buildings) {
+    for (const GameMode& m : GameModes::all()) {
+        for (const GameMode::Building& b : m.buildings) {
             BuildingStats* stored = rec.*b.saved;
             if (!stored || owners.count(stored)) continue;
             owners[stored] = b.name;
-            OruSaveRanges::checkBuilding(*stored, b.name, {b.people, b.special, type == TYPE_TRAIN},
+            OruSaveRanges::checkBuilding(*stored, b.name, {b.people, b.special, b.packedAtmosphere},
                                          unfit(stored), lines);
         }
-        OruSaveRanges::checkUsage(rec.*m->savedUsage, m->usageName, m->firstID, m->lastID, lines);
+        OruSaveRanges::checkUsage(rec.*m.saved.hauntableUsage, m.saved.hauntableUsageName, m.firstHauntableID,
+                                  m.lastHauntableID, lines);
     }
     OruSaveRanges::checkRecord(rec, unfit(&rec), lines);
     for (const gw::AmfMemberNote& n : notes) {
@@ -416,14 +307,9 @@ void OruGameStats::load() {
     else
         keepRecordAside(saveSlotID, "was damaged", "what could be read of it goes on");
 
-    museum = taken(rec->museum);
-    hospital = taken(rec->hospital);
-    theatre = taken(rec->theatre);
-    ship = taken(rec->ship);
-    clock = taken(rec->clock);
-    store = taken(rec->store);
-    mansion = taken(rec->mansion);
-    train = taken(rec->train);
+    for (const GameMode& m : GameModes::all())
+        for (const GameMode::Building& b : m.buildings)
+            *b.stats = taken(rec.get()->*b.saved);
 
     ghostsFound = rec->ghostsFound;
     ghostsFoundLookup = rec->ghostsFoundLookup;
@@ -431,22 +317,18 @@ void OruGameStats::load() {
 
     // The ghost types steered so far in this run stay as they are: the ones of the stored table are not new.
     _ghostUsage = rec->ghostUsage;
-    _hauntableUsage = rec->hauntableUsage;
-    _hauntableUsageHolidays = rec->hauntableUsageHolidays;
-    _hauntableUsageRetro = rec->hauntableUsageRetro;
-    _hauntableUsageTrain = rec->hauntableUsageTrain;
+    for (const GameMode& m : GameModes::all())
+        statsOf(m.type).hauntableUsage = rec.get()->*m.saved.hauntableUsage;
 
-    const bool stored[] = {rec->hasStarted, rec->hasStartedHolidays, rec->hasStartedRetro,
-                           rec->hasStartedTrain};
-    for (int type = TYPE_MURKHOLM; type <= TYPE_TRAIN; ++type) {
-        const Mode* m = mode(type);
-        *m->started = stored[type - 1] && !*m->completed;
-        if (!*m->started) continue;
+    for (const GameMode& m : GameModes::all()) {
+        ModeStats& stats = statsOf(m.type);
+        stats.started = rec.get()->*m.saved.started && !stats.completed;
+        if (!stats.started) continue;
         // A record of an older writer, from before some of the mode's buildings: those start as in a new
         // game.
-        for (const Mode::Building& b : m->buildings) {
+        for (const GameMode::Building& b : m.buildings) {
             if (*b.stats) continue;
-            *b.stats = m->fresh(b);
+            *b.stats = fresh(m, b);
             gw::logLine("[OruGameStats.load] the record holds no " + std::string(b.name) +
                         "; it starts as in a new game");
         }
@@ -464,46 +346,32 @@ void OruGameStats::load() {
 
     auto rank = [](int32_t stored) { return stored >= BEST_RANK && stored <= WORST_RANK ? stored : NO_RANK; };
     auto time = [](uint32_t stored) { return stored == 0 ? NO_TIME : stored; };
-    bestRankMurkholm = rank(rec->bestRankMurkholm);
-    bestRankHolidays = rank(rec->bestRankHolidays);
-    bestRankRetro = rank(rec->bestRankRetro);
-    bestRankTrain = rank(rec->bestRankTrain);
-    bestTimeMurkholm = time(rec->bestTimeMurkholm);
-    bestTimeHolidays = time(rec->bestTimeHolidays);
-    bestTimeRetro = time(rec->bestTimeRetro);
-    bestTimeTrain = time(rec->bestTimeTrain);
+    for (const GameMode& m : GameModes::all()) {
+        ModeStats& stats = statsOf(m.type);
+        stats.bestRank = rank(rec.get()->*m.saved.bestRank);
+        stats.bestTime = time(rec.get()->*m.saved.bestTime);
+    }
 }
 
 bool OruGameStats::save() {
     onPreSave.dispatch();
 
     OruGameSave rec;
-    rec.museum = museum.get();
-    rec.hospital = hospital.get();
-    rec.theatre = theatre.get();
-    rec.ship = ship.get();
-    rec.clock = clock.get();
-    rec.store = store.get();
-    rec.mansion = mansion.get();
-    rec.train = train.get();
     rec.ghostsFound = ghostsFound;
     rec.ghostsFoundLookup = ghostsFoundLookup;
     rec.currentGhost = 0;
     rec.ghostUsage = _ghostUsage;
-    rec.hauntableUsage = _hauntableUsage;
-    rec.hauntableUsageHolidays = _hauntableUsageHolidays;
-    rec.hauntableUsageRetro = _hauntableUsageRetro;
-    rec.hauntableUsageTrain = _hauntableUsageTrain;
-
-    // A completed game cannot be continued.
-    for (int type = TYPE_MURKHOLM; type <= TYPE_TRAIN; ++type) {
-        const Mode* m = mode(type);
-        if (*m->completed) *m->started = *m->completed = false;
+    for (const GameMode& m : GameModes::all()) {
+        ModeStats& stats = statsOf(m.type);
+        for (const GameMode::Building& b : m.buildings)
+            rec.*b.saved = b.stats->get();
+        rec.*m.saved.hauntableUsage = stats.hauntableUsage;
+        // A completed game cannot be continued.
+        if (stats.completed) stats.started = stats.completed = false;
+        rec.*m.saved.started = stats.started;
+        rec.*m.saved.bestRank = stats.bestRank;
+        rec.*m.saved.bestTime = stats.bestTime;
     }
-    rec.hasStarted = hasStartedGame;
-    rec.hasStartedHolidays = hasStartedGameHolidays;
-    rec.hasStartedRetro = hasStartedGameRetro;
-    rec.hasStartedTrain = hasStartedGameTrain;
 
     rec.musicVolume = volumeOf(Audio::music.get(), kept().musicVolume);
     rec.sfxVolume = volumeOf(Audio::sfx.get(), kept().sfxVolume);
@@ -511,14 +379,6 @@ bool OruGameStats::save() {
     rec.uiScale = _uiScale;
     rec.fullscreen =
         ResizableStage::resizableStage ? ResizableStage::resizableStage->fullscreen() : kept().fullscreen;
-    rec.bestRankMurkholm = bestRankMurkholm;
-    rec.bestRankHolidays = bestRankHolidays;
-    rec.bestRankRetro = bestRankRetro;
-    rec.bestRankTrain = bestRankTrain;
-    rec.bestTimeMurkholm = bestTimeMurkholm;
-    rec.bestTimeHolidays = bestTimeHolidays;
-    rec.bestTimeRetro = bestTimeRetro;
-    rec.bestTimeTrain = bestTimeTrain;
 
     bool stored = false;
     std::string error;
@@ -539,23 +399,23 @@ bool OruGameStats::save() {
 }
 
 bool OruGameStats::saveCompleted() {
-    bool completed[TYPE_TRAIN + 1] = {};
-    for (int type = TYPE_MURKHOLM; type <= TYPE_TRAIN; ++type)
-        completed[type] = *mode(type)->completed;
+    std::array<bool, GAME_TYPES> completed{};
+    for (std::size_t i = 0; i < modeStats.size(); ++i)
+        completed[i] = modeStats[i].completed;
     const bool stored = save();
-    for (int type = TYPE_MURKHOLM; type <= TYPE_TRAIN; ++type)
-        *mode(type)->completed = completed[type];
+    for (std::size_t i = 0; i < modeStats.size(); ++i)
+        modeStats[i].completed = completed[i];
     return stored;
 }
 
 void OruGameStats::updateAchievements(bool force) {
     ++_achievementsTick;
-    const Mode* m = mode(gameType);
-    if (!m || (m->achievs && !*m->achievs)) return;
+    const GameMode* m = GameModes::of(gameType);
+    if (!m || !m->achievementsOn()) return;
     if (_achievementsTick < ACHIEV_CADENCE && !force) return;
     updateFigures();
     _achievementsTick = 0;
-    for (const Mode::Condition& c : m->conditions)
+    for (const GameMode::Condition& c : m->conditions)
         unlockAchiev(c.name, c.holds());
 }
 
@@ -579,14 +439,13 @@ void OruGameStats::unlockAchiev(const std::string& achiev, bool completed) {
 }
 
 void OruGameStats::resetRun() {
-    gameType = 0;
-    museum = hospital = theatre = ship = clock = store = mansion = train = nullptr;
+    gameType = TYPE_NONE;
+    for (const GameMode& m : GameModes::all())
+        for (const GameMode::Building& b : m.buildings)
+            *b.stats = nullptr;
     ghostsFound = 0;
     ghostsFoundLookup.clear();
-    hasStartedGame = hasStartedGameHolidays = hasStartedGameRetro = hasStartedGameTrain = false;
-    hasCompletedGame = hasCompletedGameHolidays = hasCompletedGameRetro = hasCompletedGameTrain = false;
-    bestRankMurkholm = bestRankHolidays = bestRankRetro = bestRankTrain = NO_RANK;
-    bestTimeMurkholm = bestTimeHolidays = bestTimeRetro = bestTimeTrain = NO_TIME;
+    modeStats.fill(ModeStats{});
     gameTime = 0;
     gameRank = topGhost = topHaunt = 0;
     totalScared = totalJumped = totalKilled = totalHauntablesPossessed = totalHauntables = totalHauntsUsed =
@@ -600,10 +459,6 @@ void OruGameStats::resetRun() {
     _achievementsTick = 0;
     _ghostsUsed = 0;
     _ghostUsage.clear();
-    _hauntableUsage.clear();
-    _hauntableUsageHolidays.clear();
-    _hauntableUsageRetro.clear();
-    _hauntableUsageTrain.clear();
     _uiScale = 0.9;
     _loaded = false;
     _achievTimeout.clear();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/data/BuildingStats.h"
+#include "game/data/GameType.h"
+#include "game/data/ModeStats.h"
 #include "game/data/OruGameSave.h"
 #include "platform/signal/Signal.h"
 
@@ -16,21 +18,20 @@
 // save of the game record in its save slot. Everything runs on the frame thread.
 class OruGameStats {
 public:
-    static constexpr int TYPE_MURKHOLM = 1;
-    static constexpr int TYPE_HOLIDAYS = 2;
-    static constexpr int TYPE_RETRO = 3;
-    static constexpr int TYPE_TRAIN = 4;
+    static constexpr GameType TYPE_NONE = GameType::TYPE_NONE;
+    static constexpr GameType TYPE_MURKHOLM = GameType::TYPE_MURKHOLM;
+    static constexpr GameType TYPE_HOLIDAYS = GameType::TYPE_HOLIDAYS;
+    static constexpr GameType TYPE_RETRO = GameType::TYPE_RETRO;
+    static constexpr GameType TYPE_TRAIN = GameType::TYPE_TRAIN;
 
-    static constexpr int32_t NO_RANK = 2147483647;
-    static constexpr uint32_t NO_TIME = 4294967295u;
+    static constexpr int32_t NO_RANK = ModeStats::NO_RANK;
+    static constexpr uint32_t NO_TIME = ModeStats::NO_TIME;
     // Ghosts found in the main town once it is complete.
     static constexpr int GHOSTS_TO_FIND = 10;
-    // The starting ghosts of the four modes (girl, boy, original, puff): always found.
-    static constexpr std::array<int, 4> STARTING_GHOSTS = {16, 1, 17, 18};
 
     using Usage = OruGameSave::Usage;
 
-    static inline int gameType = 0;
+    static inline GameType gameType = TYPE_NONE;
 
     // The building records; none until a reset or a load. The game screens hand them to their buildings,
     // which update them in place.
@@ -40,15 +41,28 @@ public:
     static inline int32_t ghostsFound = 0;
     static inline BuildingStats::Lookup ghostsFoundLookup;
 
-    static inline bool hasStartedGame = false, hasStartedGameHolidays = false, hasStartedGameRetro = false,
-                       hasStartedGameTrain = false;
-    static inline bool hasCompletedGame = false, hasCompletedGameHolidays = false,
-                       hasCompletedGameRetro = false, hasCompletedGameTrain = false;
+    // One record per mode, in game-type order.
+    static inline std::array<ModeStats, GAME_TYPES> modeStats;
+    // The record of a mode's type (TYPE_MURKHOLM to TYPE_TRAIN).
+    static ModeStats& statsOf(GameType type) { return modeStats[typeNumber(type) - 1]; }
 
-    static inline int32_t bestRankMurkholm = NO_RANK, bestRankHolidays = NO_RANK, bestRankRetro = NO_RANK,
-                          bestRankTrain = NO_RANK;
-    static inline uint32_t bestTimeMurkholm = NO_TIME, bestTimeHolidays = NO_TIME, bestTimeRetro = NO_TIME,
-                           bestTimeTrain = NO_TIME;
+    // The modes' records by the names the rest of the game knows them by.
+    static inline bool& hasStartedGame = modeStats[0].started;
+    static inline bool& hasStartedGameHolidays = modeStats[1].started;
+    static inline bool& hasStartedGameRetro = modeStats[2].started;
+    static inline bool& hasStartedGameTrain = modeStats[3].started;
+    static inline bool& hasCompletedGame = modeStats[0].completed;
+    static inline bool& hasCompletedGameHolidays = modeStats[1].completed;
+    static inline bool& hasCompletedGameRetro = modeStats[2].completed;
+    static inline bool& hasCompletedGameTrain = modeStats[3].completed;
+    static inline int32_t& bestRankMurkholm = modeStats[0].bestRank;
+    static inline int32_t& bestRankHolidays = modeStats[1].bestRank;
+    static inline int32_t& bestRankRetro = modeStats[2].bestRank;
+    static inline int32_t& bestRankTrain = modeStats[3].bestRank;
+    static inline uint32_t& bestTimeMurkholm = modeStats[0].bestTime;
+    static inline uint32_t& bestTimeHolidays = modeStats[1].bestTime;
+    static inline uint32_t& bestTimeRetro = modeStats[2].bestTime;
+    static inline uint32_t& bestTimeTrain = modeStats[3].bestTime;
 
     // The results of the last scored game.
     static inline uint32_t gameTime = 0;
@@ -74,6 +88,8 @@ public:
     static void reportGhostFound(int ghostID);
     static void reportGhostUsage(int ghostID);
     static void reportHauntableUsage(int hauntableID);
+    // Ghost types steered at least once in the main town since its last new game, in this run.
+    static int32_t ghostsUsed() { return _ghostsUsed; }
 
     // Starts a new game of the current mode.
     static void reset();
@@ -115,16 +131,12 @@ protected:
     static inline int _achievementsTick = 0;
 
 private:
-    struct Mode;
-    // The per-mode table; null for any other game type.
-    static const Mode* mode(int type);
     static void unlockAchiev(const std::string& achiev, bool completed);
     // Puts every member of a decoded record in its range; false when any was not, or `notes` had any.
     static bool checkLoaded(OruGameSave& rec, const std::vector<gw::AmfMemberNote>& notes);
 
     static inline int32_t _ghostsUsed = 0;
-    static inline Usage _ghostUsage, _hauntableUsage, _hauntableUsageHolidays, _hauntableUsageRetro,
-        _hauntableUsageTrain;
+    static inline Usage _ghostUsage;
     static inline double _uiScale = 0.9;
     static inline bool _loaded = false;
     static inline std::map<std::string, int> _achievTimeout;

@@ -1,5 +1,6 @@
 #include "game/data/OruSaveRanges.h"
 
+#include "game/data/GameModes.h"
 #include "game/data/OruGameStats.h"
 
 #include <algorithm>
@@ -136,9 +137,10 @@ void OruSaveRanges::checkRecord(OruGameSave& rec, const Members& unfit, Lines& l
 
     int32_t found = 1; // the starting ghost of the town
     for (std::size_t id = 0; id < rec.ghostsFoundLookup.size(); ++id) {
-        const bool starting =
-            std::find(OruGameStats::STARTING_GHOSTS.begin(), OruGameStats::STARTING_GHOSTS.end(),
-                      static_cast<int>(id)) != OruGameStats::STARTING_GHOSTS.end();
+        const auto modes = GameModes::all();
+        const bool starting = std::any_of(modes.begin(), modes.end(), [id](const GameMode& m) {
+            return m.startingGhost == static_cast<int>(id);
+        });
         if (!starting && rec.ghostsFoundLookup[id].value_or(false)) ++found;
     }
     // 0 before the first town game.

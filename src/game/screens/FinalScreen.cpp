@@ -12,6 +12,7 @@
 #include "framework/screens/FrameTime.h"
 #include "framework/texture/TextureManager.h"
 #include "game/controls/OruController.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/DigitDisplay.h"
@@ -33,17 +34,7 @@ void play(const char* file) {
     if (Audio::sfx) Audio::sfx->playShortAudioFile(file);
 }
 
-struct Film {
-    const char* stem;
-};
-const char* const FILMS[] = {"screens/final/final", "screens/holidaysFinal/holidaysFinal",
-                             "screens/retroFinal/retroFinal", "screens/trainFinal/trainFinal"};
-
-const char* filmOf(int gameType) {
-    return FILMS[gameType >= 1 && gameType <= 4 ? gameType - 1 : 0];
-}
-
-// Game types 1 and 2 have their buttons down the right; 3 and 4 higher up.
+// The buttons down the right (the panel moved aside to leave room), or higher up.
 struct Area {
     double x, y, w, h;
 };
@@ -90,12 +81,17 @@ int32_t FinalScreen::scoreOf(uint32_t gameTime, int divider) {
     return static_cast<int32_t>(score > largest ? largest : score);
 }
 
+const GameMode& FinalScreen::mode() {
+    if (!_mode) _mode = &GameModes::shown(OruGameStats::gameType, "[FinalScreen.load]");
+    return *_mode;
+}
+
 void FinalScreen::load() {
-    addAtlasToAdd("final", filmOf(OruGameStats::gameType), {"fin"});
+    addAtlasToAdd("final", mode().finalScreen.film, {"fin"});
     addAtlasToAdd("finalOverlay", "screens/finalOverlay/finalOverlay", {"fov"});
     addAtlasToLoad("final");
     addAtlasToLoad("finalOverlay");
-    addFileToRead(std::string(filmOf(OruGameStats::gameType)) + ".amf");
+    addFileToRead(std::string(mode().finalScreen.film) + ".amf");
     addFileToRead(PANEL_FILM);
     if (!TextureManager::hasLoadedAtlas(OPTIONS_ATLAS)) addAtlasToLoad(OPTIONS_ATLAS, false);
     IrisScreen::load();
@@ -104,9 +100,10 @@ void FinalScreen::load() {
 void FinalScreen::enterStart(AbstractScreen* oldScreen) {
     IrisScreen::enterStart(oldScreen);
     MouseControlManager::mouseEnabled = true;
-    int type = OruGameStats::gameType;
+    const GameMode::FinalScreenFilm& film = mode().finalScreen;
+    const bool buttonsLow = film.layout == GameMode::FinalLayout::BUTTONS_LOW;
 
-    screenPlayer = std::make_unique<KavuPlayer>(std::string(filmOf(type)) + ".amf", "final", "fin");
+    screenPlayer = std::make_unique<KavuPlayer>(std::string(film.film) + ".amf", "final", "fin");
     KavuPlayer& p = *screenPlayer;
     setNumber("scared", OruGameStats::totalScared, 2);
     setNumber("killed", OruGameStats::totalKilled, 2);
@@ -125,7 +122,7 @@ void FinalScreen::enterStart(AbstractScreen* oldScreen) {
     p.setVisible(achievements, "achieveBtn");
     graphic.addChild(p.graphic);
 
-    const Layout& layout = type == 3 || type == 4 ? HIGH : LOW;
+    const Layout& layout = buttonsLow ? LOW : HIGH;
     screenClick = std::make_unique<KavuClick>(screenPlayer.get(), &gw::Runtime::stage());
     auto click = [this](const std::string& path) { onClickScreen(path); };
     auto add = [&](const char* path, const Area& a) {
@@ -138,12 +135,10 @@ void FinalScreen::enterStart(AbstractScreen* oldScreen) {
 
     _overlayPlayer = std::make_unique<KavuPlayer>(PANEL_FILM, "finalOverlay", "fov");
     KavuPlayer& o = *_overlayPlayer;
-    o.gotoAndStop(OruGameStats::bestRankMurkholm, "murkholm");
-    o.gotoAndStop(OruGameStats::bestRankHolidays, "holidays");
-    o.gotoAndStop(OruGameStats::bestRankRetro, "retro");
-    o.gotoAndStop(OruGameStats::bestRankTrain, "train");
+    for (const GameMode& m : GameModes::all())
+        o.gotoAndStop(OruGameStats::statsOf(m.type).bestRank, m.finalScreen.panelRankClip);
     o.onlyRenderWhenDirty = false;
-    if (type == 1 || type == 2) {
+    if (buttonsLow) {
         o.graphic->setX(-280);
         o.setTransform(gw::Matrix::compose(-300, 0, 1, 1, 0, 0, 0), "blackout");
     }
@@ -173,7 +168,7 @@ void FinalScreen::enterStart(AbstractScreen* oldScreen) {
 
     p.onlyRenderWhenDirty = false;
     p.render();
-    if (type == OruGameStats::TYPE_MURKHOLM && Audio::music) Audio::music->playLongAudioID(OruMusic::MENU);
+    if (film.menuMusic && Audio::music) Audio::music->playLongAudioID(OruMusic::MENU);
     OruGameStats::reset();
     OruGameStats::save();
 }

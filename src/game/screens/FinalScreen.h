@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+struct GameMode;
+
 // The results of a finished game of any mode, first under a panel with the best ranks of the four modes. It
 // starts the mode's statistics afresh, sends the game time to the mode's leaderboard and leads back to the
 // title.
@@ -38,6 +40,8 @@ public:
     KavuPlayer* overlayPlayer() const { return _overlayPlayer.get(); }
 
 private:
+    // The finished game's mode, looked up once.
+    const GameMode& mode();
     void onClickScreen(const std::string& path);
     void onClickOverlayBack(const std::string& path);
     void showSelectedState(int n);
@@ -47,6 +51,7 @@ private:
 
     std::unique_ptr<KavuPlayer> _overlayPlayer;
     std::unique_ptr<KavuClick> _overlayClick;
+    const GameMode* _mode = nullptr;
     int _selectedState = 1;
     gw::ScopedConnection _submitSlot;
 };

@@ -1,6 +1,7 @@
 #include "game/screens/ModeSettings.h"
 
 #include "framework/kavu/data/KavuFormatter.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/town/actions/PersonFreakingAction.h"
 #include "game/town/ghosts/Ghost.h"
@@ -21,7 +22,7 @@ void ModeSettings::apply() const {
 
 ModeSettings ModeSettings::murkholm() {
     ModeSettings s;
-    s.hiscoreBoardID = OruConfig::MAIN_HISCORE_BOARD_ID;
+    s.hiscoreBoardID = *GameModes::of(GameType::TYPE_MURKHOLM)->hiscoreBoardID;
     s.ghostFaceClip = "town/ghost/ghost.amf";
     s.peopleClip = "town/people/people.amf";
     return s;

@@ -6,6 +6,7 @@
 #include "framework/kavu/clips/LoadingScreenClip.h"
 #include "framework/resize/ResizableStage.h"
 #include "framework/texture/TextureManager.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "platform/display/DisplayObject.h"
@@ -152,21 +153,7 @@ void PausableScreen::showAchievements() {
         service->showAchievements();
         return;
     }
-    int page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_MURKHOLM;
-    switch (OruGameStats::gameType) {
-    case OruGameStats::TYPE_HOLIDAYS:
-        page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_HOLIDAYS;
-        break;
-    case OruGameStats::TYPE_RETRO:
-        page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_RETRO;
-        break;
-    case OruGameStats::TYPE_TRAIN:
-        page = AbstractPauseOverlay::PAGE_ACHIEVMENTS_TRAIN;
-        break;
-    default:
-        break;
-    }
-    showScreen(page, false);
+    showScreen(GameModes::achievementsPageOf(OruGameStats::gameType), false);
 }
 
 void PausableScreen::showScreen(int page, bool pause) {

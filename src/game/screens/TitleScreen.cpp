@@ -18,12 +18,11 @@
 #include "framework/utils/Random.h"
 #include "game/OruGame.h"
 #include "game/controls/OruController.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/DigitDisplay.h"
 #include "game/screens/FinalScreen.h"
-#include "game/screens/MurkholmCreditsScreen.h"
-#include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "game/town/music/OruMusic.h"
 #include "game/town/pause/PauseOverlay.h"
@@ -31,6 +30,8 @@
 #include "platform/runtime/Browser.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+
+#include <functional>
 
 namespace {
 
@@ -40,6 +41,13 @@ constexpr const char* SOUND_BACK = "sfx/menus/ORU menu BACK.mp3";
 
 void play(const char* file) {
     if (Audio::sfx) Audio::sfx->playShortAudioFile(file);
+}
+
+// The mode whose button on the mode select and the mode pages is `path`.
+const GameMode* modeButton(const std::string& path) {
+    for (const GameMode& m : GameModes::all())
+        if (path == m.title.button) return &m;
+    return nullptr;
 }
 
 const char* const ALL_AREAS[] = {"qorButtonNone",
@@ -63,71 +71,6 @@ const char* const ALL_AREAS[] = {"qorButtonNone",
 
 } // namespace
 
-struct TitleScreen::Mode {
-    int state, gameType, left, right;
-    double irisX;
-    int locationFrame;
-    const char* moanPrefix;
-    int moans;
-    uint32_t* bestTime;
-    std::vector<const char*> achievements;
-};
-
-std::array<TitleScreen::ScreenMaker, 5> TitleScreen::newGameScreens = {
-    nullptr, [] { return std::make_unique<MurkholmCreditsScreen>(); }, nullptr, nullptr, nullptr};
-std::array<TitleScreen::ScreenMaker, 5> TitleScreen::continueScreens = {
-    nullptr, [] { return std::make_unique<MurkholmGameScreen>(); }, nullptr, nullptr, nullptr};
-
-const TitleScreen::Mode* TitleScreen::modeOf(int pageState) {
-    static const Mode MODES[] = {
-        {STATE_TRAIN,
-         OruGameStats::TYPE_TRAIN,
-         STATE_RETRO,
-         STATE_MURKHOLM,
-         -198.9,
-         1,
-         "voices/ghosts specials/Puff Moan ",
-         5,
-         &OruGameStats::bestTimeTrain,
-         {"trainFullSteamAhead", "trainFrightTrain", "trainStoppingAtAll", "trainRailroadTycoon",
-          "trainScreaminSasquatch"}},
-        {STATE_MURKHOLM,
-         OruGameStats::TYPE_MURKHOLM,
-         STATE_TRAIN,
-         STATE_HOLIDAYS,
-         -6.5,
-         2,
-         "voices/ghosts specials/Boy Moan ",
-         5,
-         &OruGameStats::bestTimeMurkholm,
-         {"zazovTheZombieZebra", "theFriendlyGhost", "ghostTown", "grimDetective", "nextOfKin", "spiritLevel",
-          "theFinalCurtain", "nineTenthsOfTheLaw", "massHysteria", "spiceOfLife"}},
-        {STATE_HOLIDAYS,
-         OruGameStats::TYPE_HOLIDAYS,
-         STATE_MURKHOLM,
-         STATE_RETRO,
-         185.9,
-         3,
-         "voices/ghosts specials/Girl Moan ",
-         6,
-         &OruGameStats::bestTimeHolidays,
-         {"holidaysNorthPoleGoal", "holidaysColdBlooded", "holidaysFrozenAssets", "holidaysLeaveSnowStone",
-          "holidaysLongLostZariv"}},
-        {STATE_RETRO,
-         OruGameStats::TYPE_RETRO,
-         STATE_HOLIDAYS,
-         STATE_TRAIN,
-         383.5,
-         4,
-         "voices/ghosts specials/Original Moan ",
-         3,
-         &OruGameStats::bestTimeRetro,
-         {"retroHouseHaunted", "retroAtMostFear", "retroFindersKeepers", "retroSpookingGlass",
-          "retroFeelinBlue"}}};
-    if (pageState < STATE_TRAIN || pageState > STATE_RETRO) return nullptr;
-    return &MODES[pageState - STATE_TRAIN];
-}
-
 TitleScreen::TitleScreen() {
     // The title is the first pausable screen of a run: the overlay it opens is the game's own.
     if (!AbstractPauseOverlay::factory) PauseOverlay::install();
@@ -150,19 +93,28 @@ void TitleScreen::setNumber(const std::string& name, int value, int digits) {
     if (screenPlayer) DigitDisplay::setNumber(*screenPlayer, name, value, digits);
 }
 
+bool TitleScreen::*TitleScreen::saveFlagOf(GameType type) {
+    const std::pair<GameType, bool TitleScreen::*> FLAGS[] = {
+        {GameType::TYPE_MURKHOLM, &TitleScreen::hasMurkholmSave},
+        {GameType::TYPE_HOLIDAYS, &TitleScreen::hasHolidaysSave},
+        {GameType::TYPE_RETRO, &TitleScreen::hasRetroSave},
+        {GameType::TYPE_TRAIN, &TitleScreen::hasTrainSave}};
+    for (const auto& [mode, flag] : FLAGS)
+        if (mode == type) return flag;
+    return nullptr;
+}
+
 bool TitleScreen::hasSave(int pageState) const {
-    switch (pageState) {
-    case STATE_TRAIN:
-        return hasTrainSave;
-    case STATE_MURKHOLM:
-        return hasMurkholmSave;
-    case STATE_HOLIDAYS:
-        return hasHolidaysSave;
-    case STATE_RETRO:
-        return hasRetroSave;
-    default:
-        return false;
-    }
+    const GameMode* mode = GameModes::ofTitlePage(pageState);
+    bool TitleScreen::*flag = mode ? saveFlagOf(mode->type) : nullptr;
+    return flag && this->*flag;
+}
+
+void TitleScreen::enableModePages() {
+    for (const GameMode& m : GameModes::all())
+        screenClick->setEnabled(m.title.button, true);
+    screenClick->setEnabled("backBtn", true);
+    screenClick->setEnabled("newGameBtn", true);
 }
 
 bool TitleScreen::gameCenterShown() const {
@@ -222,10 +174,8 @@ void TitleScreen::enterStart(AbstractScreen* oldScreen) {
         screenClick->addArea(a.path, click, a.x, a.y, a.w, a.h, a.r, AREA_SCALE);
     screenPlayer->setVisible(gameCenterShown(), "gamecenter");
 
-    hasTrainSave = OruGameStats::hasStartedGameTrain;
-    hasMurkholmSave = OruGameStats::hasStartedGame;
-    hasHolidaysSave = OruGameStats::hasStartedGameHolidays;
-    hasRetroSave = OruGameStats::hasStartedGameRetro;
+    for (const GameMode& m : GameModes::all())
+        if (bool TitleScreen::*flag = saveFlagOf(m.type)) this->*flag = OruGameStats::statsOf(m.type).started;
     createIris("iris");
 
     if (auto& display = ControlManager::kavuControlDisplay) {
@@ -343,39 +293,40 @@ void TitleScreen::setState(int newState, bool action) {
         selectedMode = 0;
         screenPlayer->gotoAndStop(2);
         ControlManager::update(true);
-        enable({"train", "murkholm", "holidays", "retro", "backBtn"});
-        screenPlayer->gotoAndStop(OruGameStats::bestRankTrain, "rankTrain");
-        screenPlayer->gotoAndStop(OruGameStats::bestRankMurkholm, "rankMurkholm");
-        screenPlayer->gotoAndStop(OruGameStats::bestRankHolidays, "rankHolidays");
-        screenPlayer->gotoAndStop(OruGameStats::bestRankRetro, "rankRetro");
+        for (const GameMode& m : GameModes::all()) {
+            screenClick->setEnabled(m.title.button, true);
+            screenPlayer->gotoAndStop(OruGameStats::statsOf(m.type).bestRank, m.title.rankClip);
+        }
+        enable({"backBtn"});
         if (action) play(oldState == STATE_TITLE ? SOUND_CONFIRM : SOUND_BACK);
         break;
     case STATE_NEW_CONTINUE:
         screenPlayer->gotoAndStop(selectedMode);
         ControlManager::update(true);
-        enable({"train", "murkholm", "holidays", "retro", "backBtn", "newGameBtn"});
+        enableModePages();
         showSelectionState(selectionState = 1);
         if (action) play(SOUND_CONFIRM);
         break;
     default:
         screenPlayer->gotoAndStop(newState);
         ControlManager::update(true);
-        enable({"train", "murkholm", "holidays", "retro", "backBtn", "newGameBtn"});
+        enableModePages();
         selectedMode = newState;
         if (ControlManager::isSimpleControls) showSelectionState(selectionState = 3);
         if (action) play(oldState == STATE_SELECT ? SOUND_CONFIRM : SOUND_MOVE);
         break;
     }
     _moans.clear();
-    if (const Mode* mode = modeOf(selectedMode)) {
+    if (const GameMode* mode = GameModes::ofTitlePage(selectedMode)) {
         bool save = hasSave(selectedMode);
         screenClick->setEnabled("continueBtn", save);
         screenPlayer->setVisible(save, "continueBtn");
-        setTime(*mode->bestTime);
-        for (size_t i = 0; i < mode->achievements.size(); ++i)
-            setAchievement(mode->achievements[i], "ach" + std::to_string(i + 1));
-        for (int n = 1; n <= mode->moans; ++n)
-            _moans.push_back(mode->moanPrefix + std::to_string(n) + ".mp3");
+        setTime(OruGameStats::statsOf(mode->type).bestTime);
+        const std::vector<const char*> badges = GameModes::badges(mode->type);
+        for (size_t i = 0; i < badges.size(); ++i)
+            setAchievement(badges[i], "ach" + std::to_string(i + 1));
+        for (int n = 1; n <= mode->title.moans; ++n)
+            _moans.push_back(mode->title.moanPrefix + std::to_string(n) + ".mp3");
     }
     for (const char* anim : {"sign", "ghost"}) {
         screenPlayer->setLooping(KavuPlayer::LOOPING_NONE, anim);
@@ -425,8 +376,8 @@ void TitleScreen::showSelectionState(int n) {
 
 void TitleScreen::showOverlay(int overlay) {
     overlayState = overlay;
-    if ((overlay == OVERLAY_CONTINUE || overlay == OVERLAY_NEW_GAME) && modeOf(selectedMode) &&
-        !hasSave(selectedMode)) {
+    if ((overlay == OVERLAY_CONTINUE || overlay == OVERLAY_NEW_GAME) &&
+        GameModes::ofTitlePage(selectedMode) && !hasSave(selectedMode)) {
         // Without a saved game there is nothing to ask: a new game starts at once.
         confirmOverlay();
         return;
@@ -443,8 +394,8 @@ void TitleScreen::showOverlay(int overlay) {
         screenPlayer->setVisible(true, "newDialogue");
         screenClick->setEnabled("newDialogue.backBtn", true);
         screenClick->setEnabled("newDialogue.okBtn", true);
-        if (const Mode* mode = modeOf(selectedMode))
-            screenPlayer->gotoAndStop(mode->locationFrame, "newDialogue.location");
+        if (const GameMode* mode = GameModes::ofTitlePage(selectedMode))
+            screenPlayer->gotoAndStop(mode->title.locationFrame, "newDialogue.location");
         break;
     case OVERLAY_LOGGING_IN:
     case OVERLAY_LOGIN_FAILED:
@@ -473,11 +424,10 @@ void TitleScreen::hideOverlay(bool action) {
 
 void TitleScreen::confirmOverlay() {
     play(SOUND_CONFIRM);
-    const Mode* mode = modeOf(selectedMode);
+    const GameMode* mode = GameModes::ofTitlePage(selectedMode);
     int chosen = overlayState;
     if ((chosen != OVERLAY_CONTINUE && chosen != OVERLAY_NEW_GAME) || !mode) return;
-    const ScreenMaker& make =
-        chosen == OVERLAY_CONTINUE ? continueScreens[mode->gameType] : newGameScreens[mode->gameType];
+    GameMode::ScreenMaker make = chosen == OVERLAY_CONTINUE ? mode->continueGame : mode->newGame;
     if (!make) {
         hideOverlay();
         gw::logLine("[TitleScreen.confirmOverlay] this mode cannot be played in this build");
@@ -485,14 +435,14 @@ void TitleScreen::confirmOverlay() {
     }
     // The title leaves behind its iris: the confirm is the one sound, without the page's own and a moan.
     hideDialogues();
-    OruGameStats::gameType = mode->gameType;
+    OruGameStats::gameType = mode->type;
     if (chosen == OVERLAY_CONTINUE) {
         OruGameStats::load();
     } else {
         OruGameStats::reset();
         OruGameStats::save();
     }
-    irisOut(make(), mode->irisX, 0);
+    irisOut(make(), mode->title.irisX, 0);
 }
 
 void TitleScreen::onClickScreen(const std::string& path) {
@@ -514,13 +464,10 @@ void TitleScreen::onClickScreen(const std::string& path) {
             setState(STATE_TITLE);
         else if (state == STATE_NEW_CONTINUE)
             setState(selectedMode);
-        else if (modeOf(state))
+        else if (GameModes::ofTitlePage(state))
             setState(STATE_SELECT);
-    } else if (path == "train" || path == "murkholm" || path == "holidays" || path == "retro") {
-        setState(path == "train"      ? STATE_TRAIN
-                 : path == "murkholm" ? STATE_MURKHOLM
-                 : path == "holidays" ? STATE_HOLIDAYS
-                                      : STATE_RETRO);
+    } else if (const GameMode* mode = modeButton(path)) {
+        setState(mode->title.state);
     } else if (path == "continueDialogue.backBtn" || path == "newDialogue.backBtn" ||
                path == "loggingIn.backBtn") {
         hideOverlay();
@@ -616,7 +563,7 @@ void TitleScreen::handleControls() {
             setState(STATE_TRAIN);
         else if (guard && c.back.consumeJustOff())
             setState(STATE_TITLE);
-    } else if (const Mode* mode = modeOf(state)) {
+    } else if (const GameMode* mode = GameModes::ofTitlePage(state)) {
         if (c.next.consumeJustOff()) {
             if (simple)
                 setState(STATE_NEW_CONTINUE);
@@ -627,9 +574,9 @@ void TitleScreen::handleControls() {
         } else if (c.options.consumeJustOff()) {
             if (hasSave(state)) showOverlay(OVERLAY_CONTINUE);
         } else if (c.left.consumeJustOn()) {
-            setState(mode->left);
+            setState(GameModes::of(mode->title.left)->title.state);
         } else if (c.right.consumeJustOn()) {
-            setState(mode->right);
+            setState(GameModes::of(mode->title.right)->title.state);
         } else if (simple && c.down.consumeJustOn()) {
             setState(STATE_NEW_CONTINUE);
         }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "game/data/GameType.h"
 #include "game/screens/IrisScreen.h"
 
-#include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,12 +18,6 @@ public:
                          OVERLAY_LOGIN_FAILED = 4;
     static constexpr double AREA_SCALE = 1.3333333333333333;
     static constexpr const char* FILM = "screens/title/title.amf";
-
-    using ScreenMaker = std::function<std::unique_ptr<AbstractScreen>()>;
-    // The first screen of a new game and the game screen of a continued one, by game type 1 to 4 (index 0
-    // unused); a mode whose screens are not there yet has none, and its choice does nothing.
-    static std::array<ScreenMaker, 5> newGameScreens;
-    static std::array<ScreenMaker, 5> continueScreens;
 
     TitleScreen();
     ~TitleScreen() override;
@@ -63,9 +56,10 @@ protected:
     void onLogin(bool success);
 
 private:
-    struct Mode;
-    static const Mode* modeOf(int pageState);
+    // The field of the mode's continue flag, copied from the statistics at entry.
+    static bool TitleScreen::*saveFlagOf(GameType type);
     bool hasSave(int pageState) const;
+    void enableModePages();
     void hideDialogues();
     void askSignIn();
     void showTitleState(int n);

@@ -52,7 +52,7 @@ void allHaunted(const std::function<void(BuildingStats&)>& f) {
 TEST_F(AchievementConditions, EachModeSendsExactlyTheConditionsThatHold) {
     struct Case {
         const char* what;
-        int type;
+        GameType type;
         std::function<void()> setUp;
         std::vector<std::string> sent;
     };
@@ -186,7 +186,7 @@ TEST_F(AchievementConditions, EachModeSendsExactlyTheConditionsThatHold) {
         service = std::make_shared<FakeAchievements>();
         API::achievements = service;
         // Every mode's records exist, so a condition of another mode would find what it reads.
-        for (int type : {S::TYPE_MURKHOLM, S::TYPE_HOLIDAYS, S::TYPE_RETRO, S::TYPE_TRAIN})
+        for (GameType type : {S::TYPE_MURKHOLM, S::TYPE_HOLIDAYS, S::TYPE_RETRO, S::TYPE_TRAIN})
             newGame(type);
         newGame(c.type);
         c.setUp();

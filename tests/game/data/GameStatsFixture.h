@@ -36,7 +36,7 @@ protected:
         SaveManager::reset();
         SaveManager::setSaveMethod(std::make_unique<FileSaveMethod>());
     }
-    static void newGame(int type) {
+    static void newGame(GameType type) {
         OruGameStats::gameType = type;
         OruGameStats::reset();
     }

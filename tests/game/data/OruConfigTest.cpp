@@ -33,9 +33,9 @@ TEST(OruConfigSettings, TheAchievementListHoldsTwentyFiveDistinctNamesTenForTheT
     for (const auto& a : OruConfig::ACHIEVEMENTS) {
         names.emplace(a.name);
         ids.emplace(a.localID);
-        ASSERT_GE(a.gameType, 1);
-        ASSERT_LE(a.gameType, 4);
-        ++perMode[a.gameType];
+        ASSERT_GE(typeNumber(a.gameType), 1);
+        ASSERT_LE(typeNumber(a.gameType), 4);
+        ++perMode[typeNumber(a.gameType)];
     }
     EXPECT_EQ(names.size(), 25u);
     EXPECT_EQ(ids.size(), 25u);

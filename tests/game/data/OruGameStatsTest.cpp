@@ -40,7 +40,7 @@ TEST(OruGameStatsRanks, BestEntryIsTheLowestIndexOfTheLargestTruthyValue) {
 
 TEST_F(GameStatsTest, ANewGameMakesEachModesRecordsAndClearsOnlyItsOwnUsage) {
     struct Case {
-        int type;
+        GameType type;
         bool shortGame;
         std::vector<std::pair<std::shared_ptr<BuildingStats>*, std::pair<int, int>>> records;
         double atmosphere;
@@ -62,7 +62,7 @@ TEST_F(GameStatsTest, ANewGameMakesEachModesRecordsAndClearsOnlyItsOwnUsage) {
         {S::TYPE_TRAIN, true, {{&S::train, {40, 0}}}, 0.01},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << (c.shortGame ? " short" : ""));
+        SCOPED_TRACE(testing::Message() << "type " << typeNumber(c.type) << (c.shortGame ? " short" : ""));
         S::resetRun();
         OruConfig::SHORT_GAME = c.shortGame;
         // What the other modes hold stays as it is.
@@ -223,7 +223,7 @@ TEST_F(GameStatsTest, FoundGhostsCountAndSaveOnlyInTheTown) {
 }
 
 TEST_F(GameStatsTest, UsageReportsGoToTheCurrentModesListAndNowhereElse) {
-    S::gameType = 0;
+    S::gameType = S::TYPE_NONE;
     S::reportHauntableUsage(5);
     S::reportGhostUsage(5);
     newGame(S::TYPE_RETRO);

@@ -19,7 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -625,4 +628,108 @@ TEST_F(GameStatsTest, TheClassAliasesOfStoredFilesKeepTheirTexts) {
     }
     for (const char* name : {"String", "gw.utils.Dictionary", "gw.Vector.<String>"})
         EXPECT_TRUE(gw::ClassAliases::isRegistered(name)) << name;
+}
+
+namespace {
+template <class Type> void startGame(Type type) {
+    S::gameType = type;
+    S::reset();
+}
+
+// A game played some way into each of the four modes, with each mode's own values, so that a mode read or
+// written into another's members shows in the bytes.
+void playEveryMode() {
+    startGame(S::TYPE_MURKHOLM);
+    S::museum->people = S::museum->regular = 14;
+    S::museum->scared = 4;
+    S::hospital->jumped = 3;
+    S::ship->setAtmosphere(42.5);
+    S::museum->markHauntUsed(15, 3);
+    S::museum->time = 61234;
+    for (int ghost : {2, 5, 6})
+        S::reportGhostFound(ghost);
+    for (int ghost : {1, 1, 5})
+        S::reportGhostUsage(ghost);
+    for (int kind : {15, 15, 15, 35})
+        S::reportHauntableUsage(kind);
+    S::hasStartedGame = true;
+
+    startGame(S::TYPE_HOLIDAYS);
+    S::store->people = S::store->regular = 21;
+    S::store->markHauntUsed(205, 2);
+    S::store->time = 70001;
+    S::reportHauntableUsage(205);
+    S::hasStartedGameHolidays = true;
+
+    startGame(S::TYPE_RETRO);
+    S::mansion->setAtmosphere(77);
+    for (int kind : {366, 366, 310})
+        S::reportHauntableUsage(kind);
+
+    startGame(S::TYPE_TRAIN);
+    S::train->people = S::train->regular = 33;
+    S::reportHauntableUsage(440);
+    S::hasStartedGameTrain = true;
+
+    S::bestRankMurkholm = 2;
+    S::bestRankHolidays = 3;
+    S::bestRankRetro = 4;
+    S::bestRankTrain = 5;
+    S::bestTimeMurkholm = 61234;
+    S::bestTimeHolidays = 70001;
+    S::bestTimeRetro = 80002;
+    S::bestTimeTrain = 90003;
+    S::setUIScale(0.96);
+}
+
+std::string goldenSave() {
+    std::ifstream in(std::filesystem::path(std::getenv("GLOOMWICK_SOURCE_DIR")) /
+                         "tests/game/data/saves/everyMode.sav",
+                     std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
+// A save file as the game writes it, kept beside the tests: the same play writes the same bytes, and the file
+// read into a new run lands in the right places and writes back unchanged.
+TEST_F(GameStatsTest, AStoredSaveFileReadsAndWritesBackByteForByte) {
+    const std::string golden = goldenSave();
+    ASSERT_FALSE(golden.empty());
+    const std::filesystem::path file = storage / "saveData.sav";
+
+    playEveryMode();
+    ASSERT_TRUE(S::save());
+    SaveManager::flush();
+    EXPECT_TRUE(contentOf(file) == golden) << "the same play writes another file";
+
+    put(file, golden);
+    newRun();
+    gw::LogCapture log;
+    S::load();
+    EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+    EXPECT_TRUE(S::hasStartedGame && S::hasStartedGameHolidays && S::hasStartedGameTrain);
+    EXPECT_FALSE(S::hasStartedGameRetro);
+    EXPECT_EQ((std::array{S::bestRankMurkholm, S::bestRankHolidays, S::bestRankRetro, S::bestRankTrain}),
+              (std::array<int32_t, 4>{2, 3, 4, 5}));
+    EXPECT_EQ((std::array{S::bestTimeMurkholm, S::bestTimeHolidays, S::bestTimeRetro, S::bestTimeTrain}),
+              (std::array<uint32_t, 4>{61234, 70001, 80002, 90003}));
+    ASSERT_TRUE(S::museum && S::store && S::mansion && S::train);
+    EXPECT_EQ(S::store->people, 21);
+    EXPECT_EQ(S::train->people, 33);
+    EXPECT_EQ(S::ghostsFound, 4);
+    S::gameType = S::TYPE_RETRO;
+    S::calcScore();
+    EXPECT_EQ(S::topHaunt, 366);
+    S::gameType = S::TYPE_MURKHOLM;
+    S::calcScore();
+    EXPECT_EQ(S::topHaunt, 15);
+    EXPECT_EQ(S::topGhost, 1);
+
+    // Scoring moved the best results; a fresh read writes the file back as it was.
+    put(file, golden);
+    newRun();
+    S::load();
+    ASSERT_TRUE(S::save());
+    SaveManager::flush();
+    EXPECT_TRUE(contentOf(file) == golden) << "reading and writing back changed the file";
 }

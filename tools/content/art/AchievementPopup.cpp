@@ -169,7 +169,7 @@ std::shared_ptr<MovieClip> achievementPopupClip() {
         const OruConfig::Achievement& a = OruConfig::ACHIEVEMENTS[i];
         int f = i + 1;
         c->addLabel(f, std::string(a.name));
-        int mode = a.gameType - 1;
+        int mode = typeNumber(a.gameType) - 1;
         if (mode == 0) {
             c->add(ghostFigure(), "emblem" + std::to_string(f)).frame(f).at(-70, 1).scale(0.42);
         } else {

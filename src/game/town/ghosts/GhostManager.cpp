@@ -1,5 +1,6 @@
 #include "game/town/ghosts/GhostManager.h"
 
+#include "game/data/GameModes.h"
 #include "game/data/OruGameStats.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
@@ -38,24 +39,7 @@ Ghost* GhostManager::ghost(int id) const {
 
 void GhostManager::reset() {
     createGhosts();
-    int start = 0;
-    switch (OruGameStats::gameType) {
-    case OruGameStats::TYPE_TRAIN:
-        start = Ghost::GHOST_PUFF;
-        break;
-    case OruGameStats::TYPE_RETRO:
-        start = Ghost::GHOST_ORIGINAL;
-        break;
-    case OruGameStats::TYPE_HOLIDAYS:
-        start = Ghost::GHOST_GIRL;
-        break;
-    case OruGameStats::TYPE_MURKHOLM:
-        start = Ghost::GHOST_BOY;
-        break;
-    default:
-        break;
-    }
-    if (start) setGhost(start);
+    if (const GameMode* mode = GameModes::of(OruGameStats::gameType)) setGhost(mode->startingGhost);
     load();
     const auto& lookup = OruGameStats::ghostsFoundLookup;
     for (Ghost* g : ghostList) {
@@ -73,27 +57,14 @@ void GhostManager::createGhosts() {
         auto& human = *_positions.emplace_back(std::make_unique<Vector2D>(r.humanX, r.humanY));
         addGhost(r.type, home, leave, human, r.hauntableTrigger, r.hauntableFace, r.moans);
     };
-    switch (OruGameStats::gameType) {
-    case OruGameStats::TYPE_MURKHOLM:
-        for (const GhostRoster::Row& r : GhostRoster::MURKHOLM)
+    if (const GameMode* mode = GameModes::of(OruGameStats::gameType)) {
+        for (const GhostRoster::Row& r : mode->roster)
             addRow(r);
-        for (const GhostRoster::Guest& guest : GhostRoster::GUESTS)
+        for (const GhostRoster::Guest& guest : mode->guests)
             if (Ghost* g = ghost(guest.type)) {
                 g->moanLength = guest.moanLength;
                 g->isBonusGhost = true;
             }
-        break;
-    case OruGameStats::TYPE_HOLIDAYS:
-        addRow(GhostRoster::HOLIDAYS);
-        break;
-    case OruGameStats::TYPE_RETRO:
-        addRow(GhostRoster::RETRO);
-        break;
-    case OruGameStats::TYPE_TRAIN:
-        addRow(GhostRoster::TRAIN);
-        break;
-    default:
-        break;
     }
     _ghostsCreated = true;
 }

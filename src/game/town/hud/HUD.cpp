@@ -6,6 +6,7 @@
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/resize/ResizableStage.h"
 #include "game/controls/OruController.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/screens/PausableScreen.h"
 #include "game/town/hauntables/HauntPower.h"
@@ -19,7 +20,6 @@
 #include <cmath>
 
 namespace {
-const char* const TYPES[] = {"Murkholm", "Holidays", "Retro", "Train"};
 const char* const TOWN_NAMES[] = {"museum", "hospital", "theatre", "ship", "store", "retro", "train"};
 const char* const SLOT_PART_NAMES[] = {"", ".back", ".alert", ".nameText", ".key"};
 const char* const FLASHES[] = {"top.museumFlash", "top.hospitalFlash", "top.theatreFlash", "top.shipFlash",
@@ -33,8 +33,9 @@ gw::Matrix translation(double x, double y) {
 }
 } // namespace
 
-HUD::HUD(int gameType, bool tutorialMode) {
-    _hudType = TYPES[std::clamp(gameType, 1, 4) - 1];
+HUD::HUD(GameType gameType, bool tutorialMode) {
+    const GameMode& mode = GameModes::shown(gameType, "[HUD.HUD]");
+    _hudType = mode.hudType;
     const std::string stem = "town/hud" + _hudType + "/hud" + _hudType;
     _hudPlayer = std::make_unique<KavuPlayer>(stem + ".amf", "hud", "hud");
     resolvePaths();
@@ -43,7 +44,7 @@ HUD::HUD(int gameType, bool tutorialMode) {
     p.onlyRenderWhenDirty = false;
     p.resetTimelineOnSwitch = false;
     p.checkForChangeOnGoto = false;
-    p.gotoAndStop(gameType, "top");
+    p.gotoAndStop(typeNumber(mode.type), "top");
     p.gotoAndStop(10, "arrowLeft");
     p.gotoAndStop(10, "arrowRight");
     for (int n = 1; n <= 3; ++n) {

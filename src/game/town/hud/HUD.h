@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/GameType.h"
 #include "platform/display/Matrix.h"
 #include "platform/signal/Signal.h"
 #include "platform/tween/Tween.h"
@@ -30,7 +31,7 @@ public:
     static constexpr double IRIS_OPEN = 1500;
     static constexpr double IRIS_SECONDS = 0.6;
 
-    explicit HUD(int gameType, bool tutorialMode = false);
+    explicit HUD(GameType gameType, bool tutorialMode = false);
     ~HUD();
     HUD(const HUD&) = delete;
     HUD& operator=(const HUD&) = delete;

@@ -14,14 +14,18 @@
 #include "framework/resize/ResizableStage.h"
 #include "framework/utils/Random.h"
 #include "game/controls/OruController.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/PausableScreen.h"
 #include "platform/display/MeshBatch.h"
+#include "platform/runtime/DebugCheck.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 const std::array<const char*, 102> PauseOverlay::SOUNDS = {"8 BIT BLEEPS",
                                                            "BARK",
@@ -168,17 +172,10 @@ void toggleFullscreen() {
         ResizableStage::resizableStage->setFullscreen(!ResizableStage::resizableStage->fullscreen());
 }
 
+// A mode's achievements page is shown while its achievements are on.
 bool pageSwitchedOn(int page) {
-    switch (page) {
-    case AbstractPauseOverlay::PAGE_ACHIEVMENTS_HOLIDAYS:
-        return OruConfig::HOLIDAYS_ACHIEVS;
-    case AbstractPauseOverlay::PAGE_ACHIEVMENTS_RETRO:
-        return OruConfig::RETRO_ACHIEVS;
-    case AbstractPauseOverlay::PAGE_ACHIEVMENTS_TRAIN:
-        return OruConfig::TRAIN_ACHIEVS;
-    default:
-        return true;
-    }
+    const GameMode* mode = GameModes::ofAchievementsPage(page);
+    return !mode || mode->achievementsOn();
 }
 
 } // namespace
@@ -234,8 +231,15 @@ gw::DisplayObject& PauseOverlay::graphic() {
 }
 
 int PauseOverlay::nextAchievementsPage(int page) {
-    for (int step = 1; step <= 4; ++step) {
-        int next = PAGE_ACHIEVMENTS_MURKHOLM + (page - PAGE_ACHIEVMENTS_MURKHOLM + step) % 4;
+    std::vector<int> pages;
+    for (const GameMode& m : GameModes::all())
+        pages.push_back(m.achievementsPage);
+    std::sort(pages.begin(), pages.end());
+    const auto at = std::find(pages.begin(), pages.end(), page);
+    if (at == pages.end()) return page;
+    const std::size_t from = static_cast<std::size_t>(at - pages.begin());
+    for (std::size_t step = 1; step <= pages.size(); ++step) {
+        int next = pages[(from + step) % pages.size()];
         if (pageSwitchedOn(next)) return next;
     }
     return page;
@@ -271,8 +275,7 @@ void PauseOverlay::onRemovedFromStage() {
 void PauseOverlay::showPage(int page) {
     // The overlay is shown before its opener adds it; a page shown while it has no parent starts an opening.
     if (!graphic().parent()) onRemovedFromStage();
-    if (page >= PAGE_ACHIEVMENTS_HOLIDAYS && page <= PAGE_ACHIEVMENTS_TRAIN && !pageSwitchedOn(page))
-        page = PAGE_ACHIEVMENTS_MURKHOLM;
+    if (!pageSwitchedOn(page)) page = PAGE_ACHIEVMENTS_MURKHOLM;
     _optionsPlayer->gotoAndStop(page);
     _currentPage = page;
     bool back = true, ok = true;
@@ -591,6 +594,9 @@ void PauseOverlay::selectOptions(int value, int dir) {
         if (dir == DIR_NONE) showPage(PAGE_CONTROL_SETTINGS);
         break;
     default:
+        // 0 is no item: the pointer rests on none of them.
+        gw::debugCheck(value == 0, "[PauseOverlay.selectOptions] there is no option " +
+                                       std::to_string(value) + "; nothing changes");
         break;
     }
     if (_currentPage == PAGE_OPTIONS) setOptionsSelect(_currentSelection);
@@ -611,11 +617,7 @@ void PauseOverlay::selectPause(int value) {
             if (service->useAPICollection) {
                 service->showAchievements();
             } else {
-                static const int PAGES[] = {PAGE_ACHIEVMENTS_MURKHOLM, PAGE_ACHIEVMENTS_MURKHOLM,
-                                            PAGE_ACHIEVMENTS_HOLIDAYS, PAGE_ACHIEVMENTS_RETRO,
-                                            PAGE_ACHIEVMENTS_TRAIN};
-                int type = OruGameStats::gameType;
-                showPage(type >= 1 && type <= 4 ? PAGES[type] : PAGE_ACHIEVMENTS_MURKHOLM);
+                showPage(GameModes::achievementsPageOf(OruGameStats::gameType));
             }
         }
         break;
@@ -629,6 +631,9 @@ void PauseOverlay::selectPause(int value) {
         showPage(PAGE_QUIT_GAME);
         break;
     default:
+        // 0 is no item: the pointer rests on none of them.
+        gw::debugCheck(value == 0, "[PauseOverlay.selectPause] there is no item " + std::to_string(value) +
+                                       "; nothing happens");
         break;
     }
 }

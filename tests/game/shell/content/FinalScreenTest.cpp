@@ -2,14 +2,18 @@
 
 #include "framework/apis/API.h"
 #include "framework/apis/AbstractHighscores.h"
+#include "framework/audio/AudioTrack.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/screens/ScreenManager.h"
+#include "framework/texture/TextureData.h"
 #include "game/data/OruConfig.h"
 #include "game/screens/FinalScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "game/town/hud/Iris.h"
+#include "game/town/music/OruMusic.h"
 #include "platform/display/MeshBatch.h"
+#include "platform/runtime/Log.h"
 
 #include <limits>
 
@@ -152,6 +156,43 @@ TEST_F(FinalScreenTest, TheKeyboardReachesEveryButtonAndBacksOutOfEachPage) {
     ASSERT_FALSE(screen.isPaused);
     tap("s");
     EXPECT_TRUE(screen.irisingOut);
+}
+
+// Each mode's results have their own film and layout; a game type that names no mode shows the main
+// town's, and says so.
+TEST_F(FinalScreenTest, EachModeShowsItsOwnFilmAndLayout) {
+    struct Case {
+        const char* name;
+        GameType type;
+        const char* film;
+        bool buttonsLow, menuMusic, reported;
+    };
+    const Case CASES[] = {
+        {"murkholm", GameType::TYPE_MURKHOLM, "screens/final/final", true, true, false},
+        {"holidays", GameType::TYPE_HOLIDAYS, "screens/holidaysFinal/holidaysFinal", true, false, false},
+        {"retro", GameType::TYPE_RETRO, "screens/retroFinal/retroFinal", false, false, false},
+        {"train", GameType::TYPE_TRAIN, "screens/trainFinal/trainFinal", false, false, false},
+        {"none", static_cast<GameType>(7), "screens/final/final", true, true, true},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        finishedGame();
+        OruGameStats::gameType = c.type;
+        gw::LogCapture log;
+        FinalScreen& screen = boot<FinalScreen>();
+        TextureData* atlas = TextureManager::getAtlas("final");
+        ASSERT_TRUE(atlas);
+        EXPECT_EQ(atlas->filename, c.film);
+        // Buttons low on the right with the best-ranks panel moved aside, or high with the panel in the
+        // middle.
+        EXPECT_EQ(screen.overlayPlayer()->graphic->x(), c.buttonsLow ? -280 : 0);
+        EXPECT_EQ(Audio::music->currentLongAudioID() == OruMusic::MENU, c.menuMusic);
+        EXPECT_EQ(log.contains("[FinalScreen.load] the game type 7 names no mode"), c.reported);
+        harness->frames(40);
+        picture(std::string("screen-final-") + c.name + ".png");
+        harness.reset();
+        resetGameState();
+    }
 }
 
 } // namespace

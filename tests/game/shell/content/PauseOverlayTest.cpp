@@ -2,11 +2,13 @@
 
 #include "framework/apis/API.h"
 #include "framework/apis/LocalAchievements.h"
+#include "framework/audio/AudioTrack.h"
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/resize/ResizableStage.h"
 #include "game/data/OruConfig.h"
 #include "platform/runtime/KeyCodes.h"
+#include "platform/runtime/Log.h"
 
 #include <functional>
 
@@ -283,6 +285,61 @@ TEST_F(ShellTest, EachModesAchievementsPageIsReachableWhileItsAchievementsAreOn)
     EXPECT_EQ(overlay().player().getCurrentFrame("achiev6"), 2);
     EXPECT_EQ(overlay().player().getCurrentFrame("achiev5"), 1);
     API::achievements = nullptr;
+}
+
+// The overlay's steps, open to the test: the keys and the pointer only ever pass items that are there.
+class OverlaySteps : public PauseOverlay {
+public:
+    using PauseOverlay::selectOptions;
+    using PauseOverlay::selectPause;
+};
+
+TEST_F(ShellTest, AnItemThatIsNotThereIsReportedAndChangesNothing) {
+    boot<HostScreen>();
+    OverlaySteps steps;
+    int exits = 0;
+    steps.onExit.add([&](int) { ++exits; });
+    struct Case {
+        const char* what;
+        int page;
+        std::function<void()> step;
+        const char* line; // none: nothing to report
+    };
+    const Case CASES[] = {
+        {"pause item 7", PO::PAGE_PAUSE, [&] { steps.selectPause(7); },
+         "[PauseOverlay.selectPause] there is no item 7"},
+        {"pause item -1", PO::PAGE_PAUSE, [&] { steps.selectPause(-1); },
+         "[PauseOverlay.selectPause] there is no item -1"},
+        {"option 6", PO::PAGE_OPTIONS, [&] { steps.selectOptions(6); },
+         "[PauseOverlay.selectOptions] there is no option 6"},
+        {"option 6 stepped right", PO::PAGE_OPTIONS, [&] { steps.selectOptions(6, PO::DIR_RIGHT); },
+         "[PauseOverlay.selectOptions] there is no option 6"},
+        // The pointer resting on no item selects 0: a press then does nothing, and that is no fault.
+        {"no pause item under the pointer", PO::PAGE_PAUSE, [&] { steps.selectPause(0); }, nullptr},
+        {"no option under the pointer", PO::PAGE_OPTIONS, [&] { steps.selectOptions(0); }, nullptr},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        steps.showPage(c.page);
+        const double music = Audio::music->volume(), sfx = Audio::sfx->volume(),
+                     voice = Audio::speech->volume();
+        gw::LogCapture log;
+        c.step();
+        std::vector<std::string> reports;
+        for (const std::string& line : log.lines())
+            if (line.rfind("[PauseOverlay.select", 0) == 0) reports.push_back(line);
+        if (c.line) {
+            ASSERT_EQ(reports.size(), 1u) << ::testing::PrintToString(log.lines());
+            EXPECT_EQ(reports[0].rfind(c.line, 0), 0u) << reports[0];
+        } else {
+            EXPECT_TRUE(reports.empty()) << ::testing::PrintToString(reports);
+        }
+        EXPECT_EQ(steps.currentPage(), c.page);
+        EXPECT_EQ(exits, 0);
+        EXPECT_EQ(Audio::music->volume(), music);
+        EXPECT_EQ(Audio::sfx->volume(), sfx);
+        EXPECT_EQ(Audio::speech->volume(), voice);
+    }
 }
 
 } // namespace

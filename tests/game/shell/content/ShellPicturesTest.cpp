@@ -178,7 +178,8 @@ TEST_F(ShellPicturesTest, TheEndingsSequence) {
 // Each mode's results as its final screen shows them, its own ghost the top one.
 TEST_F(ShellPicturesTest, TheFinalScreensPanelAndResults) {
     struct Game {
-        int type, topGhost, topHaunt;
+        GameType type;
+        int topGhost, topHaunt;
         const char* name;
     };
     const Game GAMES[] = {{OruGameStats::TYPE_MURKHOLM, 3, 12, "final"},

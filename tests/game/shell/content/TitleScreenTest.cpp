@@ -9,6 +9,7 @@
 #include "game/data/OruConfig.h"
 #include "game/screens/TitleScreen.h"
 #include "platform/runtime/Browser.h"
+#include "platform/runtime/Log.h"
 
 namespace {
 
@@ -116,6 +117,75 @@ TEST_F(TitleScreenTest, AModeWithoutASaveStartsAtOnceAndOneWithASaveAsksFirst) {
         harness.reset();
         resetGameState();
     }
+}
+
+// Going right through the mode pages, each shows its own mode: its moans, its achievements in the order of
+// its icons, the place the new-game question names, and (for a mode whose screens are not there yet) a choice
+// that does nothing.
+TEST_F(TitleScreenTest, EachModePageShowsItsOwnMode) {
+    struct Case {
+        int state;
+        const char* moanPrefix;
+        int moans;
+        const char* unlocked; // the one achievement unlocked, and the icon that shows it
+        int icon, icons;
+        int location;
+        bool playable;
+    };
+    const Case CASES[] = {
+        {TS::STATE_TRAIN, "voices/ghosts specials/Puff Moan ", 5, "trainRailroadTycoon", 4, 5, 1, false},
+        {TS::STATE_MURKHOLM, "voices/ghosts specials/Boy Moan ", 5, "spiceOfLife", 10, 10, 2, true},
+        {TS::STATE_HOLIDAYS, "voices/ghosts specials/Girl Moan ", 6, "holidaysColdBlooded", 2, 5, 3, false},
+        {TS::STATE_RETRO, "voices/ghosts specials/Original Moan ", 3, "retroFeelinBlue", 5, 5, 4, false},
+    };
+    hearSounds = true;
+    TitleScreen& title = bootTitle();
+    ASSERT_NE(sounds, nullptr);
+    auto service = std::make_shared<LocalAchievements>();
+    for (const auto& a : OruConfig::ACHIEVEMENTS)
+        service->addAchievement(std::string(a.name));
+    for (const Case& c : CASES)
+        service->getByName(c.unlocked)->progress = 1;
+    API::achievements = service;
+    title.hasTrainSave = title.hasMurkholmSave = title.hasHolidaysSave = title.hasRetroSave = true;
+    press(ctl().next);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.moanPrefix);
+        const size_t before = sounds->started.size();
+        press(ctl().right);
+        ASSERT_EQ(title.state, c.state);
+        std::vector<std::string> moans;
+        for (size_t i = before; i < sounds->started.size(); ++i)
+            if (sounds->started[i]->name.rfind("voices/", 0) == 0) moans.push_back(sounds->started[i]->name);
+        ASSERT_EQ(moans.size(), 1u);
+        const std::string& moan = moans[0];
+        ASSERT_EQ(moan.rfind(c.moanPrefix, 0), 0u) << moan;
+        const int n = std::stoi(moan.substr(std::string(c.moanPrefix).size()));
+        EXPECT_TRUE(n >= 1 && n <= c.moans) << moan;
+        for (int i = 1; i <= c.icons; ++i)
+            EXPECT_EQ(title.screenPlayer->getCurrentFrame("ach" + std::to_string(i)), i == c.icon ? 2 : 1)
+                << i;
+
+        press(ctl().next);
+        ASSERT_EQ(title.overlayState, TS::OVERLAY_NEW_GAME);
+        EXPECT_EQ(title.screenPlayer->getCurrentFrame("newDialogue.location"), c.location);
+        if (!c.playable) {
+            gw::LogCapture log;
+            press(ctl().next);
+            EXPECT_TRUE(
+                log.contains("[TitleScreen.confirmOverlay] this mode cannot be played in this build"));
+            EXPECT_FALSE(title.irisingOut);
+            EXPECT_EQ(title.overlayState, TS::OVERLAY_NONE);
+            EXPECT_EQ(title.state, c.state);
+            continue;
+        }
+        harness->frames(20); // back waits for the menu controls' guard time
+        press(ctl().back);
+        ASSERT_EQ(title.overlayState, TS::OVERLAY_NONE);
+    }
+    press(ctl().right);
+    EXPECT_EQ(title.state, TS::STATE_TRAIN);
+    API::achievements = nullptr;
 }
 
 TEST_F(TitleScreenTest, ConfirmingAGameIsHeardAsOneConfirmSound) {

@@ -42,7 +42,8 @@ TEST_F(GhostManagerTest, TheMainTownsRosterHoldsItsFifteenGhostsWithTheBoyInPlay
 
 TEST_F(GhostManagerTest, EveryOtherModeHasItsOneGhostCurrentAndFound) {
     struct Case {
-        int gameType, ghost;
+        GameType gameType;
+        int ghost;
     };
     for (Case c : {Case{OruGameStats::TYPE_HOLIDAYS, Ghost::GHOST_GIRL},
                    Case{OruGameStats::TYPE_RETRO, Ghost::GHOST_ORIGINAL},
