@@ -1,4 +1,4 @@
-#include "content/art/HauntableDrawing.h"
+#include "content/art/HauntableFamily.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,35 +29,13 @@ Path& ink(Path& p, uint32_t rgb, double width) {
 
 namespace {
 
+using art::Ctx;
 using art::ink;
 using art::shade;
 constexpr double PI = std::numbers::pi;
 
 constexpr uint32_t BRASS = 0xc9a227, STEEL = 0x9aa0ae, IRON = 0x4a4c58, CLOTH = 0xd8d2c4, GLASS = 0x9fd8e8,
                    FLAME = 0xffc75a, BONE = 0xe8e0c8, GOLD = 0xe0b040, WATER = 0x3a7ab0;
-
-// The parameters every family draws from: the kind's box (left, top, width, height in the group's frame), its
-// colours, and a generator seeded by its id so that kinds of one style still differ in their details.
-struct Ctx {
-    const HauntableKindSpec& k;
-    HauntableDrawing& d;
-    double l, t, w, h;
-    uint32_t c, trim;
-    uint64_t state;
-    double rnd() {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state >> 11) / 9007199254740992.0;
-    }
-    double r() const { return l + w; }
-    double b() const { return t + h; }
-    double cx() const { return l + w / 2; }
-    double cy() const { return t + h / 2; }
-    Shape& s() { return *d.body; }
-    Shape& lid() {
-        if (!d.lid) d.lid = shape();
-        return *d.lid;
-    }
-};
 
 // A line drawn in a colour over its own dark outline.
 void strokedLine(Shape& s, uint32_t colour, double width, const std::function<void(Path&)>& draw) {
@@ -1807,9 +1785,9 @@ HauntableDrawing drawHauntable(const HauntableKindSpec& k) {
         {"seat", seat},         {"table", table},           {"lamp", lamp},     {"clock", clock},
         {"painting", painting}, {"statue", statue},         {"vase", vase},     {"case", caseBox},
         {"bed", bed},           {"instrument", instrument}, {"barrel", barrel}, {"anchor", anchor}};
-    auto it = FAMILIES.find(k.family);
-    if (it == FAMILIES.end())
-        throw std::runtime_error("kind " + std::to_string(k.id) + ": no family " + k.family);
+    static const auto ALL = art::withStoreFamilies(FAMILIES);
+    auto it = ALL.find(k.family);
+    if (it == ALL.end()) throw std::runtime_error("kind " + std::to_string(k.id) + ": no family " + k.family);
     it->second(x);
     if (d.face == Point{}) d.face = {x.cx(), x.cy()};
     return d;

@@ -1,6 +1,7 @@
 #include "content/art/LevelJobs.h"
 
 #include "content/art/ClipFiles.h"
+#include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/LevelArt.h"
 #include "content/sound/LevelMusic.h"
@@ -62,11 +63,9 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
                         return files;
                     }});
     std::vector<std::string> hudArt = art;
-    for (const char* s : {HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
-                          "tools/content/art/HauntableArt.cpp", "tools/content/art/HauntableDrawing.h",
-                          "tools/content/art/HauntableFamilies.cpp", "tools/content/art/KeyIcons.cpp",
-                          "tools/content/art/Ghost.cpp"})
+    for (const std::string& s : hauntableArtSources())
         hudArt.push_back(s);
+    hudArt.insert(hudArt.end(), {"tools/content/art/KeyIcons.cpp", "tools/content/art/Ghost.cpp"});
     jobs.push_back({"town/hudMurkholm", hudArt, [](const JobContext& ctx) {
                         return clipFiles(hudMurkholmClip(loadHauntableCatalogue(ctx.sourceDir)),
                                          "town/hudMurkholm/hudMurkholm", KavuExportOptions(), ctx.threads,
