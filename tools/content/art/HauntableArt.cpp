@@ -470,9 +470,9 @@ std::vector<AtlasImage> ropeImages(uint32_t colour, bool ghost) {
     base->roundRect(4, 2, 72, 10, 4).fill(ghost ? pal::GHOST_SHADE : 0x4a4c58).stroke(pal::OUTLINE, 2.5);
     base->circle(40, 10, 5).fill(ghost ? pal::GHOST : 0x9aa0ae).stroke(pal::OUTLINE, 2);
     std::vector<AtlasImage> out;
-    // The game draws the rope at half size, stretched to its length from 200 and turned about its middle
-    // 2.5 pixels in, and the base unscaled.
-    for (auto [name, obj, sy, s] : {std::tuple{"rope", rope, 2.0, 1.0}, std::tuple{"base", base, 1.0, 1.0}}) {
+    // The game draws the rope at half its width, stretched from its 200 to its length and turned about its
+    // middle 2.5 pixels in, and the base unscaled.
+    for (auto [name, obj, sy, s] : {std::tuple{"rope", rope, 1.0, 1.0}, std::tuple{"base", base, 1.0, 1.0}}) {
         Rect b = obj->bounds();
         auto surface = Surface::create(static_cast<int>(std::ceil((b.x + b.width) * s)),
                                        static_cast<int>(std::ceil((b.y + b.height) * sy)));

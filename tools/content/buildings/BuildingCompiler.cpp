@@ -176,14 +176,18 @@ CompiledBuilding compileBuilding(const BuildingLayout& layout, const BuildingCli
     data.foregroundData = keep(clips.foreground);
     data.wallsData = keep(clips.walls);
 
+    auto checkSoundKind = [&](const std::string& where, const std::string& kind) {
+        if (kind != "MetalDoor" && kind != "WoodDoor" && kind != "Hatch")
+            refuse(file, where, "unknown sound kind \"" + kind + "\"");
+    };
     for (const auto& [door, kind] : layout.doorSounds) {
         bool found = std::any_of(data.vertsList.begin(), data.vertsList.end(), [&](const GraphVert* v) {
             return v->type == GraphVert::DOOR && BuildingDoors::doorName(*v) == door;
         });
         if (!found) refuse(file, "door sound " + door, "names no door edge");
-        if (kind != "MetalDoor" && kind != "WoodDoor" && kind != "Hatch")
-            refuse(file, "door sound " + door, "unknown sound kind \"" + kind + "\"");
+        checkSoundKind("door sound " + door, kind);
     }
+    if (!layout.doorSoundDefault.empty()) checkSoundKind("door sound default", layout.doorSoundDefault);
     checkBuilding(data, layout.camBounds, file);
     return out;
 }

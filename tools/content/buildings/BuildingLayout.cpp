@@ -129,6 +129,10 @@ BuildingLayout BuildingLayout::parse(const std::string& text, const std::string&
             l.doorSounds[door] = kind.get<std::string>();
         }
     }
+    if (root.contains("doorSoundDefault")) {
+        if (!root["doorSoundDefault"].is_string()) r.fail("doorSoundDefault", "expected a sound kind");
+        l.doorSoundDefault = root["doorSoundDefault"].get<std::string>();
+    }
     const json& placements = r.array(root, "hauntables");
     for (size_t i = 0; i < placements.size(); ++i) {
         std::string where = "hauntable #" + std::to_string(i + 1);

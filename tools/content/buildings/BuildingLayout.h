@@ -55,6 +55,7 @@ struct BuildingLayout {
     std::vector<Node> nodes;
     std::vector<Edge> edges;
     std::map<std::string, std::string> doorSounds;
+    std::string doorSoundDefault; // the sound kind of every door without its own; empty for silence
     std::vector<Placement> hauntables;
     std::vector<Special> specials;
     std::vector<Special> dust; // the clock tower's markers of ghosts not found yet
