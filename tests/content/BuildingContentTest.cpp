@@ -11,8 +11,10 @@
 #include "game/town/buildings/BuildingData.h"
 #include "game/town/graph/GraphNode.h"
 #include "game/town/graph/GraphVert.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/GpuLayer.h"
 #include "platform/display/Quad.h"
+#include "platform/display/RgbaImage.h"
 #include "platform/runtime/Stage.h"
 
 #include "content/art/HauntableArt.h"
@@ -180,10 +182,13 @@ TEST_F(BuildingContentTest, StreetSignsShowEveryPlaceFromTheTownsAtlas) {
     player.destroy();
 }
 
-// The kinds each building of the town holds, as the catalogue draws them for it.
-const std::map<std::string, std::pair<int, int>> KIND_RANGES = {{"museum", {1, 35}},  {"hospital", {36, 60}},
-                                                                {"clock", {61, 75}},  {"theatre", {76, 110}},
-                                                                {"ship", {111, 142}}, {"tutorial", {65, 65}}};
+// The kinds each building holds, as the catalogue draws them for it.
+const std::map<std::string, std::pair<int, int>> KIND_RANGES = {
+    {"museum", {1, 35}},  {"hospital", {36, 60}}, {"clock", {61, 75}},  {"theatre", {76, 110}},
+    {"ship", {111, 142}}, {"tutorial", {65, 65}}, {"store", {200, 253}}};
+// The kinds the holiday screen draws in the back layers of the store.
+const std::set<int> STORE_BACK_KINDS = {201, 204, 206, 207, 212, 214, 217, 228, 230, 231,
+                                        232, 239, 240, 242, 243, 244, 245, 246, 252};
 
 bool hasPower(const HauntableData* r, int id) {
     return r && std::any_of(r->powers.begin(), r->powers.end(),
@@ -191,10 +196,10 @@ bool hasPower(const HauntableData* r, int id) {
 }
 
 // Every placed object has its kind's record and solid boxes, stands in its room, and finds its still image
-// (and its rope) in the atlas its building draws the unhaunted objects from; the town holds every kind where
-// its screens and achievements look for it.
+// (and its rope) in the atlas its building draws the unhaunted objects from; each mode's buildings hold every
+// kind of the mode where its screens and achievements look for it.
 TEST_F(BuildingContentTest, EveryPlacedHauntableHasItsRecordBoxesAndStillImage) {
-    std::set<int> town;
+    std::set<int> placedAnywhere;
     for (const char* name : gw::content::BUILDING_NAMES) {
         SCOPED_TRACE(name);
         std::string n = name;
@@ -234,7 +239,7 @@ TEST_F(BuildingContentTest, EveryPlacedHauntableHasItsRecordBoxesAndStillImage) 
             EXPECT_EQ(r->instances, placed[id]) << "kind " << id;
         if (n != "tutorial")
             for (const auto& [id, count] : placed)
-                town.insert(id);
+                placedAnywhere.insert(id);
 
         std::string atlas = n + (n == "clock" || n == "tutorial" ? "Fore" : "Midd");
         TextureManager::addAtlas(atlas, "town/buildings/" + n + "/" + atlas, {"s", "u"});
@@ -245,32 +250,49 @@ TEST_F(BuildingContentTest, EveryPlacedHauntableHasItsRecordBoxesAndStillImage) 
             EXPECT_TRUE(TextureManager::getTextureByName(atlas, "u" + std::to_string(id))) << "u" << id;
             if (r->moveType == HauntableData::MOVE_HANG) {
                 std::string rope = "rope" + gw::content::ropeSuffix(static_cast<uint32_t>(r->ropeColour));
-                EXPECT_TRUE(TextureManager::getTextureByName(atlas, rope)) << "kind " << id;
+                auto ropeImage = TextureManager::getTextureByName(atlas, rope);
+                ASSERT_TRUE(ropeImage) << "kind " << id;
+                // The game stretches a rope by its length over 200, so from that height it ends at its
+                // object.
+                EXPECT_NEAR(ropeImage->height(), 200, 1) << "kind " << id;
                 EXPECT_TRUE(TextureManager::getTextureByName(atlas, "ropeghost")) << "kind " << id;
             }
         }
-        // The achievements of the zebra and the detective, and each special person's trigger.
+        // The achievements of the zebra, the detective and the long-lost fish, and each special person's
+        // trigger.
         if (n == "museum") {
             EXPECT_TRUE(hasPower(records[15], 3));
             EXPECT_TRUE(hasPower(records[35], 2));
+        }
+        if (n == "store") {
+            EXPECT_TRUE(hasPower(records[205], 2));
+            for (int id : STORE_BACK_KINDS)
+                EXPECT_TRUE(records.count(id)) << "back-layer kind " << id;
         }
         for (const Ghost& g : GHOSTS)
             if (n == g.building) {
                 EXPECT_TRUE(records.count(g.trigger)) << g.name << " " << g.trigger;
             }
     }
-    for (int id = 1; id <= gw::content::HAUNTABLE_KINDS; ++id)
-        EXPECT_TRUE(town.count(id)) << "kind " << id << " stands nowhere in the town";
+    for (const gw::content::HauntableKindRange& range : gw::content::HAUNTABLE_KIND_RANGES)
+        for (int id = range.first; id <= range.last; ++id)
+            EXPECT_TRUE(placedAnywhere.count(id))
+                << "kind " << id << " stands in none of its mode's buildings";
 }
 
 // An object nobody is inside is drawn from its still image at its building's quality: it covers its body, as
 // the possessed clip does, so that it neither shrinks nor floats until possessed.
 TEST_F(BuildingContentTest, EveryObjectAtRestIsDrawnOverItsBody) {
+    // The quality each building's screen draws its objects at rest at; the main town's buildings draw at
+    // two thirds.
+    const std::map<std::string, double> QUALITY = {{"tutorial", 0.3333333333333333},
+                                                   {"store", 0.4761904761904763}};
     Building::makePhysics = BuildingPhysics::make;
     Building::makeHauntables = BuildingHauntables::make;
     for (const char* name : gw::content::BUILDING_NAMES) {
         std::string n = name;
         SCOPED_TRACE(n);
+        EXPECT_DOUBLE_EQ(StillQuality::of(n), QUALITY.count(n) ? QUALITY.at(n) : 0.6666666666666666);
         bool single = n == "clock" || n == "tutorial";
         Building b(1, n, nullptr, single);
         std::string atlas = b.atlasNameUnhaunted;
@@ -365,6 +387,7 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
         b.camBounds = def.camBounds;
         b.signLeftFrame = 1;
         b.signRightFrame = 2;
+        Hauntable::overQuality = StillQuality::of(n);
         ASSERT_TRUE(b.init()) << n;
         bool loaded = false;
         bool called = false;
@@ -402,6 +425,7 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
         b.destroy();
     }
     screen.removeFromParent();
+    Hauntable::reset();
     Building::sky = Building::ground = nullptr;
     Building::signLeft = Building::signRight = nullptr;
     Building::makePhysics = Building::makeHauntables = nullptr;
@@ -409,6 +433,104 @@ TEST_F(BuildingContentTest, EachBuildingLoadsAndIsPhotographedWhole) {
     right.destroy();
     gw::GpuLayer::stop();
     gw::Files::setStorageDir({});
+}
+
+// The store as a player sees it in the storm: the night sky and its snow behind the building, showing through
+// the shop windows and out on the street, the street at its foot. The snow here stands in for the level's
+// snow filter, which draws over the sky alone. <build>/test-output/buildings/store-blizzard.png is the whole
+// of the camera's bounds at half size; store-hall.png and store-street.png are 1280 by 720 views at full
+// size, in the grand hall and out on the pavement where the ghost starts.
+TEST_F(BuildingContentTest, PictureOfTheStoreAtNightInTheBlizzard) {
+    fs::path out = buildDir() / "test-output" / "buildings";
+    fs::create_directories(out);
+    gw::Runtime::stage().setSize(1280, 720);
+    ResizableStage::viewport = {0, 0, 1280, 720};
+    ResizableStage::viewportScaled = {0, 0, 1280, 720};
+    TextureManager::addAtlas("skygroundsigns", "town/skygroundsigns/skygroundsigns", {"sig", "vig"});
+    TextureManager::addAtlas("storeBack", "town/buildings/store/storeBack", {"r"});
+    TextureManager::addAtlas("storeMidd", "town/buildings/store/storeMidd", {"s", "u"});
+    TextureManager::addAtlas("storeFore", "town/buildings/store/storeFore", {"ab", "af", "w", "b", "d", "f"});
+    bool skyIn = false;
+    TextureManager::loadAtlas("skygroundsigns", [&](bool ok) { skyIn = ok; });
+    ASSERT_TRUE(skyIn);
+
+    Building::makePhysics = BuildingPhysics::make;
+    Building::makeHauntables = BuildingHauntables::make;
+    Hauntable::overQuality = StillQuality::of("store");
+    Building store(6, "store", nullptr, false, false, false);
+    store.camBounds = gameBuilding("store").camBounds;
+    ASSERT_TRUE(store.init());
+    bool loaded = false;
+    store.loadBuilding([&](bool ok) { loaded = ok; });
+    for (int frame = 0; frame < 600 && !loaded; ++frame)
+        gw::Runtime::step();
+    ASSERT_TRUE(loaded);
+    for (int frame = 0; frame < 60; ++frame)
+        store.update();
+    store.setX(0);
+    store.setY(0);
+    // Two seconds of play: every object has come to rest in its own room, none pushed out through a wall or
+    // a floor.
+    std::map<int, gw::Rectangle> rooms;
+    for (const PhysicsGroup* g : store.data->physicsRoomsList)
+        rooms[g->id] = {g->x, g->y, g->boxes[0]->w, g->boxes[0]->h};
+    auto* objects = dynamic_cast<BuildingHauntables*>(store.hauntables.get());
+    ASSERT_TRUE(objects);
+    ASSERT_FALSE(objects->hauntableList.empty());
+    for (const Hauntable* h : objects->hauntableList)
+        EXPECT_TRUE(rooms[h->roomID].contains(h->position.x, h->position.y))
+            << "kind " << h->hauntableID() << " at " << h->position.x << ", " << h->position.y
+            << " left room " << h->roomID;
+
+    // The holiday sky at its size, with three depths of snow over it, and the street at the ground line.
+    gw::Sprite scene;
+    gw::Image sky(TextureManager::getTextureByName("skygroundsigns", "holidaysSky"));
+    sky.setBlendMode(gw::BlendMode::None);
+    sky.setSize(3600, 2400);
+    sky.setPosition(-1800, -1900);
+    scene.addChild(&sky);
+    std::vector<std::unique_ptr<gw::Quad>> flakes;
+    uint64_t seed = 0x5eed;
+    auto next = [&] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    for (int i = 0; i < 2400; ++i) {
+        double size = 2 + 3 * (i % 3);
+        auto flake = std::make_unique<gw::Quad>(size, size, 0xF2F6FF);
+        flake->setPosition(-1800 + next() * 3600, -1900 + next() * 2400);
+        flake->setAlpha(0.35 + 0.2 * (i % 3));
+        scene.addChild(flake.get());
+        flakes.push_back(std::move(flake));
+    }
+    std::vector<std::unique_ptr<gw::Image>> street;
+    for (double x : {-2000.0, 0.0}) {
+        street.push_back(
+            std::make_unique<gw::Image>(TextureManager::getTextureByName("skygroundsigns", "ground")));
+        street.back()->setPosition(x, 50);
+        scene.addChild(street.back().get());
+    }
+    scene.addChild(&store);
+
+    struct View {
+        const char* file;
+        gw::Rectangle area;
+        double scale;
+    } views[] = {{"store-blizzard", store.camBounds, 0.5},
+                 {"store-hall", {-900, -560, 1280, 720}, 1},
+                 {"store-street", {-1750, -570, 1280, 720}, 1}};
+    for (const View& v : views) {
+        auto pixels = renderer->drawToImage(scene, v.area, v.scale, 0x0b1030FF);
+        ASSERT_TRUE(pixels) << v.file;
+        EXPECT_EQ(pixels->width, static_cast<int>(v.area.width * v.scale)) << v.file;
+        auto png = gw::encodePng(*pixels);
+        ASSERT_TRUE(png);
+        EXPECT_TRUE(gw::Files::writeAtomic(out / (std::string(v.file) + ".png"), *png));
+    }
+    scene.removeChildren();
+    store.destroy();
+    Hauntable::reset();
+    Building::makePhysics = Building::makeHauntables = nullptr;
 }
 
 } // namespace

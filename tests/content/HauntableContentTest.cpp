@@ -18,6 +18,7 @@
 #include "platform/runtime/Files.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 using namespace gw::content;
@@ -54,15 +55,19 @@ std::string swap(std::string text, const std::string& from, const std::string& t
 
 } // namespace
 
-TEST(HauntableCatalogueTest, HoldsEveryKindOfTheTownWithWhatThePartsRelyOn) {
+TEST(HauntableCatalogueTest, HoldsEveryKindOfEachModeWithWhatThePartsRelyOn) {
     const auto& kinds = catalogue();
-    ASSERT_EQ(kinds.size(), static_cast<size_t>(HAUNTABLE_KINDS));
+    std::vector<int> ids, want;
+    for (const HauntableKindSpec& k : kinds)
+        ids.push_back(k.id);
+    for (const HauntableKindRange& range : HAUNTABLE_KIND_RANGES)
+        for (int id = range.first; id <= range.last; ++id)
+            want.push_back(id);
+    ASSERT_EQ(ids, want);
     std::set<std::string> names;
     const auto& sounds = PauseOverlay::SOUNDS;
-    for (int i = 0; i < HAUNTABLE_KINDS; ++i) {
-        const HauntableKindSpec& k = kinds[i];
+    for (const HauntableKindSpec& k : kinds) {
         SCOPED_TRACE(k.id);
-        EXPECT_EQ(k.id, i + 1);
         EXPECT_TRUE(names.insert(k.name).second) << "two kinds are called " << k.name;
         for (const HauntablePowerSpec& p : k.powers) {
             EXPECT_NE(std::find(sounds.begin(), sounds.end(), p.sound), sounds.end()) << p.sound;
@@ -78,13 +83,16 @@ TEST(HauntableCatalogueTest, HoldsEveryKindOfTheTownWithWhatThePartsRelyOn) {
         auto k = findHauntableKind(kinds, id);
         return k && std::any_of(k->powers.begin(), k->powers.end(), [&](auto& p) { return p.id == power; });
     };
+    // The kinds and powers the achievements look for: the zebra, the detective and the long-lost fish.
     EXPECT_TRUE(hasPower(15, 3));
     EXPECT_TRUE(hasPower(35, 2));
+    EXPECT_TRUE(hasPower(205, 2));
     // The special persons die at their object's last power and worry at the one before it.
     for (int trigger : {127, 36, 30, 136, 139, 59, 96, 81, 9})
         EXPECT_GE(findHauntableKind(kinds, trigger)->powers.size(), 2u) << trigger;
     EXPECT_TRUE(findHauntableKind(kinds, 65));
     EXPECT_FALSE(findHauntableKind(kinds, 143));
+    EXPECT_FALSE(findHauntableKind(kinds, 254));
 }
 
 TEST(HauntableCatalogueTest, RefusesUnsoundEntriesNamingFileAndKind) {
@@ -232,8 +240,14 @@ TEST_F(ContentTest, EveryKindsPossessedClipHasItsLabelsFacesAndSounds) {
             ASSERT_TRUE(player.gotoAndStopLabel(label)) << label;
             ASSERT_TRUE(player.gotoAndStop(frames, "inner", true)) << label;
             EXPECT_EQ(player.getCurrentFrame("inner"), frames) << label;
-            ASSERT_TRUE(player.gotoAndStop(GHOST_FACE_FRAMES, "inner.$face", true)) << label;
-            EXPECT_EQ(player.getCurrentFrame("inner.$face"), GHOST_FACE_FRAMES) << label;
+            // The faces of the kind's own mode: the main town's fifteen, the holiday girl alone.
+            int faces = ghostFaceFrames(k.id);
+            EXPECT_EQ(faces, k.id < 200 ? GHOST_FACE_FRAMES : 1);
+            ASSERT_TRUE(player.gotoAndStop(faces, "inner.$face", true)) << label;
+            EXPECT_EQ(player.getCurrentFrame("inner.$face"), faces) << label;
+            player.gotoAndStop(faces + 1, "inner.$face", true);
+            EXPECT_EQ(player.getCurrentFrame("inner.$face"), faces)
+                << label << ": more faces than the mode has";
         }
         for (int p = 1; p <= 3; ++p)
             EXPECT_EQ(player.hasFrameLabel("haunt" + std::to_string(p)),
@@ -246,19 +260,35 @@ TEST_F(ContentTest, EveryKindsPossessedClipHasItsLabelsFacesAndSounds) {
 }
 
 // Every kind, its still image beside a frame of its first haunt, as the game's renderer draws them, 36 to a
-// page: <build>/test-output/hauntables<page>.png.
+// page and each mode on pages of its own: <build>/test-output/hauntables<page>.png for the main town,
+// hauntables-store<page>.png for the holiday store.
 TEST_F(ContentTest, ContactSheetOfEveryKind) {
     constexpr int COLUMNS = 6, ROWS = 6, CELL_W = 330, CELL_H = 220;
     constexpr double SCALE = 0.7;
-    const auto& kinds = catalogue();
     std::filesystem::create_directories(buildDir() / "test-output");
-    for (size_t first = 0, page = 1; first < kinds.size(); first += COLUMNS * ROWS, ++page) {
+    const char* const SHEETS[] = {"hauntables", "hauntables-store"};
+    struct Page {
+        std::string file;
+        std::vector<HauntableKindSpec> kinds;
+    };
+    std::vector<Page> pages;
+    for (size_t mode = 0; mode < std::size(HAUNTABLE_KIND_RANGES); ++mode) {
+        std::vector<HauntableKindSpec> kinds;
+        std::copy_if(catalogue().begin(), catalogue().end(), std::back_inserter(kinds), [&](auto& k) {
+            return k.id >= HAUNTABLE_KIND_RANGES[mode].first && k.id <= HAUNTABLE_KIND_RANGES[mode].last;
+        });
+        for (size_t first = 0; first < kinds.size(); first += COLUMNS * ROWS)
+            pages.push_back(
+                {SHEETS[mode] + std::to_string(first / (COLUMNS * ROWS) + 1),
+                 {kinds.begin() + first, kinds.begin() + std::min(kinds.size(), first + COLUMNS * ROWS)}});
+    }
+    for (const auto& [file, kinds] : pages) {
         gw::RgbaImage sheet(COLUMNS * CELL_W, ROWS * CELL_H);
         for (int y = 0; y < sheet.height; ++y)
             for (int x = 0; x < sheet.width; ++x)
                 sheet.setPixel(x, y, 0x1c2158FF);
-        for (size_t index = 0; index < COLUMNS * ROWS && first + index < kinds.size(); ++index) {
-            const HauntableKindSpec& k = kinds[first + index];
+        for (size_t index = 0; index < kinds.size(); ++index) {
+            const HauntableKindSpec& k = kinds[index];
             SCOPED_TRACE(k.id);
             std::string stem = hauntedAtlasStem(k.id), atlas = "hauntable" + std::to_string(k.id);
             TextureManager::addAtlas(atlas, stem, {HAUNTED_IMAGE_PREFIX});
@@ -268,7 +298,7 @@ TEST_F(ContentTest, ContactSheetOfEveryKind) {
             std::string label = k.powers.empty() ? "still" : "haunt" + std::to_string(k.powers.front().id);
             player.gotoAndStopLabel(label);
             player.gotoAndStop(k.powers.empty() ? 1 : k.powers.front().length / 3, "inner");
-            player.gotoAndStop(1 + k.id % GHOST_FACE_FRAMES, "inner.$face");
+            player.gotoAndStop(1 + k.id % ghostFaceFrames(k.id), "inner.$face");
             player.render();
 
             // The still as a town building draws it.
@@ -295,7 +325,6 @@ TEST_F(ContentTest, ContactSheetOfEveryKind) {
         }
         auto png = gw::encodePng(sheet);
         ASSERT_TRUE(png);
-        EXPECT_TRUE(gw::Files::writeAtomic(
-            buildDir() / "test-output" / ("hauntables" + std::to_string(page) + ".png"), *png));
+        EXPECT_TRUE(gw::Files::writeAtomic(buildDir() / "test-output" / (file + ".png"), *png));
     }
 }

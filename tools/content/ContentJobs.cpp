@@ -59,22 +59,18 @@ std::vector<ContentJob> contentJobs() {
         return root;
     }));
     // The hauntable kinds: each one's possessed clip in its own atlas, and the sounds they make.
-    std::vector<std::string> hauntableArt = {HAUNTABLE_CATALOGUE_DIR,
-                                             "tools/content/art/HauntableCatalogue.cpp",
-                                             "tools/content/art/HauntableArt.cpp",
-                                             "tools/content/art/HauntableDrawing.h",
-                                             "tools/content/art/HauntableFamilies.cpp",
-                                             "tools/content/art/families"};
+    std::vector<std::string> hauntableArt = hauntableArtSources();
     hauntableArt.insert(hauntableArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
-    for (int id = 1; id <= HAUNTABLE_KINDS; ++id)
-        jobs.push_back({hauntedAtlasStem(id), hauntableArt, [id](const JobContext& ctx) {
-                            auto kind = findHauntableKind(loadHauntableCatalogue(ctx.sourceDir), id);
-                            if (!kind)
-                                throw std::runtime_error("content/hauntables has no kind " +
-                                                         std::to_string(id));
-                            return clipFiles(hauntedClip(*kind), hauntedAtlasStem(id), KavuExportOptions(),
-                                             ctx.threads, HAUNTED_IMAGE_PREFIX);
-                        }});
+    for (const HauntableKindRange& range : HAUNTABLE_KIND_RANGES)
+        for (int id = range.first; id <= range.last; ++id)
+            jobs.push_back({hauntedAtlasStem(id), hauntableArt, [id](const JobContext& ctx) {
+                                auto kind = findHauntableKind(loadHauntableCatalogue(ctx.sourceDir), id);
+                                if (!kind)
+                                    throw std::runtime_error("content/hauntables has no kind " +
+                                                             std::to_string(id));
+                                return clipFiles(hauntedClip(*kind), hauntedAtlasStem(id),
+                                                 hauntedClipOptions(), ctx.threads, HAUNTED_IMAGE_PREFIX);
+                            }});
     jobs.push_back({"sfx/hauntables",
                     {"tools/content/sound/HauntableSounds.cpp", "tools/content/sound",
                      "src/game/town/pause/PauseOverlay.cpp", "tools/content/ContentJobs.cpp"},

@@ -7,9 +7,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <numbers>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace gw::content {
 
@@ -25,7 +27,7 @@ constexpr double PI = std::numbers::pi;
 struct FaceLook {
     double eyeW, eyeH, tilt; // tilt > 0 slants the brows down inward (cross), < 0 worried
     int mouth;               // 0 O, 1 grin, 2 smile, 3 wavy, 4 fangs, 5 flat
-    int extra;               // 0 none, 1 moustache, 2 monocle, 3 lashes, 4 hat brim, 5 patch
+    int extra; // 0 none, 1 moustache, 2 monocle, 3 lashes, 4 hat brim, 5 patch, 6 bow and cheeks
 };
 
 // In the order of the ghosts' face frames: the boy, the actor, the pharaoh, the phantom, the captain, the
@@ -35,6 +37,8 @@ const FaceLook FACES[GHOST_FACE_FRAMES] = {
     {8, 8, 0, 0, 0}, {6, 4, 0.3, 1, 5},  {5, 7, -0.2, 2, 3},  {5, 5, 0, 1, 1},   {7, 7, -0.4, 1, 0},
     {4, 9, 0, 3, 0}, {8, 5, 0.6, 4, 0},  {6, 10, -0.5, 0, 3}, {9, 6, 0, 3, 4},   {5, 5, 0.5, 5, 2},
 };
+// The holiday store's one ghost, the girl: lashes, a bow in her hair, rosy cheeks and a small smile.
+const FaceLook GIRL_FACE = {6, 8, -0.15, 2, 6};
 
 std::shared_ptr<Shape> faceShape(const FaceLook& f) {
     auto s = shape();
@@ -50,7 +54,7 @@ std::shared_ptr<Shape> faceShape(const FaceLook& f) {
                 .moveTo(ex - side * f.eyeW, -3 - f.eyeH - 2 - f.tilt * 3 * side * side)
                 .lineTo(ex + side * f.eyeW, -3 - f.eyeH - 2 + f.tilt * 3)
                 .stroke(pal::OUTLINE, 2.2);
-        if (f.extra == 3)
+        if (f.extra == 3 || f.extra == 6)
             for (int i = -1; i <= 1; ++i)
                 s->path()
                     .moveTo(ex + i * 3, -3 - f.eyeH)
@@ -88,6 +92,19 @@ std::shared_ptr<Shape> faceShape(const FaceLook& f) {
     if (f.extra == 2) s->circle(9, -3, f.eyeW + 2.5).fill(Paint::none()).stroke(pal::GOLD, 1.5);
     if (f.extra == 4) s->rect(-16, -17, 32, 3).fill(pal::GHOST_SHADE).stroke(pal::OUTLINE, 1.2);
     if (f.extra == 5) s->ellipse(-9, -3, f.eyeW + 1, f.eyeH + 1).fill(pal::OUTLINE);
+    if (f.extra == 6) {
+        for (int side : {-1, 1})
+            s->ellipse(side * 15, 6, 4.5, 3).fill(0xf4a0c0, 0.7);
+        for (int side : {-1, 1})
+            s->path()
+                .moveTo(8, -19)
+                .cubicTo(8 + side * 4, -27, 8 + side * 11, -26, 8 + side * 10, -19)
+                .cubicTo(8 + side * 9, -15, 8 + side * 4, -16, 8, -19)
+                .close()
+                .fill(0xe070a0)
+                .stroke(pal::OUTLINE, 1.5);
+        s->circle(8, -19, 2.2).fill(0xc05080).stroke(pal::OUTLINE, 1.2);
+    }
     return s;
 }
 
@@ -314,9 +331,28 @@ Frame frameOf(const HauntableKindSpec& k) {
     return {-k.width / 2, k.anchoredAtTop() ? 0 : -k.height, k.width, k.height};
 }
 
-std::shared_ptr<MovieClip> facesOnce() {
-    static std::shared_ptr<MovieClip> faces = ghostFacesClip();
-    return std::static_pointer_cast<MovieClip>(faces->clone());
+// The faces of each mode's roster, by the kinds of its buildings; the first row's for every other kind.
+struct ModeFaces {
+    int firstKind, lastKind;
+    std::vector<FaceLook> looks;
+};
+const ModeFaces MODE_FACES[] = {{1, 199, {std::begin(FACES), std::end(FACES)}}, {200, 299, {GIRL_FACE}}};
+
+size_t modeOf(int kind) {
+    for (size_t i = 0; i < std::size(MODE_FACES); ++i)
+        if (kind >= MODE_FACES[i].firstKind && kind <= MODE_FACES[i].lastKind) return i;
+    return 0;
+}
+
+// Each mode's faces drawn once: every possessed clip of the mode shares their images.
+std::shared_ptr<MovieClip> facesOnce(int kind) {
+    static const std::vector<std::shared_ptr<MovieClip>> DRAWN = [] {
+        std::vector<std::shared_ptr<MovieClip>> out;
+        for (const ModeFaces& m : MODE_FACES)
+            out.push_back(ghostFacesClip(m.firstKind));
+        return out;
+    }();
+    return std::static_pointer_cast<MovieClip>(DRAWN[modeOf(kind)]->clone());
 }
 
 } // namespace
@@ -329,11 +365,16 @@ bool isHauntAnim(std::string_view anim) {
     return ANIMS.count(anim) > 0;
 }
 
-std::shared_ptr<MovieClip> ghostFacesClip() {
-    auto c = clip(GHOST_FACE_FRAMES);
-    for (int i = 0; i < GHOST_FACE_FRAMES; ++i)
-        c->add(faceShape(FACES[i]), "face" + std::to_string(i + 1)).frame(i + 1);
+std::shared_ptr<MovieClip> ghostFacesClip(int kind) {
+    const std::vector<FaceLook>& faces = MODE_FACES[modeOf(kind)].looks;
+    auto c = clip(static_cast<int>(faces.size()));
+    for (size_t i = 0; i < faces.size(); ++i)
+        c->add(faceShape(faces[i]), "face" + std::to_string(i + 1)).frame(static_cast<int>(i) + 1);
     return c;
+}
+
+int ghostFaceFrames(int kind) {
+    return static_cast<int>(MODE_FACES[modeOf(kind)].looks.size());
 }
 
 std::shared_ptr<MovieClip> hauntedClip(const HauntableKindSpec& k) {
@@ -348,26 +389,43 @@ std::shared_ptr<MovieClip> hauntedClip(const HauntableKindSpec& k) {
         return m;
     };
     // Frame 1 is where the player rests before any state is shown; "still" is frame 2.
-    root->add(innerClip(d, 1, still, facesOnce()), "inner").frame(1);
-    root->add(innerClip(d, 1, still, facesOnce()), "inner").frame(2);
+    root->add(innerClip(d, 1, still, facesOnce(k.id)), "inner").frame(1);
+    root->add(innerClip(d, 1, still, facesOnce(k.id)), "inner").frame(2);
     root->addLabel(2, "still");
     int f = 3;
     if (moves) {
-        root->add(innerClip(
-                      d, HAUNT_MOVE_FRAMES, [&](double u, int) { return movePose(u, b, k); }, facesOnce()),
-                  "inner")
+        root->add(
+                innerClip(
+                    d, HAUNT_MOVE_FRAMES, [&](double u, int) { return movePose(u, b, k); }, facesOnce(k.id)),
+                "inner")
             .frame(f);
         root->addLabel(f++, "move");
     }
     for (const HauntablePowerSpec& p : k.powers) {
-        root->add(
-                innerClip(
-                    d, p.length, [&](double u, int i) { return poseOf(p.anim, u, i, b, k, d); }, facesOnce()),
-                "inner")
+        root->add(innerClip(
+                      d, p.length, [&](double u, int i) { return poseOf(p.anim, u, i, b, k, d); },
+                      facesOnce(k.id)),
+                  "inner")
             .frame(f);
         root->addLabel(f++, "haunt" + std::to_string(p.id));
     }
     return root;
+}
+
+std::vector<std::string> hauntableArtSources() {
+    return {HAUNTABLE_CATALOGUE_DIR,
+            "tools/content/art/HauntableCatalogue.cpp",
+            "tools/content/art/HauntableArt.cpp",
+            "tools/content/art/HauntableDrawing.h",
+            "tools/content/art/HauntableFamilies.cpp",
+            "tools/content/art/families"};
+}
+
+KavuExportOptions hauntedClipOptions() {
+    KavuExportOptions options;
+    options.addBreakApart("inner");
+    options.addBreakApart("inner.$face");
+    return options;
 }
 
 std::string hauntedAtlasStem(int id) {
@@ -419,9 +477,9 @@ std::vector<AtlasImage> ropeImages(uint32_t colour, bool ghost) {
     base->roundRect(4, 2, 72, 10, 4).fill(ghost ? pal::GHOST_SHADE : 0x4a4c58).stroke(pal::OUTLINE, 2.5);
     base->circle(40, 10, 5).fill(ghost ? pal::GHOST : 0x9aa0ae).stroke(pal::OUTLINE, 2);
     std::vector<AtlasImage> out;
-    // The game draws the rope at half size, stretched to its length from 200 and turned about its middle
-    // 2.5 pixels in, and the base unscaled.
-    for (auto [name, obj, sy, s] : {std::tuple{"rope", rope, 2.0, 1.0}, std::tuple{"base", base, 1.0, 1.0}}) {
+    // The game draws the rope at half its width, stretched from its 200 to its length and turned about its
+    // middle 2.5 pixels in, and the base unscaled.
+    for (auto [name, obj, sy, s] : {std::tuple{"rope", rope, 1.0, 1.0}, std::tuple{"base", base, 1.0, 1.0}}) {
         Rect b = obj->bounds();
         auto surface = Surface::create(static_cast<int>(std::ceil((b.x + b.width) * s)),
                                        static_cast<int>(std::ceil((b.y + b.height) * sy)));

@@ -2,6 +2,7 @@
 
 #include "content/art/HauntableCatalogue.h"
 #include "content/atlas/AtlasPacker.h"
+#include "framework/kavu/export/KavuExportOptions.h"
 #include "game/town/hauntables/StillQuality.h"
 #include "platform/vector/MovieClip.h"
 
@@ -11,18 +12,28 @@
 
 namespace gw::content {
 
-// The faces of the fifteen ghosts as they peer out of a possessed object, one frame each, centred on the
-// origin and about 40 units wide.
-std::shared_ptr<vector::MovieClip> ghostFacesClip();
+// The faces of the ghosts of a kind's mode as they peer out of a possessed object, one frame per face frame
+// of the mode's roster, centred on the origin and about 40 units wide: the main town's fifteen ghosts, or the
+// holiday store's girl alone for kinds 200 to 299.
+std::shared_ptr<vector::MovieClip> ghostFacesClip(int kind = 1);
+int ghostFaceFrames(int kind);
 constexpr int GHOST_FACE_FRAMES = 15;
 
 // The possessed clip of a kind, in its physics group's frame. The root's frames are a rest pose, "still",
 // "move" (for kinds that move) and "haunt<power id>" for each power; each holds its own "inner" animation,
-// and every "inner" has the faces as "$face".
+// and every "inner" has its mode's faces as "$face".
 std::shared_ptr<vector::MovieClip> hauntedClip(const HauntableKindSpec& kind);
+
+// How a possessed clip is converted: "inner" and its "$face" stay timelines however still they are, because
+// the game turns both to their frames (a mode with one ghost has one face).
+KavuExportOptions hauntedClipOptions();
 
 // The frames of "inner" under each haunt label: the power's length, and 24 for the looping move.
 constexpr int HAUNT_MOVE_FRAMES = 24;
+
+// What a kind's drawing is made from, relative to the source tree: the catalogue, its reader, the family map
+// and the families' folder.
+std::vector<std::string> hauntableArtSources();
 
 // The atlas of a possessed clip and the prefix of its images.
 std::string hauntedAtlasStem(int id); // "town/hauntables/haunt<id>"

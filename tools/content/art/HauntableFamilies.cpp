@@ -1,6 +1,7 @@
 #include "content/art/families/FamilyDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -58,6 +59,75 @@ void hoops(Ctx& x, int n) {
     }
 }
 
+void drawStyle(Ctx& x, StyleTable styles) {
+    for (const auto& [style, draw] : styles)
+        if (x.k.style == style) return draw(x);
+    throw std::runtime_error("kind " + std::to_string(x.k.id) + ": the " + x.k.family +
+                             " family has no style " + x.k.style);
+}
+
+void bow(Shape& s, Point at, double size, uint32_t colour) {
+    uint32_t dark = shade(colour, 0.75);
+    for (int side : {-1, 1}) {
+        ink(s.path()
+                .moveTo(at.x, at.y)
+                .quadTo(at.x + side * size * 0.4, at.y + size * 0.9, at.x + side * size * 0.5,
+                        at.y + size * 1.1)
+                .lineTo(at.x + side * size * 0.2, at.y + size * 1.2)
+                .close(),
+            dark, 1.5);
+        ink(s.path()
+                .moveTo(at.x, at.y)
+                .cubicTo(at.x + side * size * 0.3, at.y - size * 0.7, at.x + side * size, at.y - size * 0.5,
+                         at.x + side * size * 0.9, at.y)
+                .cubicTo(at.x + side * size * 0.8, at.y + size * 0.35, at.x + side * size * 0.3,
+                         at.y + size * 0.2, at.x, at.y)
+                .close(),
+            colour, 1.8);
+    }
+    ink(s.circle(at.x, at.y, size * 0.22), dark, 1.5);
+}
+
+void inkedLine(Shape& s, const std::vector<Point>& points, uint32_t colour, double width) {
+    if (points.size() < 2) return;
+    strokedLine(s, colour, width, [&](Path& p) {
+        p.moveTo(points[0].x, points[0].y);
+        for (size_t i = 1; i < points.size(); ++i)
+            p.lineTo(points[i].x, points[i].y);
+    });
+}
+
+void holly(Shape& s, Point at, double size) {
+    for (int side : {-1, 1})
+        ink(s.path()
+                .moveTo(at.x, at.y)
+                .quadTo(at.x + side * size * 0.5, at.y - size * 0.5, at.x + side * size * 1.2,
+                        at.y - size * 0.2)
+                .quadTo(at.x + side * size * 0.6, at.y + size * 0.2, at.x, at.y)
+                .close(),
+            HOLLY, 1.5);
+    for (int i = 0; i < 3; ++i)
+        ink(s.circle(at.x + (i - 1) * size * 0.28, at.y + (i == 1 ? -size * 0.12 : size * 0.08), size * 0.2),
+            BERRY, 1.2);
+}
+
+std::vector<Point> starPoints(Point centre, double outer, double inner, int points) {
+    std::vector<Point> out;
+    for (int i = 0; i < points * 2; ++i) {
+        double a = i * PI / points;
+        double r = i % 2 ? inner : outer;
+        out.push_back({centre.x + std::sin(a) * r, centre.y - std::cos(a) * r});
+    }
+    return out;
+}
+
+void rollingEyes(Ctx& x, Point at, double spread, double size) {
+    x.d.hasEyes = true;
+    x.d.eyes = at;
+    x.d.eyeSpread = spread;
+    x.d.eyeSize = size;
+}
+
 } // namespace family
 
 namespace {
@@ -100,7 +170,14 @@ const std::map<std::string, Family, std::less<>>& families() {
            "piano", "scales", "stand", "telescope", "tuba", "xylophone"}}},
         {"barrel",
          {barrel, {"barrel", "basket", "bucket", "cannon", "chest", "crate", "sack", "tank", "toolbox"}}},
-        {"anchor", {anchor, {"anchor", "buoy", "hook", "wheel"}}}};
+        {"anchor", {anchor, {"anchor", "buoy", "hook", "wheel"}}},
+        {"festive", {festive, {"bauble", "bells", "cane", "fir", "snowman", "star", "stocking", "wreath"}}},
+        {"gift", {gift, {"bowl", "cube", "flat", "hatbox", "perfume", "sack", "stack", "tall"}}},
+        {"mannequin", {mannequin, {"bust", "coat", "dress", "mirror", "rack", "santa"}}},
+        {"till", {till, {"bell", "register", "scales", "telephone"}}},
+        {"toy",
+         {toy, {"carriage", "doll", "drum", "engine", "horse", "jackbox", "nutcracker", "soldier", "top"}}},
+        {"winter", {winter, {"shovel", "skates", "skis", "sled", "toboggan"}}}};
     return all;
 }
 

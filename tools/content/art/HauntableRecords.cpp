@@ -55,7 +55,7 @@ void addHauntableRecords(BuildingData& data, AmfHeap& heap, std::vector<std::sha
     for (int id : order) {
         const HauntableKindSpec kind = *findHauntableKind(catalogue, id);
         KavuExporter::ImageLibrary library;
-        KavuExportOptions options;
+        KavuExportOptions options = hauntedClipOptions();
         std::shared_ptr<KavuClip> clip = KavuExporter::exportMovieClip(hauntedClip(kind), library, &options);
         if (!clip)
             throw std::runtime_error(file + ": the possessed clip of kind " + std::to_string(id) + " failed");

@@ -1,6 +1,7 @@
 #include "content/art/LevelJobs.h"
 
 #include "content/art/ClipFiles.h"
+#include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/LevelArt.h"
 #include "content/sound/Ambience.h"
@@ -71,13 +72,11 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
                         return files;
                     }});
     std::vector<std::string> hudArt = art;
-    for (const char* s :
-         {HAUNTABLE_CATALOGUE_DIR, "tools/content/art/HauntableCatalogue.cpp",
-          "tools/content/art/HauntableArt.cpp", "tools/content/art/HauntableDrawing.h",
-          "tools/content/art/HauntableFamilies.cpp", "tools/content/art/families",
-          "tools/content/art/KeyIcons.cpp", "tools/content/art/Ghost.cpp", "tools/content/art/Ghosts.cpp",
-          "src/game/town/ghosts/GhostRoster.h", "tools/content/art/HolidaysArt.cpp"})
+    for (const std::string& s : hauntableArtSources())
         hudArt.push_back(s);
+    hudArt.insert(hudArt.end(), {"tools/content/art/KeyIcons.cpp", "tools/content/art/Ghost.cpp",
+                                 "tools/content/art/Ghosts.cpp", "src/game/town/ghosts/GhostRoster.h",
+                                 "tools/content/art/HolidaysArt.cpp"});
     for (const HudMode* mode : {&murkholmHud(), &holidaysHud()}) {
         const std::string stem = "town/hud" + mode->name + "/hud" + mode->name;
         jobs.push_back({"town/hud" + mode->name, hudArt, [mode, stem](const JobContext& ctx) {

@@ -138,13 +138,30 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         whole = whole.united(r.box);
     for (const auto& w : layout.walls)
         whole = whole.united(w);
-    tiledBox(*art.roomsBG2, whole.grown(24, 24), t.facade, t.facadeTrim, "facade");
+    // Behind see-through windows the facade is only the building's border: the rooms and walls cover the
+    // rest.
+    bool seeThrough = theme.window == WindowKind::Shop;
+    if (seeThrough) {
+        Rectangle outer = whole.grown(24, 24);
+        tiledBox(*art.roomsBG2, {outer.x, outer.y, outer.width, 24}, t.facade, t.facadeTrim, "facadeTop");
+        tiledBox(*art.roomsBG2, {outer.x, whole.bottom(), outer.width, 24}, t.facade, t.facadeTrim,
+                 "facadeFoot");
+        tiledBox(*art.roomsBG2, {outer.x, whole.y, 24, whole.height}, t.facade, t.facadeTrim, "facadeLeft");
+        tiledBox(*art.roomsBG2, {whole.right(), whole.y, 24, whole.height}, t.facade, t.facadeTrim,
+                 "facadeRight");
+    } else {
+        tiledBox(*art.roomsBG2, whole.grown(24, 24), t.facade, t.facadeTrim, "facade");
+    }
     // A building raised above the street stands on a plinth down to the ground line.
     if (theme.plinth && whole.bottom() + 24 < 0)
         tiledBox(*art.roomsBG2,
                  {whole.x - 24, whole.bottom() + 24, whole.width + 48, -(whole.bottom() + 24) + 12},
                  t.furnitureDark, t.facade, "plinth");
     if (theme.decorateFacade) theme.decorateFacade(art, whole, theme);
+
+    std::map<int, const BuildingLayout::Node*> nodes;
+    for (const auto& n : layout.nodes)
+        nodes[n.id] = &n;
 
     // The back walls of the rooms, with moonlit windows and the theme's hangings.
     art.roomsBG = clip(1);
@@ -156,27 +173,77 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
         // their way or pass for objects the ghost cannot enter.
         bool furnished = std::any_of(layout.hauntables.begin(), layout.hauntables.end(),
                                      [&](const BuildingLayout::Placement& p) { return p.room == r.id; });
+        bool big = r.box.height > 200 && r.box.width > 260;
+        // What stands at a teleport's ends (a lift's doors) takes the place of a window; it and the flights
+        // of stairs that meet the room take their stretch of its wall.
+        std::vector<double> clear;
+        WallSpans taken, overhead;
+        for (const auto& e : layout.edges) {
+            if (!nodes.count(e.a) || !nodes.count(e.b)) continue;
+            const auto *a = nodes[e.a], *b = nodes[e.b];
+            if (a->room != r.id && b->room != r.id) continue;
+            if (e.type == GraphVert::TELEPORT)
+                for (const auto* end : {a, b})
+                    if (end->room == r.id) {
+                        clear.push_back(end->x);
+                        taken.push_back({end->x - r.box.x - 70, end->x - r.box.x + 70});
+                    }
+            if (e.type == GraphVert::STAIRS_FRONT || e.type == GraphVert::STAIRS_BACK) {
+                taken.push_back({std::min(a->x, b->x) - r.box.x - 40, std::max(a->x, b->x) - r.box.x + 40});
+                const auto *foot = a->y > b->y ? a : b, *head = foot == a ? b : a;
+                double dir = head->x > foot->x ? 1 : -1, x = head->x - r.box.x;
+                if (foot->room == r.id && head->room != r.id)
+                    overhead.push_back(
+                        {std::min(x - dir * 160, x + dir * 30), std::max(x - dir * 160, x + dir * 30)});
+            }
+        }
+        std::vector<Rectangle> panes =
+            seeThrough && big ? shopWindowPanes(r.box, clear) : std::vector<Rectangle>();
+        // The pane a mark of the wall at x (5 either side) would cross, if any.
+        auto paneAt = [&](double x) {
+            return std::find_if(panes.begin(), panes.end(),
+                                [&](const Rectangle& p) { return x + 5 > p.left() && x - 5 < p.right(); });
+        };
         auto back = shape();
-        back->rect(0, 0, r.box.width, r.box.height)
-            .fill(Paint::linear(0, 0, 0, r.box.height, {{0, t.wall}, {1, t.wallPattern}}));
+        Path& wall = back->path().rect(0, 0, r.box.width, r.box.height);
+        for (const Rectangle& p : panes)
+            wall.rect(p.x, p.y, p.width, p.height);
+        wall.evenOdd().fill(Paint::linear(0, 0, 0, r.box.height, {{0, t.wall}, {1, t.wallPattern}}));
         if (theme.wallMarks == WallMarks::Tiles)
             for (double y = r.box.height * 0.55; y < r.box.height; y += 26)
-                for (double x = 0; x < r.box.width; x += 26)
-                    back->rect(x + 1, y + 1, 24, 24).fill(t.facadeTrim, 0.18);
+                for (double x = 0; x < r.box.width; x += 26) {
+                    auto p = paneAt(x + 13);
+                    if (p == panes.end() || y + 26 < p->top() || y > p->bottom())
+                        back->rect(x + 1, y + 1, 24, 24).fill(t.facadeTrim, 0.18);
+                }
         else
-            for (double x = 30; x < r.box.width; x += 60)
-                back->path().moveTo(x, 0).lineTo(x, r.box.height).stroke(t.wallPattern, 10, 0.7);
+            for (double x = 30; x < r.box.width; x += 60) {
+                auto p = paneAt(x);
+                double from = 0;
+                if (p != panes.end()) {
+                    back->path().moveTo(x, 0).lineTo(x, p->top()).stroke(t.wallPattern, 10, 0.7);
+                    from = p->bottom();
+                }
+                back->path().moveTo(x, from).lineTo(x, r.box.height).stroke(t.wallPattern, 10, 0.7);
+            }
         back->rect(0, r.box.height - 40, r.box.width, 40).fill(t.furnitureDark, 0.6);
         art.roomsBG->add(back, "wall" + id).at(r.box.x, r.box.y);
-        if (r.box.height > 200 && r.box.width > 260) {
+        if (big) {
             double ww = std::min(120.0, r.box.width * 0.2), wh = std::min(200.0, r.box.height * 0.45);
-            if (theme.window == WindowKind::Porthole)
+            if (seeThrough)
+                for (size_t k = 0; k < panes.size(); ++k)
+                    art.roomsBG
+                        ->add(shopWindow(panes[k].width, panes[k].height, t),
+                              "window" + id + "_" + std::to_string(k))
+                        .at(r.box.x + panes[k].x, r.box.y + panes[k].y);
+            else if (theme.window == WindowKind::Porthole)
                 art.roomsBG->add(porthole(t), "port" + id)
                     .at(r.box.x + r.box.width * 0.5, r.box.y + r.box.height * 0.4);
             else
                 art.roomsBG->add(nightWindow(ww, wh, t, theme.window == WindowKind::Arched), "window" + id)
                     .at(r.box.x + r.box.width * 0.5 - ww * 0.5, r.box.y + r.box.height * 0.18);
-            if (theme.decorateRoom) theme.decorateRoom(art, ThemedRoom{r, id, furnished}, theme);
+            if (theme.decorateRoom)
+                theme.decorateRoom(art, ThemedRoom{r, id, furnished, panes, taken, overhead}, theme);
         }
         if (theme.gearsInEveryRoom || r.style == "gears") {
             double gr = std::min(r.box.height * 0.3, 110.0);
@@ -194,24 +261,22 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
                     "furniture" + id);
     }
 
-    std::map<int, const BuildingLayout::Node*> nodes;
-    for (const auto& n : layout.nodes)
-        nodes[n.id] = &n;
     art.doors = clip(1);
     for (const auto& e : layout.edges) {
         const auto* a = nodes.count(e.a) ? nodes[e.a] : nullptr;
         const auto* b = nodes.count(e.b) ? nodes[e.b] : nullptr;
         if (!a || !b) continue;
         if (e.type == GraphVert::STAIRS_FRONT || e.type == GraphVert::STAIRS_BACK) {
-            auto st = shape();
             double dx = b->x - a->x, dy = b->y - a->y;
+            bool front = e.type == GraphVert::STAIRS_FRONT;
+            std::shared_ptr<Shape> st = theme.stairs ? theme.stairs(dx, dy, front, theme) : shape();
             int steps = std::max(2, static_cast<int>(std::abs(dy) / 22));
-            for (int i = 0; i < steps; ++i)
+            for (int i = 0; i < steps && !theme.stairs; ++i)
                 st->rect(dx * i / steps - 6, dy * i / steps, std::abs(dx) / steps + 12,
                          std::abs(dy) / steps + 2)
-                    .fill(e.type == GraphVert::STAIRS_FRONT ? t.floor : t.floorEdge)
+                    .fill(front ? t.floor : t.floorEdge)
                     .stroke(pal::OUTLINE, 2);
-            st->path().moveTo(0, -40).lineTo(dx, dy - 40).stroke(t.accent, 4);
+            if (!theme.stairs) st->path().moveTo(0, -40).lineTo(dx, dy - 40).stroke(t.accent, 4);
             (e.type == GraphVert::STAIRS_FRONT ? art.rooms : art.roomsBG)
                 ->add(st, "stairs" + std::to_string(e.a) + "_" + std::to_string(e.b))
                 .at(a->x, a->y);
@@ -223,26 +288,41 @@ BuildingArt drawBuilding(const BuildingLayout& layout) {
             for (double y = 12; y < len; y += 24)
                 ld->path().moveTo(-14, y).lineTo(14, y).stroke(t.furniture, 4);
             art.rooms->add(ld, "ladder" + std::to_string(e.a) + "_" + std::to_string(e.b)).at(a->x, top);
+        } else if (e.type == GraphVert::TELEPORT && theme.decorateTeleport) {
+            std::string name = "teleport" + std::to_string(e.a) + "_" + std::to_string(e.b);
+            theme.decorateTeleport(art, {a->x, a->y}, name + "a", theme);
+            theme.decorateTeleport(art, {b->x, b->y}, name + "b", theme);
         } else if (e.type == GraphVert::DOOR) {
             double mx = (a->x + b->x) * 0.5, floorY = std::max(a->y, b->y);
             const double dw = 60, dh = 120;
+            std::string name = "door_" + std::to_string(e.a) + "_" + std::to_string(e.b);
+            // A door that sounds of metal looks it: a steel leaf with rivets; the others take the building's
+            // wood.
+            auto sound = layout.doorSounds.find(name);
+            bool metal = sound != layout.doorSounds.end() && sound->second == "MetalDoor";
+            uint32_t leaf = metal ? 0x7a8294 : t.furniture, inset = metal ? 0x5a6274 : t.furnitureDark;
+            auto rivets = [&](Shape& s, double x0) {
+                if (!metal) return;
+                for (double y : {-dh + 6, -dh * 0.5, -8.0})
+                    for (double x : {x0 + 5, x0 + dw - 5})
+                        s.circle(x, y, 1.6).fill(0xc0c8d8).stroke(pal::OUTLINE, 0.8);
+            };
             // The closed door belongs to the room; the door child plays the swing over it.
             auto closed = shape();
-            closed->rect(-dw / 2, -dh, dw, dh).fill(t.furniture).stroke(pal::OUTLINE, 2.5);
-            closed->rect(-dw / 2 + 8, -dh + 10, dw - 16, dh * 0.4)
-                .fill(t.furnitureDark)
-                .stroke(pal::OUTLINE, 1.5);
+            closed->rect(-dw / 2, -dh, dw, dh).fill(leaf).stroke(pal::OUTLINE, 2.5);
+            closed->rect(-dw / 2 + 8, -dh + 10, dw - 16, dh * 0.4).fill(inset).stroke(pal::OUTLINE, 1.5);
             closed->circle(dw / 2 - 12, -dh * 0.5, 4).fill(t.accent).stroke(pal::OUTLINE, 1.5);
-            std::string name = "door_" + std::to_string(e.a) + "_" + std::to_string(e.b);
+            rivets(*closed, -dw / 2);
             art.rooms->add(closed, "closed" + name.substr(4)).at(mx, floorY);
             auto door = clip(DOOR_FRAMES);
             auto opening = shape();
             opening->rect(-dw / 2, -dh, dw, dh).fill(pal::NIGHT).stroke(pal::OUTLINE, 2.5);
             door->add(opening, "gap");
             auto panel = shape();
-            panel->rect(0, -dh, dw, dh).fill(t.furniture).stroke(pal::OUTLINE, 2.5);
-            panel->rect(8, -dh + 10, dw - 16, dh * 0.4).fill(t.furnitureDark).stroke(pal::OUTLINE, 1.5);
+            panel->rect(0, -dh, dw, dh).fill(leaf).stroke(pal::OUTLINE, 2.5);
+            panel->rect(8, -dh + 10, dw - 16, dh * 0.4).fill(inset).stroke(pal::OUTLINE, 1.5);
             panel->circle(dw - 12, -dh * 0.5, 4).fill(t.accent);
+            rivets(*panel, 0);
             door->add(panel, "panel")
                 .at(-dw / 2, 0)
                 .tweenTo(15, Ease::QuadOut)

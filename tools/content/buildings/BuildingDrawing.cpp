@@ -54,6 +54,48 @@ std::shared_ptr<Shape> nightWindow(double w, double h, const BuildingColours& t,
     return s;
 }
 
+std::vector<Rectangle> shopWindowPanes(const Rectangle& room, const std::vector<double>& clear) {
+    int n = std::max(1, static_cast<int>(std::lround(room.width / 450)));
+    double slot = room.width / n, w = std::min(300.0, slot - 150), h = room.height * 0.5;
+    std::vector<Rectangle> panes;
+    if (w < 80) return panes;
+    for (int i = 0; i < n; ++i) {
+        Rectangle pane{slot * (i + 0.5) - w / 2, room.height * 0.16, w, h};
+        bool blocked = std::any_of(clear.begin(), clear.end(), [&](double x) {
+            return x - room.x > pane.left() - 70 && x - room.x < pane.right() + 70;
+        });
+        if (!blocked) panes.push_back(pane);
+    }
+    return panes;
+}
+
+std::shared_ptr<Shape> shopWindow(double w, double h, const BuildingColours& t) {
+    auto s = shape();
+    // The glass: a faint sheen and frost in the lower corners, so it reads as glass over the night outside.
+    s->rect(0, 0, w, h)
+        .fill(Paint::linear(0, 0, w, h, {{0, pal::MOON_GLOW, 0.1}, {1, pal::MOON_GLOW, 0.02}}));
+    for (double x0 : {0.0, w})
+        s->path()
+            .moveTo(x0, h)
+            .quadTo(x0 + (x0 > 0 ? -1 : 1) * w * 0.18, h - 4, x0 + (x0 > 0 ? -1 : 1) * w * 0.26, h)
+            .close()
+            .fill(0xf2f6ff, 0.55);
+    s->path().moveTo(w * 0.12, h * 0.2).lineTo(w * 0.3, h * 0.05).stroke(0xffffff, 3, 0.25);
+    // The frame, its glazing bars, a sill below and a gilded head above.
+    s->path()
+        .rect(-10, -10, w + 20, h + 20)
+        .rect(0, 0, w, h)
+        .evenOdd()
+        .fill(t.furniture)
+        .stroke(pal::OUTLINE, 2.5);
+    for (int i = 1; i < 3; ++i)
+        s->rect(w * i / 3 - 3, 0, 6, h).fill(t.furniture).stroke(pal::OUTLINE, 1.5);
+    s->rect(0, h * 0.28 - 3, w, 6).fill(t.furniture).stroke(pal::OUTLINE, 1.5);
+    s->rect(-16, h + 8, w + 32, 10).fill(t.furnitureDark).stroke(pal::OUTLINE, 2);
+    s->rect(-6, -16, w + 12, 8).fill(t.accent).stroke(pal::OUTLINE, 2);
+    return s;
+}
+
 std::shared_ptr<Shape> frame(double w, double h, uint32_t picture, const BuildingColours& t) {
     auto s = shape();
     s->rect(0, 0, w, h).fill(t.accent).stroke(pal::OUTLINE, 2.5);

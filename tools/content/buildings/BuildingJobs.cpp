@@ -1,6 +1,7 @@
 #include "content/buildings/BuildingJobs.h"
 
 #include "content/art/Animals.h"
+#include "content/art/HauntableArt.h"
 #include "content/art/HauntableRecords.h"
 #include "content/art/HolidaysArt.h"
 #include "content/art/Palette.h"
@@ -250,15 +251,10 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
                            "tools/content/art/Animals.cpp", "tools/content/art/Animals.h"});
     art.insert(art.end(), clipTooling.begin(), clipTooling.end());
     // A building carries its placed kinds' records and still images.
-    std::vector<std::string> hauntables = {"src/game/town/hauntables/HauntableData.h",
-                                           "src/game/town/hauntables/StillQuality.h",
-                                           HAUNTABLE_CATALOGUE_DIR,
-                                           "tools/content/art/HauntableCatalogue.cpp",
-                                           "tools/content/art/HauntableRecords.cpp",
-                                           "tools/content/art/HauntableArt.cpp",
-                                           "tools/content/art/HauntableDrawing.h",
-                                           "tools/content/art/HauntableFamilies.cpp",
-                                           "tools/content/art/families"};
+    std::vector<std::string> hauntables = hauntableArtSources();
+    hauntables.insert(hauntables.end(),
+                      {"src/game/town/hauntables/HauntableData.h", "src/game/town/hauntables/StillQuality.h",
+                       "tools/content/art/HauntableRecords.cpp"});
     for (const char* name : BUILDING_NAMES) {
         std::vector<std::string> sources = art;
         sources.insert(sources.end(), hauntables.begin(), hauntables.end());

@@ -3,8 +3,9 @@
 namespace gw::content {
 
 const std::vector<const BuildingTheme*>& buildingThemes() {
-    static const std::vector<const BuildingTheme*> THEMES = {
-        &MUSEUM_THEME, &HOSPITAL_THEME, &CLOCK_THEME, &THEATRE_THEME, &SHIP_THEME, &TUTORIAL_THEME};
+    static const std::vector<const BuildingTheme*> THEMES = {&MUSEUM_THEME,  &HOSPITAL_THEME, &CLOCK_THEME,
+                                                             &THEATRE_THEME, &SHIP_THEME,     &TUTORIAL_THEME,
+                                                             &STORE_THEME};
     return THEMES;
 }
 

@@ -9,9 +9,11 @@ namespace StillQuality {
 
 constexpr double TOWN = 0.6666666666666666;
 constexpr double TUTORIAL = 0.3333333333333333;
+// The holiday store's, ten twenty-firsts.
+constexpr double STORE = 0.4761904761904763;
 
 constexpr double of(std::string_view buildingName) {
-    return buildingName == "tutorial" ? TUTORIAL : TOWN;
+    return buildingName == "tutorial" ? TUTORIAL : buildingName == "store" ? STORE : TOWN;
 }
 
 } // namespace StillQuality

@@ -118,6 +118,8 @@ TEST(BuildingCompilerTest, RefusesWhatWouldBreakPlay) {
         {"unknown node", replace(R"([8, 9]])", R"([8, 10]])"), "edge 8-10: joins a node the layout lacks"},
         {"door sound of no door", replace(R"("door_2_3": "WoodDoor")", R"("door_3_4": "WoodDoor")"),
          "door sound door_3_4: names no door edge"},
+        {"unknown door sound", replace(R"("door_2_3": "WoodDoor")", R"("door_2_3": "Gong")"),
+         "door sound door_2_3: unknown sound kind \"Gong\""},
         {"unknown edge type", replace(R"([2, 3, "door"])", R"([2, 3, "chute"])"), "unknown edge type"},
         {"hauntable in no room", replace(R"("room": 1})", R"("room": 3})"), "hauntable #1 (kind 12)"},
         {"hauntable out in the street", replace(R"("x": -150, "y": 0)", R"("x": -450, "y": 0)"),
