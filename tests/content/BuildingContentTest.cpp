@@ -5,6 +5,7 @@
 #include "content/buildings/BuildingLayout.h"
 #include "framework/kavu/data/KavuClipValidator.h"
 #include "framework/resize/ResizableStage.h"
+#include "game/data/GameModes.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/screens/murkholm/MurkholmTutorialScreen.h"
 #include "game/town/buildings/Building.h"
@@ -52,9 +53,7 @@ std::shared_ptr<BuildingData> shipped(const std::string& name) {
 
 // Every building the game makes, as its screen defines it.
 std::vector<BuildingDef> gameBuildings() {
-    std::vector<BuildingDef> defs = MurkholmGameScreen::buildingDefs();
-    defs.push_back(MurkholmTutorialScreen::buildingDef());
-    return defs;
+    return GameModes::buildingDefs();
 }
 
 // The building as its screen makes it; one that no screen makes yet as its layout has it.
@@ -107,7 +106,8 @@ TEST_F(BuildingContentTest, EveryShippedBuildingPassesTheCompilersChecks) {
     }
 }
 
-// What the game takes from its screens' tables and the compiler from the layouts must be the same building.
+// The compiler takes a building's view, layers and door sounds from its screen's table, and every door of the
+// shipped building has its sound there.
 TEST_F(BuildingContentTest, LayoutsAgreeWithTheTownsTables) {
     for (const BuildingDef& def : gameBuildings()) {
         const std::string& name = def.buildingName;

@@ -3,6 +3,7 @@
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/AbstractPauseOverlay.h"
+#include "game/town/buildings/BuildingDef.h"
 #include "platform/runtime/DebugCheck.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ const std::array<GameMode, GAME_TYPES>& table() {
             .guests = GhostRoster::GUESTS,
             .newGame = ModeScreens::murkholmNewGame,
             .continueGame = ModeScreens::murkholmContinued,
+            .buildingDefs = ModeScreens::murkholmBuildings,
         },
         {
             .type = GameType::TYPE_HOLIDAYS,
@@ -271,4 +273,13 @@ std::vector<const char*> GameModes::badges(GameType type) {
         if (a != OruConfig::ACHIEVEMENTS.end() && a->gameType == type) names.push_back(badge);
     }
     return names;
+}
+
+std::vector<BuildingDef> GameModes::buildingDefs() {
+    std::vector<BuildingDef> defs;
+    for (const GameMode& mode : all())
+        if (mode.buildingDefs)
+            for (BuildingDef& def : mode.buildingDefs())
+                defs.push_back(std::move(def));
+    return defs;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class AbstractScreen;
+struct BuildingDef;
 
 // Everything that differs between the modes, in one row per mode: what the statistics keep and save, the
 // achievement conditions and switch, the leaderboard, the title's page, the pause overlay's achievements
@@ -109,6 +110,10 @@ struct GameMode {
     // are not there, and then choosing it does nothing.
     ScreenMaker newGame = nullptr;
     ScreenMaker continueGame = nullptr;
+    // Every building the mode's screens make, as they define it: the game's one source of each building's
+    // view, layers and door sounds, which the building compiler reads too. None while the screens are not
+    // there.
+    std::vector<BuildingDef> (*buildingDefs)() = nullptr;
 
     bool achievementsOn() const { return !achievementsSwitch || *achievementsSwitch; }
 };
@@ -122,7 +127,7 @@ struct GameMode {
 //   achievement switch among OruConfig's settings, its achievements in OruConfig::ACHIEVEMENTS and
 //   AWARD_BADGES, its ghost rows in GhostRoster, its pause-overlay page, its title page (with the page's
 //   save flag in TitleScreen), and its screen makers in ModeScreens;
-// - its game screen, with its ModeSettings and a row per building;
+// - its game screen, with its ModeSettings and a row per building, which the row's `buildingDefs` lists;
 // - its own folders: screens/<mode>/ for its screens and makers, its layouts in content/buildings/, its HUD,
 //   final film, art and sounds under tools/content/.
 class GameModes {
@@ -140,6 +145,8 @@ public:
     static int achievementsPageOf(GameType type);
     // The mode's achievements in the order its pages show them.
     static std::vector<const char*> badges(GameType type);
+    // Every building of every mode, as its screens define it.
+    static std::vector<BuildingDef> buildingDefs();
 };
 
 // The screens that begin each mode's games, made where the screens are so that the table needs none of
@@ -147,4 +154,6 @@ public:
 namespace ModeScreens {
 std::unique_ptr<AbstractScreen> murkholmNewGame();
 std::unique_ptr<AbstractScreen> murkholmContinued();
+// The town's five buildings and the tutorial's room.
+std::vector<BuildingDef> murkholmBuildings();
 } // namespace ModeScreens

@@ -260,6 +260,12 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
         sources.insert(sources.end(), hauntables.begin(), hauntables.end());
         std::string layout = "content/buildings/" + std::string(name) + ".json";
         sources.push_back(layout);
+        // The screens' tables of the buildings give each its view, layers and door sounds.
+        for (const char* table : {"src/game/screens/murkholm/MurkholmGameScreen.cpp",
+                                  "src/game/screens/murkholm/MurkholmTutorialScreen.cpp",
+                                  "src/game/screens/murkholm/MurkholmScreens.cpp",
+                                  "src/game/data/GameModes.cpp", "src/game/town/buildings/BuildingDef.h"})
+            sources.push_back(table);
         jobs.push_back({"town/buildings/" + std::string(name), sources, [layout](const JobContext& ctx) {
                             return buildingFiles(BuildingLayout::load(ctx.sourceDir + "/" + layout),
                                                  loadHauntableCatalogue(ctx.sourceDir), ctx.threads);

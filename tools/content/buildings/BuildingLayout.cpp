@@ -1,10 +1,13 @@
 #include "content/buildings/BuildingLayout.h"
 
 #include "content/buildings/BuildingTheme.h"
+#include "game/data/GameModes.h"
+#include "game/town/buildings/BuildingDef.h"
 #include "game/town/graph/GraphVert.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -67,9 +70,23 @@ BuildingLayout BuildingLayout::parse(const std::string& text, const std::string&
     l.name = root["name"];
     l.theme = root.value("theme", l.name);
     if (!findBuildingTheme(l.theme)) r.fail("theme", "unknown theme \"" + l.theme + "\"");
-    l.singleLayer = root.value("singleLayer", false);
-    if (!root.contains("camBounds")) r.fail("camBounds", "missing");
-    l.camBounds = r.rect(root["camBounds"], "camBounds");
+    // A building that a screen makes takes its view, its layers and its door sounds from the screen's table,
+    // the game's own source; its layout must not give them a second time.
+    const std::vector<BuildingDef> defs = GameModes::buildingDefs();
+    const auto def = std::find_if(defs.begin(), defs.end(),
+                                  [&](const BuildingDef& d) { return d.buildingName == l.name; });
+    const bool defined = def != defs.end();
+    if (defined) {
+        for (const char* key : {"camBounds", "singleLayer", "doorSounds"})
+            if (root.contains(key)) r.fail(key, "the game's table of \"" + l.name + "\" gives it already");
+        l.singleLayer = def->singleLayer;
+        l.camBounds = def->camBounds;
+        l.doorSounds = def->doorSounds;
+    } else {
+        l.singleLayer = root.value("singleLayer", false);
+        if (!root.contains("camBounds")) r.fail("camBounds", "missing");
+        l.camBounds = r.rect(root["camBounds"], "camBounds");
+    }
 
     const json& rooms = r.array(root, "rooms");
     for (size_t i = 0; i < rooms.size(); ++i) {
@@ -122,7 +139,7 @@ BuildingLayout BuildingLayout::parse(const std::string& text, const std::string&
         if (!e.type) r.fail(where, "unknown edge type \"" + type + "\"");
         l.edges.push_back(e);
     }
-    if (root.contains("doorSounds")) {
+    if (!defined && root.contains("doorSounds")) {
         if (!root["doorSounds"].is_object()) r.fail("doorSounds", "expected an object");
         for (const auto& [door, kind] : root["doorSounds"].items()) {
             if (!kind.is_string()) r.fail("door sound " + door, "expected a sound kind");

@@ -13,8 +13,9 @@ class BuildingStats;
 // table is a list of these written with the fields' names (designated initialisers, in the order below); a
 // field left out keeps its default. The building carries them as its own fields from then on.
 //
-// The game reads these from its screens' tables; the building compiler reads camBounds, singleLayer and
-// doorSounds from content/buildings/<name>.json. A content test holds the two to agree.
+// The screens' tables are the one source of a building's view (camBounds), layers (singleLayer) and door
+// sounds: the building compiler takes them from there (GameModes::buildingDefs) for every building a screen
+// makes, and refuses a layout that gives them again.
 struct BuildingDef {
     int buildingID = 0;
     std::string buildingName{}; // the folder of the data file and the stem of the atlas names

@@ -127,6 +127,8 @@ TEST(BuildingCompilerTest, RefusesWhatWouldBreakPlay) {
         {"hauntable in the next room", replace(R"("x": -150, "y": 0)", R"("x": 150, "y": 0)"),
          "hauntable #1 (kind 12): stands outside its room 1"},
         {"not JSON", replace(R"("name")", R"(name)"), "the file: not JSON"},
+        {"a screen's building giving its view again", replace(R"("name": "small")", R"("name": "museum")"),
+         "camBounds: the game's table of \"museum\" gives it already"},
         {"misspelt theme", replace(R"("theme": "clock")", R"("theme": "clok")"),
          "theme: unknown theme \"clok\""},
         {"no theme, and a name that is none", replace(R"("theme": "clock", )", R"()"),
