@@ -1,4 +1,5 @@
 #include "ContentFixture.h"
+#include "harness/TempFolder.h"
 
 #include "content/art/HauntableCatalogue.h"
 #include "content/buildings/BuildingJobs.h"
@@ -41,9 +42,8 @@ protected:
         ContentTest::SetUp();
         gw::Clock::useManual(true);
         gw::Clock::reset();
-        storage = buildDir() / "test-output" / "ghost-scene-storage";
-        fs::remove_all(storage);
-        fs::create_directories(storage);
+        // A folder of this process's own: ctest runs the scenes side by side.
+        storage = freshTempFolder("ghost-scene-storage");
         gw::Files::setStorageDir(storage);
         BuildingData::registerClasses();
         OruGameStats::resetRun();
@@ -84,6 +84,7 @@ protected:
         OruGameStats::resetRun();
         gw::Files::setStorageDir({});
         gw::Clock::useManual(false);
+        fs::remove_all(storage);
         ContentTest::TearDown();
     }
     static void key(const char* name, bool down) {

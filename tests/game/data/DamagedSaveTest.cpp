@@ -59,6 +59,7 @@ TEST_F(GameStatsTest, ASaveThatCannotBeReadIsKeptAsideAndTheGameStartsAfresh) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SaveManager::flush(); // no save of the last case is still being written into the folder
         fs::remove_all(storage);
         fs::create_directories(storage);
         SaveManager::saveToSlot(bytes({7, 7}), 2);
@@ -160,6 +161,7 @@ TEST_F(GameStatsTest, AMemberThatCannotBeSetIsLoggedAndTheRecordKeptAsideBeforeI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SaveManager::flush(); // no save of the last case is still being written into the folder
         fs::remove_all(storage);
         fs::create_directories(storage);
         storeRecordBytes(c.slot);

@@ -528,6 +528,7 @@ TEST_F(GameStatsTest, EachMemberOutOfItsRangeTakesItsDefaultWithALogLineNamingIt
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.path << " " << c.stored);
+        SaveManager::flush();
         std::filesystem::remove_all(storage);
         std::filesystem::create_directories(storage);
         const auto bytes = halfPlayedTown(c.path, c.stored);
