@@ -336,8 +336,9 @@ TEST_F(LevelContentTest, EveryLoopOfTheMusicAndAmbientListsShipsWholeAndWithoutA
     }
 }
 
-// The holiday store's sky and the snow that its low-spec blizzard lays over it, as the mode draws them: the
-// sky 3600 by 2400 without blending, then three layers of 12 by 8 snow tiles at half size, 250 apart.
+// The holiday store's sky and the snow that its plain blizzard (no snow filter) lays over it, as the mode
+// draws them: the sky 3600 by 2400 without blending, then three layers of 12 by 8 snow tiles at half size,
+// 250 apart.
 TEST_F(LevelContentTest, TheHolidaySkyIsOpaqueAndItsSnowTilesMeetWithoutASeam) {
     ASSERT_TRUE(atlas("skygroundsigns", "town/skygroundsigns/skygroundsigns", "sig"));
     auto sky = TextureManager::getTextureByName("skygroundsigns", "holidaysSky");

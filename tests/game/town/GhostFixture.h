@@ -60,6 +60,16 @@ protected:
         c.reset(0, 0);
         c.reset(1, 1);
     }
+    // Holds the direction keys and puts the stick where a case of the movement tables has them.
+    template <class Case> static void holdDirections(const Case& k) {
+        OruController& c = OruController::controller();
+        c.left.setValue(k.left);
+        c.right.setValue(k.right);
+        c.up.setValue(k.up);
+        c.down.setValue(k.down);
+        c.moveX.setValue(k.moveX);
+        c.moveY.setValue(k.moveY);
+    }
     // The main town's roster, made and loaded as a level starts.
     static GhostManager& murkholm() {
         newGame(OruGameStats::TYPE_MURKHOLM);

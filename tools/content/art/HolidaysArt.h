@@ -16,8 +16,9 @@ gw::RgbaImage holidaysSkyImage();
 constexpr int HOLIDAYS_SKY_WIDTH = 1800;
 constexpr int HOLIDAYS_SKY_HEIGHT = 1200;
 
-// "Plenk Holidays Snow": flakes on clear ground, HOLIDAYS_SNOW_SIDE pixels square. The low-spec blizzard lays
-// it at half size 250 units apart, so the flakes keep clear of its edges and the rows repeat with no seam.
+// "Plenk Holidays Snow": flakes on clear ground, HOLIDAYS_SNOW_SIDE pixels square. The plain blizzard (no
+// snow filter) lays it at half size 250 units apart, so the flakes keep clear of its edges and the rows
+// repeat with no seam.
 gw::RgbaImage holidaysSnowImage();
 constexpr int HOLIDAYS_SNOW_SIDE = 500;
 

@@ -105,7 +105,7 @@ std::vector<AssetFile> skyGroundSigns(int threads) {
     atlas.images.push_back({"sky", draw(sky)});
     atlas.images.push_back({"ground", draw(ground)});
     atlas.images.push_back({"vig0", draw(vignette)});
-    // The holiday store's night and the snow its low-spec blizzard repeats.
+    // The holiday store's night and the snow its plain blizzard (no snow filter) repeats.
     atlas.images.push_back({"holidaysSky", holidaysSkyImage()});
     atlas.images.push_back({"Plenk Holidays Snow", holidaysSnowImage()});
 

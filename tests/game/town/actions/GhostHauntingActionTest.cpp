@@ -246,16 +246,10 @@ TEST_F(GhostHauntingActionTest, EachMoveTypeTakesTheForcesOfItsOwnAxes) {
         {"hang: down is no move", H::MOVE_HANG, false, false, false, true, 0, 0, 0, 0, false},
     };
     possess();
-    OruController& c = OruController::controller();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         chair.data.moveType = k.moveType;
-        c.left.setValue(k.left);
-        c.right.setValue(k.right);
-        c.up.setValue(k.up);
-        c.down.setValue(k.down);
-        c.moveX.setValue(k.moveX);
-        c.moveY.setValue(k.moveY);
+        holdDirections(k);
         step();
         EXPECT_NEAR(chair.force().x, k.fx, 1e-9);
         EXPECT_NEAR(chair.force().y, k.fy, 1e-9);
@@ -289,7 +283,6 @@ TEST_F(GhostHauntingActionTest, KeysBeatTheStickAndRightAndUpWinWhenBothAreHeld)
     chair.data.moveType = HauntableData::MOVE_FLOAT;
     possess();
     step();
-    OruController& c = OruController::controller();
     struct Case {
         bool left, right, up, down;
         double moveX, moveY;
@@ -302,12 +295,7 @@ TEST_F(GhostHauntingActionTest, KeysBeatTheStickAndRightAndUpWinWhenBothAreHeld)
         {true, false, false, true, 0.6, -0.6, -36, 36},
     };
     for (const Case& k : cases) {
-        c.left.setValue(k.left);
-        c.right.setValue(k.right);
-        c.up.setValue(k.up);
-        c.down.setValue(k.down);
-        c.moveX.setValue(k.moveX);
-        c.moveY.setValue(k.moveY);
+        holdDirections(k);
         step();
         SCOPED_TRACE(std::to_string(k.left) + std::to_string(k.right) + std::to_string(k.up) +
                      std::to_string(k.down) + " " + std::to_string(k.moveX) + "," + std::to_string(k.moveY));
