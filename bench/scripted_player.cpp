@@ -2,13 +2,16 @@
 // frames the game took and how long its frames were (mean and longest, the frame's CPU side, with drawing
 // when drawn:1; run drawn:0 alone with --benchmark_filter=drawn:0), how many frames took longer than one and
 // two frames of 60 Hz, and the longest time one save held the main thread. The build's own assets are read
-// (run from the build folder, or set GLOOMWICK_BUILD_DIR).
+// (run from the build folder, or set GLOOMWICK_BUILD_DIR). Frames follow each other as fast as they run,
+// except while a job runs on a worker (a decode, a file read): those frames take their 60th of a second, as
+// in play, so that a frame that needs the job's result waits for it only as long as it would in play.
 #include "framework/utils/Random.h"
 #include "game/data/OruGameStats.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
 #include "harness/ScriptedPlayer.h"
+#include "platform/runtime/Workers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -60,6 +64,12 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
                 ++frames;
                 over16 += ms > 1000.0 / 60;
                 over33 += ms > 2000.0 / 60;
+                if (gw::Workers::busy() > 0) {
+                    std::this_thread::sleep_until(now + std::chrono::microseconds(16667) -
+                                                  std::chrono::duration_cast<std::chrono::microseconds>(
+                                                      std::chrono::duration<double, std::milli>(ms)));
+                    last = std::chrono::steady_clock::now();
+                }
             };
             won = player.play(60 * 60 * 180);
             if (!won) state.SkipWithError(("not won: " + player.status()).c_str());

@@ -7,6 +7,7 @@
 #include "framework/kavu/player/KavuPlayer.h"
 #include "framework/save/FileSaveMethod.h"
 #include "framework/save/SaveManager.h"
+#include "framework/screens/ScreenManager.h"
 #include "framework/utils/Random.h"
 #include "game/OruGame.h"
 #include "game/data/BuildingStats.h"
@@ -663,6 +664,16 @@ TEST_F(MurkholmLevelTest, CompletingTheTownPlaysTheEndingWithTheWinAlreadyInTheS
     ASSERT_TRUE(harness->runUntil(
         [&] { return dynamic_cast<MurkholmEndingScreen*>(harness->currentScreen()) != nullptr; }, 120));
     screen = nullptr;
+    // The buildings left the town in the frame of the swap; the memory they leave goes in the frames after
+    // it, one building a frame.
+    ScreenManager* manager = harness->app()->screenManager();
+    EXPECT_EQ(manager->piecesLeft(), 5u);
+    for (int frame = 0; frame < 8; ++frame) {
+        const size_t before = manager->piecesLeft();
+        harness->frame();
+        EXPECT_LE(before - manager->piecesLeft(), 1u) << "frame " << frame;
+    }
+    EXPECT_EQ(manager->piecesLeft(), 0u);
 
     // The record as the file holds it, as a run that stopped here would find it: no game to continue, and
     // the town's best rank and time from the game just won.

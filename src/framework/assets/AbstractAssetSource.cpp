@@ -71,6 +71,13 @@ AbstractAssetSource::ByteArrayPtr AbstractAssetSource::getByteArray(const std::s
     return nullptr;
 }
 
+AbstractAssetSource::ByteReader AbstractAssetSource::readerOf(const std::string& id) {
+    return [bytes = getByteArray(id)]() -> std::optional<std::vector<uint8_t>> {
+        if (!bytes) return std::nullopt;
+        return bytes->data();
+    };
+}
+
 std::string AbstractAssetSource::folderFor(const std::string& id) const {
     auto dot = id.rfind('.');
     std::string ext = dot == std::string::npos ? id : id.substr(dot + 1);

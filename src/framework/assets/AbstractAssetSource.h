@@ -24,6 +24,8 @@ public:
     using AssetList = std::map<std::string, std::string>;
     using LoadedImages = std::map<std::string, std::shared_ptr<LoadedImage>>;
     using ImageCallback = std::function<void(std::shared_ptr<LoadedImage>, const std::string& name)>;
+    // Gives an asset's bytes when called, on any thread; none when it is missing or cannot be read.
+    using ByteReader = std::function<std::optional<std::vector<uint8_t>>()>;
 
     virtual ~AbstractAssetSource() = default;
 
@@ -46,6 +48,9 @@ public:
     virtual bool hasAsset(const std::string& id) const;
     // The whole asset with the given byte order and read position 0, or null when it is missing.
     virtual ByteArrayPtr getByteArray(const std::string& id, gw::Endian endian = gw::Endian::BIG);
+    // A reader of the asset's bytes for another thread: what it needs of this source is taken now, on the
+    // main thread, and the file is read when the reader is called. By default the bytes are read now.
+    virtual ByteReader readerOf(const std::string& id);
     // The sound of an MP3 asset, decoded once per id; null (and one log line) when missing or undecodable.
     virtual std::shared_ptr<gw::Sound> loadSound(const std::string& id);
     virtual std::map<std::string, std::shared_ptr<gw::Sound>> loadSoundList(const AssetList& list);

@@ -23,6 +23,9 @@ public:
     static ByteArrayPtr getByteArray(const std::string& id, gw::Endian endian = gw::Endian::BIG) {
         return assetSource().getByteArray(id, endian);
     }
+    static AbstractAssetSource::ByteReader readerOf(const std::string& id) {
+        return assetSource().readerOf(id);
+    }
     // The whole asset as UTF-8 text; none when missing.
     static std::optional<std::string> getStringFromBytes(const std::string& id);
     static bool hasAsset(const std::string& id) { return assetSource().hasAsset(id); }

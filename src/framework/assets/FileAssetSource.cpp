@@ -112,6 +112,28 @@ AbstractAssetSource::ByteArrayPtr FileAssetSource::getByteArray(const std::strin
     return positioned(std::make_shared<gw::ByteArray>(std::move(*data)), endian);
 }
 
+AbstractAssetSource::ByteReader FileAssetSource::readerOf(const std::string& id) {
+    const ByteArrayPtr* cached = nullptr;
+    if (_specialCache)
+        if (auto it = _specialCache->find(id); it != _specialCache->end()) cached = &it->second;
+    if (!cached && _assetCache)
+        if (auto it = _assetCache->find(id); it != _assetCache->end()) cached = &it->second;
+    if (cached)
+        return [bytes = *cached]() -> std::optional<std::vector<uint8_t>> {
+            if (!bytes) return std::nullopt;
+            return bytes->data();
+        };
+    if (!isSafeId(id)) {
+        gw::logLine("[FileAssetSource.readerOf] refused asset id \"" + id + "\"");
+        return [] { return std::nullopt; };
+    }
+    auto file = fileOf(_assetPath + folderFor(id) + id);
+    return [file]() -> std::optional<std::vector<uint8_t>> {
+        if (!file) return std::nullopt;
+        return gw::Files::readAll(*file);
+    };
+}
+
 namespace {
 void listFiles(const fs::path& dir, const std::string& prefix, std::vector<std::string>& out) {
     for (const auto& entry : gw::Files::list(dir)) {

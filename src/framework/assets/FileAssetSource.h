@@ -22,6 +22,7 @@ public:
     std::vector<std::string> listAssetsInPath(const std::string& path, bool useType = false) const override;
     bool hasAsset(const std::string& id) const override;
     ByteArrayPtr getByteArray(const std::string& id, gw::Endian endian = gw::Endian::BIG) override;
+    ByteReader readerOf(const std::string& id) override;
 
     // Keeps letters, digits and @-_.*+/ ; every other character below 256 becomes %XX, the rest %uXXXX.
     static std::string escape(std::string_view utf8);

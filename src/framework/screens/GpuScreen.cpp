@@ -8,8 +8,10 @@ GpuScreen::GpuScreen() {
 }
 
 GpuScreen::~GpuScreen() {
+    _addStart.cancel();
     _addBatch.cancel();
     _loadBatch.cancel();
+    _uploadTimer.cancel();
 }
 
 void GpuScreen::enterFinish(AbstractScreen* oldScreen) {
@@ -54,10 +56,13 @@ void GpuScreen::onAssetsLoad(LoadedAssets assets) {
         onAtlasesAdded();
         return;
     }
-    // The batch consumes its lists; the screen keeps its own until unload.
-    _addBatch =
-        TextureManager::addAtlasBatch(_atlasesToAddNames, _atlasesToAddFilenames, _atlasesToAddPrefixes,
-                                      _atlasesToAddScales, guarded([this] { onAtlasesAdded(); }));
+    // From the next frame: the frame of a swap has the old screen's exit and this screen's load to do.
+    _addStart = after(1, [this] {
+        // The batch consumes its lists; the screen keeps its own until unload.
+        _addBatch = TextureManager::addAtlasBatch(_atlasesToAddNames, _atlasesToAddFilenames,
+                                                  _atlasesToAddPrefixes, _atlasesToAddScales,
+                                                  guarded([this] { onAtlasesAdded(); }), ADD_SLICE_MS);
+    });
 }
 
 void GpuScreen::onAtlasesAdded() {
@@ -67,7 +72,30 @@ void GpuScreen::onAtlasesAdded() {
     }
     // One texture file a frame, so that a screen's atlases never hold one frame for all of them.
     _loadBatch = TextureManager::loadAtlasBatch(_atlasesToLoadNames,
-                                                guarded<bool>([this](bool) { onAtlasesLoaded(); }), true);
+                                                guarded<bool>([this](bool) { uploadTextures(); }), true);
+}
+
+void GpuScreen::uploadTextures() {
+    // Each texture goes to the GPU in a frame of its own, not all in the screen's first drawing.
+    _uploads.clear();
+    for (const auto& name : _atlasesToLoadNames)
+        if (const TextureData* atlas = TextureManager::getAtlas(name); atlas && atlas->hasLoaded)
+            for (const TextureData::Part& part : atlas->parts)
+                if (part.texture && !part.texture->uploaded()) _uploads.push_back(part.texture);
+    uploadNext(0);
+}
+
+void GpuScreen::uploadNext(size_t next) {
+    if (next >= _uploads.size()) {
+        _uploads.clear();
+        onAtlasesLoaded();
+        return;
+    }
+    _uploadTimer = after(1, [this, next] {
+        // Without a context (headless runs) nothing is sent; the frames are the same.
+        if (std::shared_ptr<gw::ConcreteTexture> texture = _uploads[next].lock()) texture->upload();
+        uploadNext(next + 1);
+    });
 }
 
 void GpuScreen::onAtlasesLoaded() {
@@ -90,8 +118,11 @@ void GpuScreen::onAtlasesLoaded() {
 
 void GpuScreen::unload() {
     AbstractScreen::unload();
+    _addStart.cancel();
     _addBatch.cancel();
     _loadBatch.cancel();
+    _uploadTimer.cancel();
+    _uploads.clear();
     for (const auto& name : _atlasesToUnload)
         TextureManager::unloadAtlas(name);
     for (const auto& name : _atlasesToDestroy)

@@ -4,6 +4,7 @@
 #include "framework/texture/TextureManager.h"
 #include "platform/display/DisplayObjectContainer.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,5 +48,13 @@ protected:
     std::vector<std::string> _filesToRead;
 
 private:
+    // How long one frame may register atlases for.
+    static constexpr double ADD_SLICE_MS = 4;
+
+    void uploadTextures();
+    void uploadNext(size_t next);
+
+    gw::TimerHandle _addStart, _uploadTimer;
     TextureBatchHandle _addBatch, _loadBatch;
+    std::vector<std::weak_ptr<gw::ConcreteTexture>> _uploads;
 };

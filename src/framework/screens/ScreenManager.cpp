@@ -46,6 +46,11 @@ void finishTransition(ScreenManager& m, AbstractScreen* target) {
 } // namespace screens_internal
 
 ScreenManager::~ScreenManager() {
+    while (!_later.empty()) {
+        auto piece = std::move(_later.front().run);
+        _later.pop_front();
+        if (piece) piece();
+    }
     for (auto& s : _stack)
         s->cancelCallbacks();
     for (auto& s : _retired)
@@ -98,12 +103,26 @@ void ScreenManager::popScreen() {
     screens_internal::swapTo(*this, currentScreen, _stack.back().get());
 }
 
+void ScreenManager::later(std::function<void()> piece) {
+    // Handed over between updates, it waits for the update after the next: the frame of the hand-over has
+    // that one still to run.
+    _later.push_back({_inUpdate ? _updates : _updates + 1, std::move(piece)});
+}
+
 void ScreenManager::update() {
+    ++_updates;
+    if (!_later.empty() && _later.front().handedOver < _updates) {
+        auto piece = std::move(_later.front().run);
+        _later.pop_front();
+        if (piece) piece();
+    }
     if (!_swapping) _retired.clear();
     FrameTime::update();
     Audio::update(FrameTime::timeDiffNum());
+    _inUpdate = true;
     if (previousScreen) previousScreen->update();
     if (currentScreen) currentScreen->update();
+    _inUpdate = false;
 }
 
 void ScreenManager::onResize() {

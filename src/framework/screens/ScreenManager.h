@@ -3,6 +3,8 @@
 #include "framework/screens/AbstractScreen.h"
 #include "framework/screens/ScreenDisplay.h"
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,6 +38,11 @@ public:
     void update();
     void onResize();
 
+    // Work a screen leaves behind when it goes (letting go of what it held): one piece a frame, each in an
+    // update after the one it was handed over in, in order. What is left when the manager goes runs then.
+    void later(std::function<void()> piece);
+    std::size_t piecesLeft() const { return _later.size(); }
+
     AbstractScreen* currentScreen = nullptr;
     AbstractScreen* previousScreen = nullptr;
     ScreenDisplay display;
@@ -55,4 +62,11 @@ private:
     // Screens taken off the stack, kept alive until their swap has ended and no call of theirs is running.
     std::vector<std::unique_ptr<AbstractScreen>> _retired;
     bool _swapping = false;
+    struct Piece {
+        uint64_t handedOver; // the update it came in
+        std::function<void()> run;
+    };
+    std::deque<Piece> _later;
+    uint64_t _updates = 0;
+    bool _inUpdate = false;
 };

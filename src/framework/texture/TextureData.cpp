@@ -103,27 +103,37 @@ void TextureData::load(std::function<void(bool)> onLoad, bool forcedAsync) {
 
 bool TextureData::loadPart(size_t i) {
     std::string id = parts[i].stem + _suffix;
+    if (_async) {
+        // The file is read, and decoded when it must be, on a worker: the frame only starts it.
+        auto loader = std::make_unique<TextureLoader>(*this, i, id, _kind, _options, _loadToken);
+        TextureLoader* raw = loader.get();
+        _loaders.push_back(std::move(loader));
+        raw->start(AssetManager::readerOf(id));
+        return true;
+    }
     auto asset = AssetManager::getByteArray(id);
     if (!asset) {
-        fail("[TextureData.load] missing texture \"" + id + "\" of atlas \"" + name + "\"");
+        fail(missingLine(i));
         return false;
     }
     std::vector<uint8_t> bytes = asset->data(); // a copy: the asset service may keep its bytes cached
-    if (!_async) {
-        auto texture = gw::ConcreteTexture::fromAtf(std::move(bytes), _options);
-        if (!texture) {
-            fail("[TextureData.load] damaged texture \"" + id + "\" of atlas \"" + name + "\"");
-            return false;
-        }
-        parts[i].texture = std::move(texture);
-        --_partsLeft;
-        return true;
+    auto texture = gw::ConcreteTexture::fromAtf(std::move(bytes), _options);
+    if (!texture) {
+        fail("[TextureData.load] damaged texture \"" + id + "\" of atlas \"" + name + "\"");
+        return false;
     }
-    auto loader = std::make_unique<TextureLoader>(*this, i, id, _kind, _options, _loadToken);
-    TextureLoader* raw = loader.get();
-    _loaders.push_back(std::move(loader));
-    raw->start(std::move(bytes));
+    parts[i].texture = std::move(texture);
+    --_partsLeft;
     return true;
+}
+
+std::string TextureData::missingLine(size_t part) const {
+    return "[TextureData.load] missing texture \"" + parts[part].stem + _suffix + "\" of atlas \"" + name +
+           "\"";
+}
+
+void TextureData::onPartMissing(size_t part) {
+    fail(missingLine(part));
 }
 
 void TextureData::onPartLoaded(size_t part, std::shared_ptr<gw::ConcreteTexture> texture) {
@@ -138,13 +148,8 @@ void TextureData::onPartLoaded(size_t part, std::shared_ptr<gw::ConcreteTexture>
         return;
     }
     if (!_sliced) return;
-    // The next part's file is read in a later frame; a load given up meanwhile reads nothing more.
-    std::weak_ptr<bool> token = _loadToken;
-    size_t next = parts.size() - _partsLeft;
-    _nextPartTimer = gw::Timers::after(1, [this, token, next] {
-        auto live = token.lock();
-        if (live && *live) loadPart(next);
-    });
+    // One part at a time: the next file is read once this one has come.
+    loadPart(parts.size() - _partsLeft);
 }
 
 void TextureData::complete() {
@@ -209,7 +214,6 @@ void TextureData::unload(bool notify) {
     _textureLists.clear();
     _imageLists.clear();
     _loaders.clear(); // waits for decodes still running; their results are dropped
-    _nextPartTimer.cancel();
     _loadToken.reset();
     _partsLeft = 0;
     hasLoaded = false;

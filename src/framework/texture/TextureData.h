@@ -51,9 +51,11 @@ public:
 
 private:
     friend class TextureLoader;
-    // Reads one part's file and makes (or starts making) its texture; false after a failure.
+    // Makes one part's texture, or starts its loader; false after a failure.
     bool loadPart(size_t part);
     void onPartLoaded(size_t part, std::shared_ptr<gw::ConcreteTexture> texture);
+    void onPartMissing(size_t part);
+    std::string missingLine(size_t part) const;
     void complete();
     void fail(const std::string& logLine);
     void buildLookups();
@@ -70,5 +72,4 @@ private:
     TextureLoader::Kind _kind = TextureLoader::Kind::Atf;
     std::string _suffix;
     gw::TextureOptions _options;
-    gw::TimerHandle _nextPartTimer;
 };

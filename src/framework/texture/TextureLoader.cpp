@@ -2,7 +2,8 @@
 
 #include "framework/texture/TextureData.h"
 #include "platform/display/RgbaImage.h"
-#include "platform/runtime/Timers.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Workers.h"
 
 #include <exception>
 
@@ -12,33 +13,66 @@ TextureLoader::TextureLoader(TextureData& data, size_t part, std::string assetId
       _loadToken(std::move(loadToken)) {}
 
 TextureLoader::~TextureLoader() {
+    _collect.cancel();
     if (_work.valid()) _work.wait();
 }
 
-void TextureLoader::start(std::vector<uint8_t> bytes) {
-    TextureData* data = &_data;
-    size_t part = _part;
-    std::weak_ptr<bool> token = _loadToken;
-    auto deliver = [data, part, token](std::shared_ptr<gw::ConcreteTexture> texture) {
-        gw::MainQueue::post([data, part, token, texture] {
-            auto live = token.lock();
-            if (live && *live) data->onPartLoaded(part, texture);
-        });
-    };
-    if (_kind == Kind::Atf) {
-        // Compressed blocks need no decoding; the upload happens when the texture is first drawn.
-        deliver(gw::ConcreteTexture::fromAtf(std::move(bytes), _options));
-        return;
-    }
-    gw::TextureOptions options = _options;
-    _work = std::async(std::launch::async, [bytes = std::move(bytes), options, deliver] {
-        // A decode that throws (memory for a huge image) still answers, with no texture, so the batch ends.
-        std::shared_ptr<gw::ConcreteTexture> texture;
-        try {
-            texture = gw::ConcreteTexture::fromPng(bytes, options);
-        } catch (const std::exception&) {
-            texture = nullptr;
+TextureLoader::Result TextureLoader::make(const AbstractAssetSource::ByteReader& read, Kind kind,
+                                          const gw::TextureOptions& options) {
+    Result result;
+    // A job that throws (memory for a huge image) still answers, with no texture, so the batch ends.
+    try {
+        std::optional<std::vector<uint8_t>> bytes = read ? read() : std::nullopt;
+        if (!bytes) {
+            result.missing = true;
+            return result;
         }
-        deliver(std::move(texture));
+        // Compressed blocks need no decoding; the upload happens when the texture is first drawn.
+        result.texture = kind == Kind::Atf ? gw::ConcreteTexture::fromAtf(std::move(*bytes), options)
+                                           : gw::ConcreteTexture::fromPng(*bytes, options);
+    } catch (const std::exception&) {
+        result.texture = nullptr;
+    }
+    return result;
+}
+
+void TextureLoader::deliver(Result result) {
+    auto live = _loadToken.lock();
+    if (!live || !*live) return;
+    if (result.missing)
+        _data.onPartMissing(_part);
+    else
+        _data.onPartLoaded(_part, std::move(result.texture));
+}
+
+void TextureLoader::start(AbstractAssetSource::ByteReader read) {
+    const Kind kind = _kind;
+    const gw::TextureOptions options = _options;
+    _result = std::make_shared<Result>();
+    // A decoded PNG answers when it is done, as it always did; compressed files on the manual clock answer in
+    // the next frame.
+    const bool manual = gw::Clock::isManual() && kind == Kind::Atf;
+    std::shared_ptr<Result> out = _result;
+    std::weak_ptr<bool> token = _loadToken;
+    TextureLoader* self = this;
+    try {
+        _work = gw::Workers::start([read, kind, options, out, manual, token, self] {
+            *out = make(read, kind, options);
+            if (manual) return;
+            // The loader lives while its load does: a load given up has dropped its token first.
+            gw::MainQueue::post([out, token, self] {
+                auto live = token.lock();
+                if (live && *live) self->deliver(std::move(*out));
+            });
+        });
+    } catch (const std::exception&) {
+        // No thread to spare: the part is made here.
+        *_result = make(read, kind, options);
+        if (!manual) return deliver(std::move(*_result));
+    }
+    if (!manual) return;
+    _collect = gw::Timers::after(1, [this] {
+        if (_work.valid()) _work.wait();
+        deliver(std::move(*_result));
     });
 }

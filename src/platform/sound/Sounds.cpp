@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Timers.h"
+#include "platform/runtime/Workers.h"
 #include "platform/sound/MixerSoundBackend.h"
 
 #include <exception>
@@ -169,7 +170,7 @@ void Sounds::prepare(const std::string& id, const Fetch& fetch) {
     const uint64_t generation = s.generation;
     Pending pending{job, {}};
     try {
-        pending.work = std::async(std::launch::async, [b, job, id, generation] {
+        pending.work = Workers::start([b, job, id, generation] {
             job->sound = decodeNow(*b, job->bytes, job->error);
             job->bytes = {};
             MainQueue::post([job, id, generation] {

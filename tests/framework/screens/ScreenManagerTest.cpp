@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -263,4 +265,53 @@ TEST_F(ScreenManagerTest, AScreenWithAssetsButNoLoaderStillEnters) {
     manager.pushScreen(std::make_unique<AssetScreen>(AssetList{{"logo", "screens/logo.png"}}));
     EXPECT_TRUE(manager.currentScreen->isRunning);
     EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+namespace {
+
+// A screen that, leaving in its own update, hands the manager work to do later.
+class LeavingScreen : public RecordingScreen {
+public:
+    using RecordingScreen::RecordingScreen;
+    std::function<void()> onUpdate;
+    void update() override {
+        RecordingScreen::update();
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenManagerTest, WorkALeavingScreenHandsOverRunsOnePieceAFrameAfterTheSwap) {
+    Log ran;
+    auto piece = [&ran](std::string name) { return [&ran, name] { ran.push_back(name); }; };
+    {
+        ScreenManager m;
+        auto a = std::make_unique<LeavingScreen>("A", log);
+        LeavingScreen* first = a.get();
+        m.pushScreen(std::move(a));
+        // Handed over in an update (the screen swaps itself away): the pieces start in the next update.
+        first->onUpdate = [&] {
+            m.later(piece("a1"));
+            m.later(piece("a2"));
+            m.replaceScreen(std::make_unique<RecordingScreen>("B", log));
+        };
+        m.update();
+        EXPECT_EQ(ran, Log{}) << "the frame of the swap";
+        m.update();
+        EXPECT_EQ(ran, Log{"a1"});
+        m.update();
+        EXPECT_EQ(ran, (Log{"a1", "a2"}));
+        // Handed over between updates (a timer's swap): that frame's update is still to come, and runs none.
+        m.later(piece("b1"));
+        m.update();
+        EXPECT_EQ(ran, (Log{"a1", "a2"}));
+        m.update();
+        EXPECT_EQ(ran, (Log{"a1", "a2", "b1"}));
+        // What is left when the manager goes runs then.
+        m.later(piece("c1"));
+        m.later(piece("c2"));
+        EXPECT_EQ(m.piecesLeft(), 2u);
+    }
+    EXPECT_EQ(ran, (Log{"a1", "a2", "b1", "c1", "c2"}));
 }

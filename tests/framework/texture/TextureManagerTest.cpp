@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -348,15 +350,17 @@ TEST_F(TextureManagerTest, UnloadDuringALoadDropsItsResultAndTellsTheWaiters) {
     gw::MainQueue::drain(); // the unload has waited for the decode: its answer, if any, is queued
     EXPECT_FALSE(TextureManager::hasLoadedAtlas("slow"));
 
-    // Loading again works, and a forced-asynchronous compressed load completes between frames.
+    // Loading again works, and a forced-asynchronous compressed load, its file read on a worker, completes in
+    // the next frame.
     writeText("c.xml", describe({"i0"}));
     writeAtf("c.atf");
     TextureManager::addAtlas("c", "c");
     bool done = false;
     TextureManager::loadAtlas(
         "c", [&](bool ok) { done = ok; }, true);
-    EXPECT_FALSE(done);
     gw::MainQueue::drain();
+    EXPECT_FALSE(done);
+    advance(1000.0 / 60);
     EXPECT_TRUE(done);
 }
 
@@ -372,14 +376,16 @@ TEST_F(TextureManagerTest, AForcedAsynchronousCompressedAtlasReadsOnePartAFrame)
     bool ok = false;
     TextureManager::loadAtlas(
         "big", [&](bool r) { ++calls, ok = r; }, true);
-    // Each part's file is read in a frame of its own: by then the parts before it are in.
+    // Each part's file is read on a worker in a frame of its own, and comes in the next frame: by then the
+    // parts before it are in.
     for (size_t part = 0; part < 3; ++part) {
         gw::MainQueue::drain();
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(data->parts[i].texture != nullptr, i <= part) << part << " " << i;
-        EXPECT_EQ(calls, part == 2 ? 1 : 0);
+            EXPECT_EQ(data->parts[i].texture != nullptr, i < part) << part << " " << i;
+        EXPECT_EQ(calls, 0);
         advance(1000.0 / 60);
     }
+    EXPECT_EQ(calls, 1);
     EXPECT_TRUE(ok);
     EXPECT_EQ(TextureManager::getTextureList("big", "p").size(), 3u);
 
@@ -388,7 +394,8 @@ TEST_F(TextureManagerTest, AForcedAsynchronousCompressedAtlasReadsOnePartAFrame)
     calls = 0;
     TextureManager::loadAtlas(
         "big", [&](bool r) { ++calls, ok = r; }, true);
-    gw::MainQueue::drain();
+    advance(1000.0 / 60);
+    EXPECT_NE(data->parts[0].texture, nullptr);
     TextureManager::unloadAtlas("big");
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(ok);
@@ -399,6 +406,65 @@ TEST_F(TextureManagerTest, AForcedAsynchronousCompressedAtlasReadsOnePartAFrame)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(data->parts[1].texture, nullptr);
     EXPECT_FALSE(TextureManager::hasLoadedAtlas("big"));
+}
+
+// Files as the game's source finds them, noting on which thread a texture file's bytes are read.
+class ThreadNotingSource : public FileAssetSource {
+public:
+    using FileAssetSource::FileAssetSource;
+    ByteArrayPtr getByteArray(const std::string& id, gw::Endian endian) override {
+        if (id.ends_with(".atf")) note();
+        return FileAssetSource::getByteArray(id, endian);
+    }
+    ByteReader readerOf(const std::string& id) override {
+        return [this, read = FileAssetSource::readerOf(id)] {
+            note();
+            return read();
+        };
+    }
+    void note() {
+        std::lock_guard lock(mutex);
+        threads.push_back(std::this_thread::get_id());
+    }
+    std::mutex mutex;
+    std::vector<std::thread::id> threads;
+};
+
+TEST_F(TextureManagerTest, AForcedAsynchronousLoadReadsItsTextureFilesOffTheMainThread) {
+    auto source = std::make_unique<ThreadNotingSource>("assets/");
+    ThreadNotingSource* noted = source.get();
+    AssetManager::setAssetSource(std::move(source));
+    for (int i = 0; i < 2; ++i) {
+        writeText("off" + std::to_string(i) + ".xml", describe({"p" + std::to_string(i)}));
+        writeAtf("off" + std::to_string(i) + ".atf");
+    }
+    TextureManager::addAtlas("off", "off", {"p"});
+    bool ok = false;
+    TextureManager::loadAtlas(
+        "off", [&](bool r) { ok = r; }, true);
+    for (int frame = 0; frame < 3 && !ok; ++frame)
+        advance(1000.0 / 60);
+    ASSERT_TRUE(ok);
+    {
+        std::lock_guard lock(noted->mutex);
+        ASSERT_EQ(noted->threads.size(), 2u);
+        for (std::thread::id reader : noted->threads)
+            EXPECT_NE(reader, std::this_thread::get_id());
+    }
+
+    // A missing part file still fails the load with its line, in the frame its read ends.
+    fs::remove(_dir / "assets" / "off1.atf");
+    TextureManager::unloadAtlas("off");
+    gw::LogCapture log;
+    bool called = false;
+    ok = true;
+    TextureManager::loadAtlas(
+        "off", [&](bool r) { called = true, ok = r; }, true);
+    for (int frame = 0; frame < 3 && !called; ++frame)
+        advance(1000.0 / 60);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(log.contains("[TextureData.load] missing texture \"off1.atf\" of atlas \"off\""));
 }
 
 TEST_F(TextureManagerTest, AtlasWithoutDescriptionAndDamagedDescription) {

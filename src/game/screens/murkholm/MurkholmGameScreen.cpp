@@ -142,7 +142,7 @@ MurkholmGameScreen::MurkholmGameScreen() {
 
 MurkholmGameScreen::~MurkholmGameScreen() {
     // Dropped without being left (the application closing): nothing of the level may stay reachable.
-    destroyBuildings();
+    destroyBuildings(false);
     dropTownStatics();
 }
 
@@ -297,7 +297,7 @@ void MurkholmGameScreen::playEnding() {
 
 void MurkholmGameScreen::exitFinish(AbstractScreen* newScreen) {
     GameScreen::exitFinish(newScreen);
-    destroyBuildings();
+    destroyBuildings(true);
     dropTownStatics();
     _signLeft.reset();
     _signRight.reset();
@@ -309,11 +309,15 @@ void MurkholmGameScreen::dropTownStatics() {
     if (Building::signRight == _signRight.get()) Building::signRight = nullptr;
 }
 
-void MurkholmGameScreen::destroyBuildings() {
+void MurkholmGameScreen::destroyBuildings(bool freeLater) {
     for (std::unique_ptr<Building>* slot : {&museum, &hospital, &clockTower, &theatre, &ship})
         if (*slot) {
             (*slot)->removeFromParent();
             (*slot)->destroy();
+            // What is left of it is only memory: a leaving screen lets it go one building a frame.
+            if (freeLater && screenManager)
+                screenManager->later(
+                    [gone = std::shared_ptr<Building>(std::move(*slot))]() mutable { gone.reset(); });
             slot->reset();
         }
 }

@@ -36,7 +36,8 @@ protected:
     void updateGhostInBuilding(Ghost* ghost) override;
 
 private:
-    void destroyBuildings();
+    // freeLater: the memory they leave is freed in later frames, one building a frame.
+    void destroyBuildings(bool freeLater);
     // The town's statics that lead to this screen's street signs are cleared.
     void dropTownStatics();
 
