@@ -10,6 +10,7 @@
 #include "content/art/LevelJobs.h"
 #include "content/art/People.h"
 #include "content/art/ShellJobs.h"
+#include "content/art/SoundFiles.h"
 #include "content/buildings/BuildingJobs.h"
 #include "content/sound/HauntableSounds.h"
 #include "content/sound/Levels.h"
@@ -73,13 +74,13 @@ std::vector<ContentJob> contentJobs() {
                             }});
     jobs.push_back({"sfx/hauntables",
                     {"tools/content/sound/HauntableSounds.cpp", "tools/content/sound",
-                     "src/game/town/pause/PauseOverlay.cpp", "tools/content/ContentJobs.cpp"},
+                     "src/game/town/pause/PauseOverlay.cpp", "tools/content/ContentJobs.cpp",
+                     "tools/content/art/SoundFiles.cpp"},
                     [](const JobContext&) {
                         std::vector<AssetFile> files;
                         for (const std::string name : PauseOverlay::SOUNDS) {
                             const std::string id = "sfx/hauntables/" + name + ".mp3";
-                            files.push_back({"mp3/" + id, ::content::sound::encodeSound(
-                                                              id, ::content::sound::hauntableSound(name))});
+                            addSoundFiles(files, id, ::content::sound::hauntableSound(name));
                         }
                         return files;
                     }});
