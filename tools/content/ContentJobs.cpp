@@ -99,23 +99,23 @@ std::vector<ContentJob> contentJobs() {
                         }});
     // What the townspeople say, one job per voice.
     for (const PeopleVoice& voice : peopleVoices())
-        jobs.push_back(
-            {"voices/people/" + voice.group + " " + voice.name,
-             {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
-             [voice](const JobContext&) { return peopleVoiceFiles(voice); }});
+        jobs.push_back({"voices/people/" + voice.group + " " + voice.name,
+                        {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h",
+                         "tools/content/art/SoundFiles.cpp", "tools/content/sound"},
+                        [voice](const JobContext&) { return peopleVoiceFiles(voice); }});
     // The special persons' lines and the animals' sounds.
-    jobs.push_back(
-        {"voices/ghosts specials/specials",
-         {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
-         [](const JobContext&) { return specialVoiceFiles(); }});
-    jobs.push_back(
-        {"sfx/animals",
-         {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
-         [](const JobContext&) { return animalSoundFiles(); }});
-    jobs.push_back(
-        {"voices/ghosts specials",
-         {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h", "tools/content/sound"},
-         [](const JobContext& ctx) { return ghostVoiceFiles(ctx.threads); }});
+    jobs.push_back({"voices/ghosts specials/specials",
+                    {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h",
+                     "tools/content/art/SoundFiles.cpp", "tools/content/sound"},
+                    [](const JobContext&) { return specialVoiceFiles(); }});
+    jobs.push_back({"sfx/animals",
+                    {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h",
+                     "tools/content/art/SoundFiles.cpp", "tools/content/sound"},
+                    [](const JobContext&) { return animalSoundFiles(); }});
+    jobs.push_back({"voices/ghosts specials",
+                    {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h",
+                     "tools/content/art/SoundFiles.cpp", "tools/content/sound"},
+                    [](const JobContext& ctx) { return ghostVoiceFiles(ctx.threads); }});
     // The buildings of the town and the tutorial, with their sky, signs and door sounds.
     for (ContentJob& job : buildingJobs(CLIP_TOOLING))
         jobs.push_back(std::move(job));
