@@ -18,6 +18,7 @@ using Map = ControlDisplayMap;
 
 const BuildProfile BuildProfile::DESKTOP = {
     .name = "desktop",
+    .storageFolder = "gloomwick",
     .settings = {.touchControls = false,
                  .highSpec = true,
                  .canBackOut = false,
@@ -39,8 +40,72 @@ const BuildProfile BuildProfile::DESKTOP = {
     .assets = {.source = "assets/",
                .typeFolders = {{"amf", "amf/"}, {"atf", "atf-dsk/"}, {"mp3", "mp3/"}, {"xml", "xml/"}},
                .textureScale = 1,
-               .maxAutoSizedTexture = TextureManager::TEXTURE_SIZE_NONE},
+               .maxAutoSizedTexture = TextureManager::TEXTURE_SIZE_NONE,
+               .textureType = TextureManager::TEXTURE_TYPE_ATF},
 };
+
+namespace {
+const BuildProfile::Controls MOBILE_CONTROLS = {.startMap = &Map::MAP_TOUCH,
+                                                .startMapWithController = &Map::MAP_GAMEPAD,
+                                                .gameInputMap = &Map::MAP_GAMEPAD,
+                                                .mouseMap = &Map::MAP_TOUCH,
+                                                .keyboardMap = nullptr,
+                                                .bannedMaps = {&Map::MAP_KEYBOARD},
+                                                .touchMode = true,
+                                                .eatControlSwitch = true};
+
+const BuildProfile::PauseSwitches MOBILE_PAUSE = {
+    .windowedOption = {.value = false, .inDevEnvironment = true},
+    .controlsOption = false,
+    .quitGameOption = true,
+    .uiScaleOption = false};
+
+// The weaker devices of the Android builds: no high-spec effects, scores in tenths, backing out of the pause
+// pages, and the Android folders whose largest textures are the half-size ones.
+BuildProfile android(const char* name, const char* storageFolder, std::array<const char*, 4> boards,
+                     BuildProfile::DevSwitch allowFullScreen) {
+    BuildProfile::Controls controls = MOBILE_CONTROLS;
+    controls.eatControlSwitch = false;
+    return {.name = name,
+            .storageFolder = storageFolder,
+            .settings = {.touchControls = true,
+                         .highSpec = false,
+                         .canBackOut = true,
+                         .hiscoreDivider = 10,
+                         .hiscoreBoardIDs = boards,
+                         .allowFullScreen = allowFullScreen},
+            .pause = MOBILE_PAUSE,
+            .controls = controls,
+            .assets = {
+                .source = "assets/",
+                .typeFolders = {{"amf", "amf/"}, {"mp3", "mp3-and/"}, {"png", "png-and/"}, {"xml", "xml/"}},
+                .textureScale = 1,
+                .maxAutoSizedTexture = TextureManager::TEXTURE_SIZE_HALF,
+                .textureType = TextureManager::TEXTURE_TYPE_PNG}};
+}
+} // namespace
+
+const BuildProfile BuildProfile::MOBILE = {
+    .name = "mobile",
+    .storageFolder = "gloomwick-mobile",
+    .settings = {.touchControls = true,
+                 .highSpec = true,
+                 .canBackOut = false,
+                 .hiscoreDivider = 1,
+                 .hiscoreBoardIDs = {"main", "holidays", "retro", "train"},
+                 .allowFullScreen = {.value = true, .inDevEnvironment = true}},
+    .pause = MOBILE_PAUSE,
+    .controls = MOBILE_CONTROLS,
+    .assets = DESKTOP.assets,
+};
+
+const BuildProfile BuildProfile::ANDROID =
+    android("android", "gloomwick-android", {"main", "holidays", "retro", "train"}, {true, true});
+
+// The store's own ids of the four leaderboards; in the development environment the game keeps to a window.
+const BuildProfile BuildProfile::STORE = android(
+    "store", "gloomwick-store",
+    {"gwk-board-murkholm", "gwk-board-holidays", "gwk-board-retro", "gwk-board-train"}, {true, false});
 
 void BuildProfile::applySettings(bool devEnvironment) const {
     OruConfig::TOUCH_CONTROLS = settings.touchControls;
@@ -81,4 +146,5 @@ void BuildProfile::applyAssets() const {
         AssetManager::addAssetTypeSource(f.type, f.folder);
     TextureManager::scale = assets.textureScale;
     TextureManager::maxAutoSizedTexture = assets.maxAutoSizedTexture;
+    if (assets.textureType) TextureManager::defaultTextureType = assets.textureType;
 }

@@ -63,9 +63,13 @@ struct BuildProfile {
         std::vector<TypeFolder> typeFolders;
         double textureScale;
         int maxAutoSizedTexture; // the largest texture size used, of TextureManager's sizes; none: any
+        int textureType; // the kind of texture file asked for first, of TextureManager's types; 0: its
+                         // default
     };
 
     const char* name;
+    // The build's own folder under the user's data folder, as separate apps on a device have.
+    const char* storageFolder;
     Settings settings;
     PauseSwitches pause;
     Controls controls;
@@ -77,4 +81,7 @@ struct BuildProfile {
     void applyAssets() const;
 
     static const BuildProfile DESKTOP;
+    static const BuildProfile MOBILE;
+    static const BuildProfile ANDROID;
+    static const BuildProfile STORE;
 };

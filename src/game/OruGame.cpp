@@ -35,6 +35,7 @@
 #include "game/town/people/BuildingPeople.h"
 #include "game/town/people/BuildingSpecials.h"
 #include "game/town/physics/BuildingPhysics.h"
+#include "platform/runtime/Device.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
 
@@ -207,6 +208,7 @@ void OruGame::setupControls() {
     addDebugLine("[OruGame.setupControls] 3");
     MouseControlManager::mouseEnabled = true;
     // The runtime reports a single touch point as mouse events as well, which is the mode the menus need.
+    gw::Device::setMultitouchInputMode("touchPoint");
     addDebugLine("[OruGame.setupControls] complete");
     nextStep();
 }

@@ -6,12 +6,16 @@
 #include "framework/texture/TextureManager.h"
 #include "game/BuildProfile.h"
 #include "game/OruGame.h"
+#include "game/OruGameMob.h"
+#include "game/OruGameMobAnd.h"
+#include "game/OruGameMobAndPlay.h"
 #include "game/data/OruConfig.h"
 #include "game/screens/TitleScreen.h"
 #include "game/town/pause/PauseOverlay.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
 #include "harness/TempFolder.h"
+#include "platform/runtime/Device.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,10 @@ struct Applied {
     double textureScale;
     int maxAutoSizedTexture;
     const char* titleTexture; // the variant of the title's first texture that loads
+    bool keepAwake = false;
+    // The two-button scheme: in force, and for the mouse, the keyboard and the controller once used.
+    std::array<bool, 4> simpleControls = {false, false, false, false};
+    bool lockToGamePad = false;
 };
 
 Applied desktopApplied(bool controller) {
@@ -139,6 +147,49 @@ Applied turnedApplied(bool devEnvironment, bool controller) {
             .titleTexture = "HALF.atf"};
 }
 
+enum class Build { Mobile, Android, Store };
+
+// The phone builds: the desktop's values with the touch controls, the touch icons and the mobile pause
+// switches; the Android ones with the weaker devices' settings, their folders and the remote's scheme
+// without a touch screen; the store's with its leaderboards and no full screen in the development
+// environment.
+Applied mobileApplied(Build build, bool devEnvironment, bool controller, bool touchScreen = true) {
+    Applied a = desktopApplied(controller);
+    a.touchControls = true;
+    a.windowedOption = devEnvironment;
+    a.uiScaleOption = false;
+    a.map = controller ? &Map::MAP_GAMEPAD : &Map::MAP_TOUCH;
+    a.gameInputMap = &Map::MAP_GAMEPAD;
+    a.mouseMap = &Map::MAP_TOUCH;
+    a.keyboardMap = nullptr;
+    a.bannedMaps = {&Map::MAP_KEYBOARD};
+    a.touchMode = true;
+    a.keepAwake = true;
+    if (build == Build::Mobile) return a;
+    a.highSpec = false;
+    a.canBackOut = true;
+    a.hiscoreDivider = 10;
+    a.eatControlSwitch = false;
+    a.files = {{"a/b.amf", "app:/assets/amf/a/b.amf"},     {"a/b.atf", "app:/assets/a/b.atf"},
+               {"a/b.mp3", "app:/assets/mp3-and/a/b.mp3"}, {"a/b.png", "app:/assets/png-and/a/b.png"},
+               {"a/b.xml", "app:/assets/xml/a/b.xml"},     {"a/b.txt", "app:/assets/a/b.txt"}};
+    a.maxAutoSizedTexture = TextureManager::TEXTURE_SIZE_HALF;
+    a.titleTexture = "HALF.png";
+    if (!touchScreen) {
+        a.map = controller ? &Map::MAP_GAMEPAD : &Map::MAP_TV_REMOTE;
+        a.mouseMap = nullptr;
+        a.keyboardMap = &Map::MAP_TV_REMOTE;
+        a.uiScaleOption = true;
+        a.simpleControls = {!controller, true, true, false};
+        a.lockToGamePad = true;
+    }
+    if (build == Build::Store) {
+        a.boards = {"gwk-board-murkholm", "gwk-board-holidays", "gwk-board-retro", "gwk-board-train"};
+        a.allowFullScreen = !devEnvironment;
+    }
+    return a;
+}
+
 using Folders = std::vector<std::pair<const char*, const char*>>; // in the app folder, below the built assets
 const Folders DESKTOP_FOLDERS = {{"assets", ""}};
 const Folders TURNED_FOLDERS = {{"content/clips", "amf"},
@@ -153,6 +204,7 @@ struct BuildRow {
     std::function<void(AppHarness&)> boot;
     Folders folders;
     Applied applied;
+    bool touchScreen = true;
 };
 
 // The application folder with links to the content the build made.
@@ -176,6 +228,10 @@ protected:
 TEST_F(BuildBootTest, EachBuildBootsToTheTitleWithItsRowApplied) {
     const auto desktop = [](AppHarness& h) { h.boot<OruGame>(false); };
     const auto turned = [](AppHarness& h) { h.boot<TurnedGame>(); };
+    const auto mobile = [](AppHarness& h) { h.boot<OruGameMob>(false); };
+    const auto android = [](AppHarness& h) { h.boot<OruGameMobAnd>(false); };
+    const auto store = [](AppHarness& h) { h.boot<OruGameMobAndPlay>(false); };
+    using B = Build;
     const BuildRow rows[] = {
         {"desktop", false, false, desktop, DESKTOP_FOLDERS, desktopApplied(false)},
         {"desktop, development environment", true, false, desktop, DESKTOP_FOLDERS, desktopApplied(false)},
@@ -183,6 +239,19 @@ TEST_F(BuildBootTest, EachBuildBootsToTheTitleWithItsRowApplied) {
         {"turned", false, false, turned, TURNED_FOLDERS, turnedApplied(false, false)},
         {"turned, development environment, a controller", true, true, turned, TURNED_FOLDERS,
          turnedApplied(true, true)},
+        {"mobile", false, false, mobile, DESKTOP_FOLDERS, mobileApplied(B::Mobile, false, false)},
+        {"mobile, development environment, a controller", true, true, mobile, DESKTOP_FOLDERS,
+         mobileApplied(B::Mobile, true, true)},
+        {"android", false, false, android, DESKTOP_FOLDERS, mobileApplied(B::Android, false, false)},
+        {"android, a controller", false, true, android, DESKTOP_FOLDERS,
+         mobileApplied(B::Android, false, true)},
+        {"android, no touch screen", false, false, android, DESKTOP_FOLDERS,
+         mobileApplied(B::Android, false, false, false), false},
+        {"android, no touch screen, a controller", false, true, android, DESKTOP_FOLDERS,
+         mobileApplied(B::Android, false, true, false), false},
+        {"store", false, false, store, DESKTOP_FOLDERS, mobileApplied(B::Store, false, false)},
+        {"store, development environment", true, false, store, DESKTOP_FOLDERS,
+         mobileApplied(B::Store, true, false)},
     };
     for (const BuildRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -196,9 +265,10 @@ TEST_F(BuildBootTest, EachBuildBootsToTheTitleWithItsRowApplied) {
             ASSERT_TRUE(harness.ready());
             if (row.devEnvironment) harness.writeAppFile("dev.txt", "");
             if (row.controller) harness.gamepad();
+            gw::Device::setTouchScreenType(row.touchScreen ? "finger" : "none");
             row.boot(harness);
             ASSERT_EQ(static_cast<GameBase*>(harness.app())->isDevEnvironment, row.devEnvironment);
-            ASSERT_TRUE(harness.runUntil([&] {
+            ASSERT_TRUE(harness.runUntilDecoded([&] {
                 auto* title = dynamic_cast<TitleScreen*>(harness.currentScreen());
                 return title && title->isRunning;
             }));
@@ -226,6 +296,13 @@ TEST_F(BuildBootTest, EachBuildBootsToTheTitleWithItsRowApplied) {
             EXPECT_EQ(ControlManager::controlDisplayMapsBanned, a.bannedMaps);
             EXPECT_EQ(KavuClick::touchMode, a.touchMode);
             EXPECT_EQ(ControlManager::eatControlSwitch, a.eatControlSwitch);
+            EXPECT_EQ((std::array{ControlManager::isSimpleControls, ControlManager::isMouseSimpleControls,
+                                  ControlManager::isKeyboardSimpleControls,
+                                  ControlManager::isGamepadSimpleControls}),
+                      a.simpleControls);
+            EXPECT_EQ(ControlManager::lockToGamePad, a.lockToGamePad);
+            EXPECT_EQ(gw::Device::systemIdleMode(), a.keepAwake ? "keepAwake" : "normal");
+            EXPECT_EQ(gw::Device::multitouchInputMode(), "touchPoint");
 
             for (const auto& [id, file] : a.files)
                 EXPECT_EQ(AssetManager::getAssetPath(id), file) << id;

@@ -15,6 +15,7 @@
 #include "game/town/music/OruMusic.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
+#include "harness/TempFolder.h"
 #include "platform/runtime/KeyCodes.h"
 
 #include <gtest/gtest.h>
@@ -233,26 +234,45 @@ TEST_F(OruGameTest, TheSharedOverlayGoesWithTheGame) {
     EXPECT_EQ(PausableScreen::pauseOverlay(), nullptr);
 }
 
-TEST(OruGameExecutable, StartsTheGameHeadlessRunsFramesAndExits) {
+// Every build's executable starts headless on the shipped content, gets to its title screen within two
+// seconds of game time (the store build's wait for the first size ends, the phone builds' second after the
+// controls passes) and exits. The title's pictures may still be decoding then: the game tests wait for them.
+TEST(OruGameExecutable, EachBuildStartsHeadlessToItsTitleAndExits) {
     const char* build = std::getenv("GLOOMWICK_BUILD_DIR");
     ASSERT_NE(build, nullptr);
-    const std::string exe = std::string(build) + "/app/gloomwick";
-    ASSERT_TRUE(std::filesystem::exists(exe));
-    // Mesa keeps allocations until exit, which a sanitizer build would report as leaks.
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GLOOMWICK_FRAMES=30 '" + exe + "' 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::vector<std::string> log;
-    char line[1024];
-    while (fgets(line, sizeof line, pipe))
-        log.emplace_back(line, strcspn(line, "\n"));
-    std::string all;
-    for (const std::string& l : log)
-        all += l + "\n";
-    EXPECT_EQ(pclose(pipe), 0) << all;
-    EXPECT_NE(std::find(log.begin(), log.end(), "[OruGame.setupScreenManager] complete"), log.end()) << all;
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), "[main] exit");
+    struct Row {
+        const char* exe;
+        const char* args;
+        const char* buildLine; // a line of the build's own start-up
+    };
+    const Row rows[] = {{"gloomwick", "", "[OruGame.setupControls] complete"},
+                        {"gloomwick-mobile", "", "[OruGameMob.setupControls] complete"},
+                        {"gloomwick-android", " --touchscreen=none", "[OruGameMob.setupScreenManager]"},
+                        {"gloomwick-store", "", "[OruGameMob.setupScreenManager]"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.exe);
+        const std::string exe = std::string(build) + "/app/" + row.exe;
+        ASSERT_TRUE(std::filesystem::exists(exe));
+        const std::filesystem::path storage = freshTempFolder("storage");
+        // Mesa keeps allocations until exit, which a sanitizer build would report as leaks.
+        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GLOOMWICK_FRAMES=120 GLOOMWICK_STORAGE_DIR='" +
+                                storage.string() + "' '" + exe + "'" + row.args + " 2>&1";
+        FILE* pipe = popen(cmd.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::vector<std::string> log;
+        char line[1024];
+        while (fgets(line, sizeof line, pipe))
+            log.emplace_back(line, strcspn(line, "\n"));
+        std::string all;
+        for (const std::string& l : log)
+            all += l + "\n";
+        EXPECT_EQ(pclose(pipe), 0) << all;
+        for (const char* wanted : {row.buildLine, "[OruGame.setupScreenManager] complete"})
+            EXPECT_NE(std::find(log.begin(), log.end(), wanted), log.end()) << wanted << "\n" << all;
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), "[main] exit");
+        std::filesystem::remove_all(storage);
+    }
 }
 
 TEST(OruGameAchievements, IdsAreTheNamesInUpperSnakeCase) {

@@ -10,12 +10,14 @@
 #include "framework/texture/TextureManager.h"
 #include "platform/gameinput/GameInput.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Device.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Timers.h"
 #include "platform/services/GoogleSignIn.h"
 #include "platform/services/OperatingSystem.h"
 #include "platform/services/PlayGames.h"
+#include "platform/services/ReviewPrompt.h"
 #include "platform/tween/Tween.h"
 
 #include <fstream>
@@ -35,6 +37,8 @@ void resetManagers() {
     // The stand-ins keep the account and the connection in memory; the next boot reads its own storage.
     gw::GoogleSignIn::reset();
     gw::PlayGames::reset();
+    gw::ReviewPrompt::reset();
+    gw::Device::reset();
     gw::OperatingSystem::reset();
     gw::Timers::reset();
     // The wipes' clock too: one left from the boot before would end the next boot's first tween at once.
@@ -101,6 +105,14 @@ bool AppHarness::runUntil(const std::function<bool()>& condition, int maxFrames)
     for (int i = 0; i < maxFrames; ++i) {
         if (condition()) return true;
         frame();
+    }
+    return condition();
+}
+
+bool AppHarness::runUntilDecoded(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        if (!gw::MainQueue::waitAndDrain(2)) frame();
     }
     return condition();
 }

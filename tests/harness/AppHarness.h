@@ -55,6 +55,10 @@ public:
     void frames(int count, double ms = 1000.0 / 60.0);
     // Frames until the condition holds; false when it still fails after maxFrames.
     bool runUntil(const std::function<bool()>& condition, int maxFrames = 600);
+    // The same for a game whose pictures are decoded on worker threads (the PNG textures of the Android
+    // builds): between frames it gives a worker's answer a moment to arrive, so the frames do not run out
+    // while a decode is still under way.
+    bool runUntilDecoded(const std::function<bool()>& condition, int maxFrames = 6000);
 
     // Input, delivered as the runtime delivers it between frames; the next frame reads it.
     void keyDown(uint32_t keyCode);

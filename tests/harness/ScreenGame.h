@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
-// The game's application class starting on a screen that the test makes, windowed.
-class ScreenGame : public OruGame {
+// A build's application class starting on a screen that the test makes, windowed.
+template <class Build> class BuildScreenGame : public Build {
 public:
-    explicit ScreenGame(std::function<std::unique_ptr<AbstractScreen>()> first)
-        : OruGame(false), _first(std::move(first)) {}
+    explicit BuildScreenGame(std::function<std::unique_ptr<AbstractScreen>()> first)
+        : Build(false), _first(std::move(first)) {}
 
     // Times the game was asked to end; the test's runtime goes on.
     int quits = 0;
@@ -21,3 +21,6 @@ protected:
 private:
     std::function<std::unique_ptr<AbstractScreen>()> _first;
 };
+
+// The desktop build's.
+using ScreenGame = BuildScreenGame<OruGame>;

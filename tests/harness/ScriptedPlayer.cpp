@@ -1,6 +1,7 @@
 #include "harness/ScriptedPlayer.h"
 
 #include "framework/control/KeyboardControlManager.h"
+#include "framework/resize/ResizableStage.h"
 #include "game/data/BuildingStats.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
@@ -19,6 +20,7 @@
 #include "game/town/people/Person.h"
 #include "harness/AppHarness.h"
 #include "harness/ScreenGame.h"
+#include "platform/runtime/Timers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,29 +63,32 @@ bool wantsOut(const Person* p) {
 }
 } // namespace
 
-MurkholmGameScreen* ScriptedPlayer::startNewGame(AppHarness& harness, bool shortGame) {
-    harness.boot<ScreenGame>([shortGame]() -> std::unique_ptr<AbstractScreen> {
+std::function<std::unique_ptr<AbstractScreen>()> ScriptedPlayer::newGame(bool shortGame) {
+    return [shortGame]() -> std::unique_ptr<AbstractScreen> {
         OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
         OruConfig::SHORT_GAME = shortGame;
         OruGameStats::reset();
         return std::make_unique<MurkholmGameScreen>();
-    });
-    MurkholmGameScreen* screen = nullptr;
-    bool in = harness.runUntil(
-        [&] {
-            screen = dynamic_cast<MurkholmGameScreen*>(harness.currentScreen());
-            return screen && screen->isRunning && !screen->isLoadingBuilding && screen->hud &&
-                   !screen->hud->irisingIn && !screen->hud->irisingOut;
-        },
-        900);
-    return in ? screen : nullptr;
+    };
 }
 
-ScriptedPlayer::ScriptedPlayer(AppHarness& harness, MurkholmGameScreen& screen)
-    : _harness(harness), _screen(screen) {}
+MurkholmGameScreen* ScriptedPlayer::waitForLevel(AppHarness& harness, bool decoded) {
+    MurkholmGameScreen* screen = nullptr;
+    auto in = [&] {
+        screen = dynamic_cast<MurkholmGameScreen*>(harness.currentScreen());
+        return screen && screen->isRunning && !screen->isLoadingBuilding && screen->hud &&
+               !screen->hud->irisingIn && !screen->hud->irisingOut;
+    };
+    return (decoded ? harness.runUntilDecoded(in) : harness.runUntil(in, 900)) ? screen : nullptr;
+}
+
+ScriptedPlayer::ScriptedPlayer(AppHarness& harness, MurkholmGameScreen& screen, Input input)
+    : _harness(harness), _screen(screen), _input(input) {}
 
 ScriptedPlayer::~ScriptedPlayer() {
     hold({});
+    if (_release) _release();
+    if (_fingerDown) touchAt(0, 0, 2);
 }
 
 Ghost* ScriptedPlayer::ghost() const {
@@ -115,16 +120,24 @@ bool ScriptedPlayer::play(int maxFrames) {
 }
 
 void ScriptedPlayer::step() {
-    decide();
+    if (!_gesture.empty()) {
+        auto next = std::move(_gesture.front());
+        _gesture.pop_front();
+        if (next) next();
+    } else {
+        decide();
+    }
+    // A building's pictures may be decoding on a worker: its answer gets a moment before the frame.
+    if (_screen.isLoadingBuilding) gw::MainQueue::waitAndDrain(2);
     _harness.frame();
     ++framesPlayed;
     if (auto* people = dynamic_cast<BuildingPeople*>(
             _screen.currentBuilding ? _screen.currentBuilding->people.get() : nullptr))
         for (const Person* p : people->personList)
             peakFear = std::max(peakFear, p->fear());
-    if (!_tap.empty()) {
-        _harness.keyUp(KeyboardControlManager::keyToKeyCode(_tap));
-        _tap.clear();
+    if (_release) {
+        _release();
+        _release = nullptr;
         // A frame with the key up, so the next press is seen as new.
         _wait = std::max(_wait, 1);
     }
@@ -132,6 +145,8 @@ void ScriptedPlayer::step() {
 }
 
 void ScriptedPlayer::hold(const std::set<std::string>& keys) {
+    if (_input == Input::Controller) return holdPad(keys);
+    if (_input == Input::Touch) return finger(keys);
     for (const std::string& k : _held)
         if (!keys.count(k)) _harness.keyUp(KeyboardControlManager::keyToKeyCode(k));
     for (const std::string& k : keys)
@@ -140,9 +155,133 @@ void ScriptedPlayer::hold(const std::set<std::string>& keys) {
 }
 
 void ScriptedPlayer::press(const std::string& key) {
+    if (_input == Input::Touch) return touchPress(key);
     hold({});
-    _harness.keyDown(KeyboardControlManager::keyToKeyCode(key));
-    _tap = key;
+    if (_input == Input::Controller) {
+        using B = gw::GamepadButton;
+        const B button = key == "d" ? B::B : key == "w" ? B::Y : key == "a" ? B::X : B::A;
+        _harness.gamepad().press(button);
+        _release = [this, button] { _harness.gamepad().release(button); };
+        return;
+    }
+    std::string sent = key;
+    if (_input == Input::Remote) {
+        // OK possesses and, in an object, uses its strongest power; back lets it go.
+        const bool haunting = ghost() && dynamic_cast<GhostHauntingAction*>(ghost()->currentAction);
+        sent = key == "s" && haunting ? "backspace" : "enter";
+    }
+    const uint32_t code = KeyboardControlManager::keyToKeyCode(sent);
+    _harness.keyDown(code);
+    _release = [this, code] { _harness.keyUp(code); };
+}
+
+void ScriptedPlayer::holdPad(const std::set<std::string>& keys) {
+    using B = gw::GamepadButton;
+    static const std::map<std::string, B> DPAD = {
+        {"left", B::DpadLeft}, {"right", B::DpadRight}, {"up", B::DpadUp}, {"down", B::DpadDown}};
+    for (const auto& [name, button] : DPAD)
+        if (keys.count(name) != _held.count(name)) _harness.gamepad().set(button, keys.count(name) > 0);
+    _held = keys;
+}
+
+namespace {
+// How far from the ghost the finger is held to steer, and where it is lifted, in building units.
+constexpr double STEER_REACH = 150;
+constexpr double LIFT_REACH = 220;
+// Frames after lifting the finger or tapping before the next tap, so that the two do not pair as a double
+// tap.
+constexpr int AFTER_LIFT_FRAMES = 24;
+// The height of the bar at the bottom of the screen that takes taps for its own buttons, in design units.
+constexpr double HUD_BAR_UNITS = 150;
+} // namespace
+
+void ScriptedPlayer::touchAt(double x, double y, int phase) {
+    Building* b = _screen.currentBuilding;
+    const gw::Point p = b ? b->localToGlobal({x, y}) : gw::Point{x, y};
+    const float sx = static_cast<float>(p.x), sy = static_cast<float>(p.y);
+    if (phase == 0) {
+        _harness.mouseMove(sx, sy);
+        _harness.mouseDown(sx, sy);
+    } else if (phase == 1) {
+        _harness.mouseMove(sx, sy);
+    } else {
+        _harness.mouseUp(sx, sy);
+    }
+}
+
+bool ScriptedPlayer::withinFingerReach(const gw::Point& at) const {
+    Building* b = _screen.currentBuilding;
+    if (!b) return false;
+    const gw::Point p = b->localToGlobal(at);
+    const gw::Stage& stage = _harness.stage();
+    return p.x >= 0 && p.x <= stage.stageWidth() && p.y >= 0 &&
+           p.y <= stage.stageHeight() - HUD_BAR_UNITS * ResizableStage::scale;
+}
+
+void ScriptedPlayer::finger(const std::set<std::string>& directions) {
+    const Ghost* g = ghost();
+    if (!g || (directions.empty() && !_fingerDown)) return;
+    double dx = (directions.count("right") ? 1 : 0) - (directions.count("left") ? 1 : 0);
+    double dy = (directions.count("down") ? 1 : 0) - (directions.count("up") ? 1 : 0);
+    // With nowhere to go the finger rests on the ghost, where it pulls nothing.
+    const double x = g->position.x + dx * STEER_REACH, y = g->position.y + dy * STEER_REACH;
+    touchAt(x, y, _fingerDown ? 1 : 0);
+    _fingerDown = true;
+    _held = directions;
+}
+
+void ScriptedPlayer::liftFinger() {
+    if (!_fingerDown) return;
+    _fingerDown = false;
+    _held.clear();
+    // Lifted away from the ghost and its object, where a tap does nothing.
+    auto at = std::make_shared<std::pair<double, double>>();
+    _gesture.push_back([this, at] {
+        if (const Ghost* g = ghost()) *at = {g->position.x, g->position.y - LIFT_REACH};
+        touchAt(at->first, at->second, 1);
+    });
+    _gesture.push_back([this, at] { touchAt(at->first, at->second, 2); });
+    for (int i = 0; i < AFTER_LIFT_FRAMES; ++i)
+        _gesture.push_back(nullptr);
+}
+
+void ScriptedPlayer::tapAt(std::function<std::pair<double, double>()> where) {
+    auto at = std::make_shared<std::pair<double, double>>();
+    _gesture.push_back([this, where, at] {
+        *at = where();
+        touchAt(at->first, at->second, 0);
+    });
+    _gesture.push_back([this, at] { touchAt(at->first, at->second, 2); });
+}
+
+void ScriptedPlayer::touchPress(const std::string& key) {
+    liftFinger();
+    const bool haunting = ghost() && dynamic_cast<GhostHauntingAction*>(ghost()->currentAction);
+    // On the object: the one possessed, or the one the plan flies to.
+    auto onObject = [this]() -> std::pair<double, double> {
+        const Ghost* g = ghost();
+        if (auto* haunt = g ? dynamic_cast<HauntableHaunt*>(g->hauntable) : nullptr)
+            return {haunt->hauntable.position.x, haunt->hauntable.position.y};
+        if (_plan.hauntable) return {_plan.hauntable->position.x, _plan.hauntable->position.y};
+        return g ? std::pair{g->position.x, g->position.y} : std::pair{0.0, 0.0};
+    };
+    // Away from it, where a double tap lets the object go and throws the ghost that way.
+    auto away = [this]() -> std::pair<double, double> {
+        const Ghost* g = ghost();
+        return g ? std::pair{g->position.x, g->position.y - LIFT_REACH} : std::pair{0.0, 0.0};
+    };
+    if (key != "s") {
+        tapAt(onObject); // a tap on the object: its strongest power
+    } else {
+        // A double tap on an object possesses it; away from the one possessed, lets it go.
+        using Where = std::function<std::pair<double, double>()>;
+        const Where where = haunting ? Where(away) : Where(onObject);
+        tapAt(where);
+        tapAt(where);
+    }
+    // The next tap after a pause, so that it does not pair with these as a double tap.
+    for (int i = 0; i < AFTER_LIFT_FRAMES; ++i)
+        _gesture.push_back(nullptr);
 }
 
 void ScriptedPlayer::flyTo(double x, double y) {
@@ -266,6 +405,12 @@ void ScriptedPlayer::decide() {
     auto* haunts = dynamic_cast<BuildingHauntables*>(here->hauntables.get());
     HauntableHaunt* haunt = haunts ? haunts->hauntOf(_plan.hauntable) : nullptr;
     if (!haunt) {
+        _plan = {};
+        return hold({});
+    }
+    if (g->hauntable == haunt && _input == Input::Touch && !withinFingerReach(_plan.hauntable->position)) {
+        // Under the bar at the bottom of the screen a tap reaches its buttons, not the object.
+        _uses[_plan.hauntable] += 3;
         _plan = {};
         return hold({});
     }

@@ -10,6 +10,7 @@
 #include "content/art/LevelJobs.h"
 #include "content/art/People.h"
 #include "content/art/ShellJobs.h"
+#include "content/art/SoundFiles.h"
 #include "content/buildings/BuildingJobs.h"
 #include "content/sound/HauntableSounds.h"
 #include "content/sound/Levels.h"
@@ -73,13 +74,13 @@ std::vector<ContentJob> contentJobs() {
                             }});
     jobs.push_back({"sfx/hauntables",
                     {"tools/content/sound/HauntableSounds.cpp", "tools/content/sound",
-                     "src/game/town/pause/PauseOverlay.cpp", "tools/content/ContentJobs.cpp"},
+                     "src/game/town/pause/PauseOverlay.cpp", "tools/content/ContentJobs.cpp",
+                     "tools/content/art/SoundFiles.cpp"},
                     [](const JobContext&) {
                         std::vector<AssetFile> files;
                         for (const std::string name : PauseOverlay::SOUNDS) {
                             const std::string id = "sfx/hauntables/" + name + ".mp3";
-                            files.push_back({"mp3/" + id, ::content::sound::encodeSound(
-                                                              id, ::content::sound::hauntableSound(name))});
+                            addSoundFiles(files, id, ::content::sound::hauntableSound(name));
                         }
                         return files;
                     }});
@@ -98,23 +99,23 @@ std::vector<ContentJob> contentJobs() {
                         }});
     // What the townspeople say, one job per voice.
     for (const PeopleVoice& voice : peopleVoices())
-        jobs.push_back(
-            {"voices/people/" + voice.group + " " + voice.name,
-             {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
-             [voice](const JobContext&) { return peopleVoiceFiles(voice); }});
+        jobs.push_back({"voices/people/" + voice.group + " " + voice.name,
+                        {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h",
+                         "tools/content/art/SoundFiles.cpp", "tools/content/sound"},
+                        [voice](const JobContext&) { return peopleVoiceFiles(voice); }});
     // The special persons' lines and the animals' sounds.
-    jobs.push_back(
-        {"voices/ghosts specials/specials",
-         {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
-         [](const JobContext&) { return specialVoiceFiles(); }});
-    jobs.push_back(
-        {"sfx/animals",
-         {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h", "tools/content/sound"},
-         [](const JobContext&) { return animalSoundFiles(); }});
-    jobs.push_back(
-        {"voices/ghosts specials",
-         {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h", "tools/content/sound"},
-         [](const JobContext& ctx) { return ghostVoiceFiles(ctx.threads); }});
+    jobs.push_back({"voices/ghosts specials/specials",
+                    {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h",
+                     "tools/content/art/SoundFiles.cpp", "tools/content/sound"},
+                    [](const JobContext&) { return specialVoiceFiles(); }});
+    jobs.push_back({"sfx/animals",
+                    {"tools/content/art/PeopleVoices.cpp", "tools/content/art/People.h",
+                     "tools/content/art/SoundFiles.cpp", "tools/content/sound"},
+                    [](const JobContext&) { return animalSoundFiles(); }});
+    jobs.push_back({"voices/ghosts specials",
+                    {"tools/content/art/GhostVoices.cpp", "src/game/town/ghosts/GhostRoster.h",
+                     "tools/content/art/SoundFiles.cpp", "tools/content/sound"},
+                    [](const JobContext& ctx) { return ghostVoiceFiles(ctx.threads); }});
     // The buildings of the town and the tutorial, with their sky, signs and door sounds.
     for (ContentJob& job : buildingJobs(CLIP_TOOLING))
         jobs.push_back(std::move(job));

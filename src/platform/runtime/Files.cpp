@@ -27,6 +27,10 @@ fs::path& storageOverride() {
     static fs::path p;
     return p;
 }
+std::string& storageName() {
+    static std::string name = "gloomwick";
+    return name;
+}
 
 // A rename lives in its folder: the folder goes to disk too, or a power cut can bring the old file back.
 // A file system that cannot sync a folder (EINVAL) keeps its renames its own way.
@@ -59,7 +63,7 @@ fs::path Files::storageDir() {
         dir = storageOverride();
     } else if (const char* env = std::getenv("GLOOMWICK_STORAGE_DIR"); env && *env) {
         dir = fs::path(env);
-    } else if (char* p = SDL_GetPrefPath("Gloomwick", "gloomwick")) {
+    } else if (char* p = SDL_GetPrefPath("Gloomwick", storageName().c_str())) {
         dir = p;
         SDL_free(p);
     } else {
@@ -74,6 +78,9 @@ void Files::setAppDir(const fs::path& p) {
 }
 void Files::setStorageDir(const fs::path& p) {
     storageOverride() = p;
+}
+void Files::setStorageName(const std::string& name) {
+    storageName() = name;
 }
 
 std::string Files::percentDecode(std::string_view s) {

@@ -19,6 +19,9 @@ public:
     static std::filesystem::path storageDir();
     static void setAppDir(const std::filesystem::path& p);
     static void setStorageDir(const std::filesystem::path& p);
+    // The application's own folder under the user's data folder ("gloomwick" unless set): each build keeps
+    // its saves and service state apart, as separate apps on a device do.
+    static void setStorageName(const std::string& name);
 
     // "app:/" + a percent-escaped relative path. Refuses absolute paths and ".." segments.
     static std::optional<std::filesystem::path> resolveAppUrl(std::string_view url);

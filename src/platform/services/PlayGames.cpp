@@ -111,6 +111,7 @@ void PlayGames::unlockAchievement(const std::string& id, bool immediate) {
             } else {
                 auto* a = find(id);
                 if (!a) a = &_achievements.emplace_back(fresh);
+                if (a->state != GameAchievement::STATE_UNLOCKED) _banners.push_back(id);
                 a->state = GameAchievement::STATE_UNLOCKED;
                 if (a->type == GameAchievement::TYPE_INCREMENTAL) a->currentSteps = a->totalSteps;
                 save();

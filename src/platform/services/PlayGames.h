@@ -94,6 +94,8 @@ public:
     std::optional<GameAchievement> achievement(const std::string& id) const;
     std::vector<int64_t> scores(const std::string& boardId) const;
     const std::vector<std::string>& calls() const { return _calls; }
+    // The banners the service showed over the game, one per achievement as it unlocked, in order.
+    const std::vector<std::string>& unlockBanners() const { return _banners; }
     Window openWindow() const { return _window; }
     // The player closes the window that is open.
     void dismissWindow();
@@ -111,6 +113,7 @@ private:
     std::map<std::string, std::vector<int64_t>> _scores;
     ServiceBehaviour _behaviours[static_cast<int>(Op::Count)];
     std::vector<std::string> _calls;
+    std::vector<std::string> _banners;
     Window _window = Window::None;
     TimerHandle _windowTimer;
     TimerGroup _replies;

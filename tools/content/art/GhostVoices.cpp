@@ -1,5 +1,6 @@
 #include "content/art/GhostVoices.h"
 
+#include "content/art/SoundFiles.h"
 #include "content/sound/Ghostly.h"
 #include "content/sound/Levels.h"
 #include "content/sound/Speech.h"
@@ -132,16 +133,15 @@ std::vector<AssetFile> ghostVoiceFiles(int threads) {
                              g.glide * 0.3 * double(n % 2), -g.glide * (1 + 0.2 * double(n))});
     }
     auto idOf = [](const Line& l) { return "voices/ghosts specials/" + l.file + ".mp3"; };
-    std::vector<std::vector<uint8_t>> mp3(lines.size());
+    std::vector<std::vector<AssetFile>> mp3(lines.size());
     std::vector<std::string> errors(lines.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next++) < lines.size();) {
             try {
                 const Line& l = lines[i];
-                mp3[i] = snd::encodeSound(idOf(l), spokenGhostly(l.text, *l.ghost, l.from, l.to).stereo(),
-                                          {96, 2});
-                if (mp3[i].empty()) errors[i] = "the line " + l.file + " could not be encoded";
+                addSoundFiles(mp3[i], idOf(l), spokenGhostly(l.text, *l.ghost, l.from, l.to).stereo(),
+                              {96, 2});
             } catch (const std::exception& e) {
                 errors[i] = e.what();
             }
@@ -156,9 +156,8 @@ std::vector<AssetFile> ghostVoiceFiles(int threads) {
     std::vector<AssetFile> files;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!errors[i].empty()) throw std::runtime_error(errors[i]);
-        std::string id = idOf(lines[i]);
-        files.push_back({"mp3/" + id, mp3[i]});
-        files.push_back({"mp3-and/" + id, std::move(mp3[i])});
+        for (AssetFile& f : mp3[i])
+            files.push_back(std::move(f));
     }
     return files;
 }

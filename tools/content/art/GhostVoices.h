@@ -22,7 +22,7 @@ struct GhostVoiceLines {
 std::vector<GhostVoiceLines> ghostVoiceLines();
 
 // "mp3/voices/ghosts specials/<Name> Possess.mp3", "... Unpossess.mp3" and "... Moan <n>.mp3" for every
-// ghost, and the same under "mp3-and/".
+// ghost, and its phone-sized twin under "mp3-and/".
 std::vector<AssetFile> ghostVoiceFiles(int threads);
 
 } // namespace gw::content

@@ -4,6 +4,7 @@
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
 #include "content/art/LevelArt.h"
+#include "content/art/SoundFiles.h"
 #include "content/sound/Ambience.h"
 #include "content/sound/LevelMusic.h"
 #include "content/sound/Levels.h"
@@ -18,20 +19,21 @@ namespace snd = ::content::sound;
 
 std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
     std::vector<ContentJob> jobs;
-    const std::vector<std::string> musicSources = {"tools/content/sound", "tools/content/art/LevelJobs.cpp"};
+    const std::vector<std::string> musicSources = {"tools/content/sound", "tools/content/art/LevelJobs.cpp",
+                                                   "tools/content/art/SoundFiles.cpp"};
     // One job per piece, so the pieces are composed and encoded side by side.
     for (const std::string& name : snd::levelMusicNames())
         jobs.push_back({"music/" + name, musicSources, [name](const JobContext&) {
                             std::vector<AssetFile> files;
                             const std::string id = "music/" + name + ".mp3";
-                            files.push_back({"mp3/" + id, snd::encodeSound(id, snd::levelMusic(name))});
+                            addSoundFiles(files, id, snd::levelMusic(name));
                             return files;
                         }});
     jobs.push_back({"sfx/stabs", musicSources, [](const JobContext&) {
                         std::vector<AssetFile> files;
                         for (int n = 1; n <= snd::SCARE_STINGS; ++n) {
                             const std::string id = "sfx/stabs/SCARE STING " + std::to_string(n) + ".mp3";
-                            files.push_back({"mp3/" + id, snd::encodeSound(id, snd::scareSting(n))});
+                            addSoundFiles(files, id, snd::scareSting(n));
                         }
                         return files;
                     }});
@@ -40,7 +42,7 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
     jobs.push_back({"sfx/holidays", musicSources, [](const JobContext&) {
                         std::vector<AssetFile> files;
                         const std::string id = "sfx/holidays/blizzard.mp3";
-                        files.push_back({"mp3/" + id, snd::encodeSound(id, snd::blizzardWind())});
+                        addSoundFiles(files, id, snd::blizzardWind());
                         return files;
                     }});
 

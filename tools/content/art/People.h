@@ -51,10 +51,11 @@ constexpr int SPECIAL_DEATH_FRAMES = 48;
 constexpr int SPECIAL_GHOST_FROM = 30;
 
 // The special persons' lines, "mp3/voices/ghosts specials/<Name> Death.mp3", "... speak 1.mp3" and
-// "... speak 2.mp3", and the same under "mp3-and/".
+// "... speak 2.mp3", and their phone-sized twins under "mp3-and/".
 std::vector<AssetFile> specialVoiceFiles();
 
-// The animals' sounds, "mp3/sfx/animals/<Name>.mp3" (cats, dogs, rats, bats, fish), and under "mp3-and/".
+// The animals' sounds, "mp3/sfx/animals/<Name>.mp3" (cats, dogs, rats, bats, fish), and their twins under
+// "mp3-and/".
 std::vector<AssetFile> animalSoundFiles();
 
 // The voice names of the main town's buildings per group: "Human Man <name>" and the others.
@@ -64,8 +65,8 @@ struct PeopleVoice {
 };
 const std::vector<PeopleVoice>& peopleVoices();
 
-// Every line of one voice, "mp3/voices/people/<Kind> <n> Human<Group><Name>.mp3", and the same under
-// "mp3-and/".
+// Every line of one voice, "mp3/voices/people/<Kind> <n> Human<Group><Name>.mp3", and its phone-sized
+// twin under "mp3-and/".
 std::vector<AssetFile> peopleVoiceFiles(const PeopleVoice& voice);
 
 } // namespace gw::content

@@ -1,4 +1,5 @@
 #include "content/art/People.h"
+#include "content/art/SoundFiles.h"
 
 #include "content/sound/Filters.h"
 #include "content/sound/Levels.h"
@@ -79,10 +80,7 @@ const std::vector<Kind>& kinds() {
 
 // Both folders of one sound.
 void addMp3(std::vector<AssetFile>& files, const std::string& id, const snd::Pcm& pcm) {
-    std::vector<uint8_t> mp3 = snd::encodeSound(id, pcm.stereo(), {96, 2});
-    if (mp3.empty()) throw std::runtime_error("could not encode " + id);
-    files.push_back({"mp3-and/" + id, mp3});
-    files.push_back({"mp3/" + id, std::move(mp3)});
+    addSoundFiles(files, id, pcm.stereo(), {96, 2});
 }
 
 snd::Pcm spoken(const std::string& text, const snd::SpeechVoice& voice) {

@@ -4,6 +4,7 @@
 #include "content/art/ClipFiles.h"
 #include "content/art/Palette.h"
 #include "content/art/ShellArt.h"
+#include "content/art/SoundFiles.h"
 #include "content/sound/Filters.h"
 #include "content/sound/Levels.h"
 #include "content/sound/Speech.h"
@@ -331,7 +332,7 @@ std::vector<AssetFile> menuSounds() {
          {std::pair<const char*, snd::Pcm*>{"CONFIRM", &confirm}, {"MOVE", &move}, {"BACK", &back}}) {
         pcm->fadeIn(0.004).fadeOut(0.04);
         const std::string id = std::string("sfx/menus/ORU menu ") + name + ".mp3";
-        files.push_back({"mp3/" + id, snd::encodeSound(id, *pcm)});
+        addSoundFiles(files, id, *pcm);
     }
     return files;
 }
@@ -347,7 +348,7 @@ std::vector<AssetFile> tutorialLines() {
         snd::echo(*pcm, 0.11, 0.25, 0.18, 0.3);
         pcm->fadeOut(0.05);
         const std::string id = "voices/tutorial/line" + std::to_string(i + 1) + ".mp3";
-        files.push_back({"mp3/" + id, snd::encodeSound(id, *pcm)});
+        addSoundFiles(files, id, *pcm);
     }
     return files;
 }
@@ -396,13 +397,14 @@ std::vector<ContentJob> shellJobs(const std::vector<std::string>& tooling) {
     jobs.push_back(filmJob(tooling, "screens/tutorial", "TutorialArt.cpp", [](int threads) {
         return clipFiles(tutorialFilm(), "screens/tutorial/tutorial", menuAtlas("tut", FILM_SCALE), threads);
     }));
-    jobs.push_back({"sfx/menus",
-                    {"tools/content/art/ShellJobs.cpp", "tools/content/sound"},
-                    [](const JobContext&) { return menuSounds(); }});
     jobs.push_back(
-        {"voices/tutorial",
-         {"tools/content/art/ShellJobs.cpp", "tools/content/art/TutorialArt.cpp", "tools/content/sound"},
-         [](const JobContext&) { return tutorialLines(); }});
+        {"sfx/menus",
+         {"tools/content/art/ShellJobs.cpp", "tools/content/art/SoundFiles.cpp", "tools/content/sound"},
+         [](const JobContext&) { return menuSounds(); }});
+    jobs.push_back({"voices/tutorial",
+                    {"tools/content/art/ShellJobs.cpp", "tools/content/art/TutorialArt.cpp",
+                     "tools/content/art/SoundFiles.cpp", "tools/content/sound"},
+                    [](const JobContext&) { return tutorialLines(); }});
     return jobs;
 }
 

@@ -5,6 +5,7 @@
 #include "content/art/HauntableRecords.h"
 #include "content/art/HolidaysArt.h"
 #include "content/art/Palette.h"
+#include "content/art/SoundFiles.h"
 #include "content/buildings/BuildingArt.h"
 #include "content/buildings/BuildingCompiler.h"
 #include "content/buildings/BuildingTheme.h"
@@ -176,7 +177,7 @@ std::vector<AssetFile> doorSounds() {
                 pcm.fadeIn(0.01).fadeOut(0.08);
                 const std::string id = "sfx/doors/" + std::string(k.name) + (opening ? "Open" : "Close") +
                                        std::to_string(n) + ".mp3";
-                files.push_back({"mp3/" + id, snd::encodeSound(id, pcm)});
+                addSoundFiles(files, id, pcm);
             }
         }
     }
@@ -276,7 +277,8 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
     jobs.push_back(
         {"town/skygroundsigns", skyArt, [](const JobContext& ctx) { return skyGroundSigns(ctx.threads); }});
     jobs.push_back({"sfx/doors",
-                    {"tools/content/buildings/BuildingJobs.cpp", "tools/content/sound"},
+                    {"tools/content/buildings/BuildingJobs.cpp", "tools/content/art/SoundFiles.cpp",
+                     "tools/content/sound"},
                     [](const JobContext&) { return doorSounds(); }});
     return jobs;
 }
