@@ -324,23 +324,42 @@ TEST_F(MurkholmLevelSlowFramesTest, TheIrisOpensOnAWholeBuildingOnly) {
 }
 
 TEST(ModeSettingsTable, EachModeWritesEverySettingInFull) {
-    // Whatever the mode before left behind, the main town's row puts back all of its values.
-    ModeSettings other;
-    other.hiscoreBoardID = "retro";
-    other.windowRadius = 30;
-    other.voiceVolume = 0.2;
-    other.exitSeekingThreshold = 9;
-    other.overQuality = 1;
-    other.useRopeBases = false;
-    other.apply();
-    EXPECT_FALSE(Hauntable::useRopeBases);
-    ModeSettings::murkholm().apply();
-    EXPECT_EQ(OruConfig::HISCORE_BOARD_ID, OruConfig::MAIN_HISCORE_BOARD_ID);
-    EXPECT_EQ(PersonFreakingAction::windowRadius, 80);
-    EXPECT_EQ(PersonVoice::voiceVolume, 1);
-    EXPECT_EQ(Person::exitSeekingThreshold, 4);
-    EXPECT_DOUBLE_EQ(Hauntable::overQuality, 0.6666666666666666);
-    EXPECT_TRUE(Hauntable::useRopeBases);
+    struct Case {
+        ModeSettings (*row)();
+        const std::string* board;
+        const char *faces, *people;
+        double overQuality;
+    };
+    const Case CASES[] = {
+        {ModeSettings::murkholm, &OruConfig::MAIN_HISCORE_BOARD_ID, "town/ghost/ghost.amf",
+         "town/people/people.amf", 0.6666666666666666},
+        {ModeSettings::holidays, &OruConfig::HOLIDAYS_HISCORE_BOARD_ID,
+         "town/holidaysGhost/holidaysGhost.amf", "town/holidaysPeople/holidaysPeople.amf",
+         0.4761904761904763},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.faces);
+        // Whatever the mode before left behind, the mode's row puts back all of its values.
+        ModeSettings other;
+        other.hiscoreBoardID = "retro";
+        other.windowRadius = 30;
+        other.voiceVolume = 0.2;
+        other.exitSeekingThreshold = 9;
+        other.overQuality = 1;
+        other.useRopeBases = false;
+        other.apply();
+        EXPECT_FALSE(Hauntable::useRopeBases);
+        const ModeSettings row = c.row();
+        row.apply();
+        EXPECT_EQ(row.ghostFaceClip, c.faces);
+        EXPECT_EQ(row.peopleClip, c.people);
+        EXPECT_EQ(OruConfig::HISCORE_BOARD_ID, *c.board);
+        EXPECT_EQ(PersonFreakingAction::windowRadius, 80);
+        EXPECT_EQ(PersonVoice::voiceVolume, 1);
+        EXPECT_EQ(Person::exitSeekingThreshold, 4);
+        EXPECT_DOUBLE_EQ(Hauntable::overQuality, c.overQuality);
+        EXPECT_TRUE(Hauntable::useRopeBases);
+    }
 }
 
 TEST_F(MurkholmLevelTest, AGhostLeftBehindFliesHomeToTheClockTower) {

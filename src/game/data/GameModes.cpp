@@ -145,6 +145,8 @@ const std::array<GameMode, GAME_TYPES>& table() {
             .startingGhost = GhostRoster::GHOST_GIRL,
             .roster = one(GhostRoster::HOLIDAYS),
             .newGame = ModeScreens::sideModeNewGame,
+            .continueGame = ModeScreens::holidaysContinued,
+            .buildingDefs = ModeScreens::holidaysBuildings,
         },
         {
             .type = GameType::TYPE_RETRO,

@@ -158,4 +158,7 @@ std::unique_ptr<AbstractScreen> murkholmContinued();
 std::vector<BuildingDef> murkholmBuildings();
 // A new game of a side mode opens on the mode's start page.
 std::unique_ptr<AbstractScreen> sideModeNewGame();
+std::unique_ptr<AbstractScreen> holidaysContinued();
+// The holiday store.
+std::vector<BuildingDef> holidaysBuildings();
 } // namespace ModeScreens

@@ -205,7 +205,8 @@ void OruGameStats::calcScore() {
     });
     gameTime = time;
     ModeStats& stats = statsOf(gameType);
-    if (m->ghostHunt) topGhost = getBest(_ghostUsage);
+    // A side mode has only its own ghost, whom its final screen shows.
+    topGhost = m->ghostHunt ? getBest(_ghostUsage) : m->startingGhost;
     topHaunt = getBest(stats.hauntableUsage);
     updateFigures();
     gameRank = rankOf(totalHaunts, totalHauntsUsed, GAME_RANK_FACTOR);

@@ -104,6 +104,20 @@ void GameScreen::addBuildingAtlases(const BuildingDef& def) {
     addAtlasToAdd(name + "Fore", stem + "Fore", {"ab", "af", "w", "b", "d", "f"});
 }
 
+void GameScreen::addLevelAtlases(const std::string& peopleGhosts, const std::string& hud,
+                                 const std::vector<BuildingDef>& defs, int firstKind, int lastKind) {
+    addAtlasToAdd("skygroundsigns", "town/skygroundsigns/skygroundsigns", {"sig", "vig"});
+    addAtlasToLoad("skygroundsigns");
+    addAtlasToAdd("peopleghosts", "town/" + peopleGhosts + "/" + peopleGhosts, {"g", "p", "t"});
+    addAtlasToLoad("peopleghosts");
+    addAtlasToAdd("hud", "town/" + hud + "/" + hud, {"hud"});
+    addAtlasToLoad("hud");
+    for (const BuildingDef& def : defs)
+        addBuildingAtlases(def);
+    for (int n = firstKind; n <= lastKind; ++n)
+        addAtlasToAdd("hauntable" + std::to_string(n), "town/hauntables/haunt" + std::to_string(n), {"h"});
+}
+
 void GameScreen::load() {
     // The title screen makes the shared iris; a level that starts the run makes it itself.
     if (!Iris::instance && !TextureManager::hasLoadedAtlas("iris")) {

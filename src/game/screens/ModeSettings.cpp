@@ -27,3 +27,12 @@ ModeSettings ModeSettings::murkholm() {
     s.peopleClip = "town/people/people.amf";
     return s;
 }
+
+ModeSettings ModeSettings::holidays() {
+    ModeSettings s;
+    s.hiscoreBoardID = *GameModes::of(GameType::TYPE_HOLIDAYS)->hiscoreBoardID;
+    s.ghostFaceClip = "town/holidaysGhost/holidaysGhost.amf";
+    s.peopleClip = "town/holidaysPeople/holidaysPeople.amf";
+    s.overQuality = StillQuality::STORE;
+    return s;
+}

@@ -55,7 +55,7 @@ public:
     bool showingHow() const { return _showingHow; }
     int selectedState() const { return _selectedState; }
     // The blizzard behind the holiday page; none on other pages and on weaker devices.
-    BlizzardFilter* blizzard() const { return _blizzard.get(); }
+    const std::shared_ptr<BlizzardFilter>& blizzard() const { return _blizzard; }
     // Lets a test fix the snow's noise; otherwise it is drawn at random.
     static inline std::optional<uint32_t> blizzardSeed;
 

@@ -47,7 +47,7 @@ TEST(GameModes, EachModeHasItsOwnRow) {
         {HOLIDAYS, T::STATE_HOLIDAYS, TOWN, RETRO, 185.9, 3, "voices/ghosts specials/Girl Moan ", 6,
          "Holidays", "screens/holidaysFinal/holidaysFinal", true, false, P::PAGE_ACHIEVMENTS_HOLIDAYS,
          &OruConfig::HOLIDAYS_ACHIEVS, &OruConfig::HOLIDAYS_HISCORE_BOARD_ID, GhostRoster::GHOST_GIRL, 1,
-         true, false},
+         true, true},
         {RETRO, T::STATE_RETRO, HOLIDAYS, TRAIN, 383.5, 4, "voices/ghosts specials/Original Moan ", 3,
          "Retro", "screens/retroFinal/retroFinal", false, false, P::PAGE_ACHIEVMENTS_RETRO,
          &OruConfig::RETRO_ACHIEVS, &OruConfig::RETRO_HISCORE_BOARD_ID, GhostRoster::GHOST_ORIGINAL, 1, false,

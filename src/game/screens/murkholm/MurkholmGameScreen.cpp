@@ -147,17 +147,7 @@ MurkholmGameScreen::~MurkholmGameScreen() {
 }
 
 void MurkholmGameScreen::load() {
-    addAtlasToAdd("skygroundsigns", "town/skygroundsigns/skygroundsigns", {"sig", "vig"});
-    addAtlasToLoad("skygroundsigns");
-    addAtlasToAdd("peopleghosts", "town/peopleghosts/peopleghosts", {"g", "p", "t"});
-    addAtlasToLoad("peopleghosts");
-    addAtlasToAdd("hud", "town/hudMurkholm/hudMurkholm", {"hud"});
-    addAtlasToLoad("hud");
-    // The buildings load their own layers, and a hauntable kind's atlas loads while a ghost is inside one.
-    for (const BuildingDef& def : buildingDefs())
-        addBuildingAtlases(def);
-    for (int n = 1; n <= 142; ++n)
-        addAtlasToAdd("hauntable" + std::to_string(n), "town/hauntables/haunt" + std::to_string(n), {"h"});
+    addLevelAtlases("peopleghosts", "hudMurkholm", buildingDefs(), 1, 142);
     GameScreen::load();
 }
 

@@ -45,6 +45,7 @@ public:
     void resetTime() { _totalTime = 0; }
     // Lets go of the noise texture; the filter then draws the image without snow.
     void dispose();
+    bool disposed() const { return !_noise; }
 
     std::string fragmentSource(int pass) const override;
     void setUniforms(int pass, gw::FilterUniforms& u) override;

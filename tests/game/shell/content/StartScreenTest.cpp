@@ -183,7 +183,8 @@ TEST_F(StartScreenTest, ClicksTurnThePagesAndASecondPlayChangesNothing) {
 // film as the page sets it.
 TEST_F(StartScreenTest, TheHolidayPageStartsItsMusicOverItsBlizzard) {
     StartScreen& start = bootStart();
-    ASSERT_NE(start.blizzard(), nullptr);
+    const std::shared_ptr<BlizzardFilter> blizzard = start.blizzard();
+    ASSERT_NE(blizzard, nullptr);
     EXPECT_DOUBLE_EQ(start.blizzard()->speed, 0.2);
     EXPECT_DOUBLE_EQ(start.blizzard()->thickness, 0.1);
     EXPECT_DOUBLE_EQ(start.blizzard()->wind, 0.1);
@@ -193,6 +194,10 @@ TEST_F(StartScreenTest, TheHolidayPageStartsItsMusicOverItsBlizzard) {
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->startMs, 0);
     EXPECT_EQ(music->loopStartMs, 0);
+    // The filter goes with the page.
+    press(ctl().next);
+    ASSERT_TRUE(harness->runUntil([&] { return harness->currentScreen() != &start; }, 120));
+    EXPECT_TRUE(blizzard->disposed());
 }
 
 // A game type that is no side mode, and a mode whose page is not in the build, go back to the title with one
