@@ -156,4 +156,8 @@ std::unique_ptr<AbstractScreen> murkholmNewGame();
 std::unique_ptr<AbstractScreen> murkholmContinued();
 // The town's five buildings and the tutorial's room.
 std::vector<BuildingDef> murkholmBuildings();
+std::unique_ptr<AbstractScreen> retroNewGame();
+std::unique_ptr<AbstractScreen> retroContinued();
+// The mansion.
+std::vector<BuildingDef> retroBuildings();
 } // namespace ModeScreens
