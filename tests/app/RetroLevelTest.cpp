@@ -8,6 +8,7 @@
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/FinalScreen.h"
+#include "game/screens/StartScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/screens/retro/RetroEndingScreen.h"
 #include "game/screens/retro/RetroGameScreen.h"
@@ -266,4 +267,39 @@ TEST_F(RetroEndingTest, TheFilmPlaysToItsEndWhateverIsPressedAndTheFinalScreenIg
         harness->keyUp(KeyboardControlManager::keyToKeyCode(key));
     harness->frames(30);
     EXPECT_TRUE(final->showingOverlay);
+}
+
+namespace {
+
+// A new retro game's start page, as the title opens it.
+class RetroStartTest : public RetroLevelTest {
+protected:
+    void SetUp() override {
+        first = [] { return GameModes::of(GameType::TYPE_RETRO)->newGame(); };
+        RetroLevelTest::SetUp();
+    }
+    void tap(const char* key) {
+        harness->tapKey(KeyboardControlManager::keyToKeyCode(key));
+        harness->frames(22);
+    }
+};
+
+} // namespace
+
+TEST_F(RetroStartTest, TheStartPageShowsHowToPlayAndItsPlayOpensTheMansion) {
+    StartScreen* start = nullptr;
+    ASSERT_TRUE(harness->runUntil(
+        [&] {
+            start = dynamic_cast<StartScreen*>(harness->currentScreen());
+            return start && start->isRunning;
+        },
+        600));
+    harness->frames(60);
+    picture("start.png");
+    tap("d"); // back, released: how to play
+    harness->frames(20);
+    picture("start-how.png");
+    tap("d"); // and back to the first page
+    tap("s"); // play
+    EXPECT_NE(level(900), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "game/screens/MurkholmCreditsScreen.h"
 #include "game/screens/MurkholmEndingScreen.h"
 #include "game/screens/PausableScreen.h"
+#include "game/screens/StartScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/screens/murkholm/MurkholmTutorialScreen.h"
@@ -323,7 +324,8 @@ TEST_F(ShellFlowTest, AHalfPlayedGameIsContinuedFromItsSaveOnASecondBoot) {
     EXPECT_NE(reach<TitleScreen>(300), nullptr);
 }
 
-TEST_F(ShellFlowTest, ANewRetroGameRunsFromTheTitleThroughTheMansionAndItsEndingToTheFinalScreen) {
+TEST_F(ShellFlowTest,
+       ANewRetroGameRunsFromTheTitleThroughItsStartPageTheMansionAndItsEndingToTheFinalScreen) {
     bootGame(false);
     TitleScreen* title = reach<TitleScreen>();
     ASSERT_NE(title, nullptr);
@@ -335,7 +337,11 @@ TEST_F(ShellFlowTest, ANewRetroGameRunsFromTheTitleThroughTheMansionAndItsEnding
         tap("right");
     ASSERT_EQ(title->state, TitleScreen::STATE_RETRO);
     EXPECT_FALSE(title->hasRetroSave);
-    tap("s"); // without a save the new game starts at once
+    tap("s"); // without a save the new game opens the mode's start page
+    StartScreen* start = reach<StartScreen>(600);
+    ASSERT_NE(start, nullptr);
+    harness->frames(60);
+    tap("s"); // play
     RetroGameScreen* level = reach<RetroGameScreen>(900);
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(harness->runUntil(

@@ -144,6 +144,7 @@ const std::array<GameMode, GAME_TYPES>& table() {
                             .panelRankClip = "holidays"},
             .startingGhost = GhostRoster::GHOST_GIRL,
             .roster = one(GhostRoster::HOLIDAYS),
+            .newGame = ModeScreens::sideModeNewGame,
         },
         {
             .type = GameType::TYPE_RETRO,
@@ -184,7 +185,7 @@ const std::array<GameMode, GAME_TYPES>& table() {
                             .panelRankClip = "retro"},
             .startingGhost = GhostRoster::GHOST_ORIGINAL,
             .roster = one(GhostRoster::RETRO),
-            .newGame = ModeScreens::retroNewGame,
+            .newGame = ModeScreens::sideModeNewGame,
             .continueGame = ModeScreens::retroContinued,
             .buildingDefs = ModeScreens::retroBuildings,
         },

@@ -2,11 +2,7 @@
 #include "game/screens/retro/RetroGameScreen.h"
 #include "game/town/buildings/BuildingDef.h"
 
-// A new retro game and a continued one both go straight into the mansion.
-std::unique_ptr<AbstractScreen> ModeScreens::retroNewGame() {
-    return std::make_unique<RetroGameScreen>();
-}
-
+// A continued retro game goes straight into the mansion, as the start page's play does for a new one.
 std::unique_ptr<AbstractScreen> ModeScreens::retroContinued() {
     return std::make_unique<RetroGameScreen>();
 }

@@ -18,9 +18,10 @@ std::span<const uint32_t> colours();
 // Each BLOCK-square block of the picture becomes one flat colour of colours(), opaque where the block was
 // mostly covered and clear elsewhere, so edges step instead of fading.
 void retroLook(RgbaImage& image);
-// With blocks half the size, for pictures that carry writing, which must stay readable.
+// With blocks half the size, for pictures that carry writing, which must stay readable; soft: shades between
+// two colours are dithered and what is see-through stays so, in three steps.
 void retroLookFine(RgbaImage& image);
-// The same with blocks of `block` pixels (a picture drawn larger than the game shows it takes larger ones).
-void retroLook(RgbaImage& image, int block);
+// The same with blocks of `block` pixels, hard or soft.
+void retroLook(RgbaImage& image, int block, bool soft);
 
 } // namespace gw::content::retro
