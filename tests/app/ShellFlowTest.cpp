@@ -8,9 +8,12 @@
 #include "game/screens/MurkholmCreditsScreen.h"
 #include "game/screens/MurkholmEndingScreen.h"
 #include "game/screens/PausableScreen.h"
+#include "game/screens/StartScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/screens/murkholm/MurkholmTutorialScreen.h"
+#include "game/screens/retro/RetroEndingScreen.h"
+#include "game/screens/retro/RetroGameScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
@@ -202,6 +205,19 @@ protected:
         return level;
     }
 
+    // The final screen after an ending of at most `filmFrames`: its best ranks panel put away with next, then
+    // next again back to the title.
+    void finalScreenToTitle(int filmFrames) {
+        FinalScreen* final = reach<FinalScreen>(filmFrames);
+        ASSERT_NE(final, nullptr);
+        harness->frames(90);
+        EXPECT_TRUE(final->showingOverlay);
+        tap("s"); // the best ranks panel put away
+        EXPECT_FALSE(final->showingOverlay);
+        tap("s"); // back to the title
+        ASSERT_NE(reach<TitleScreen>(600), nullptr);
+    }
+
     fs::path storage;
     std::unique_ptr<AppHarness> harness;
 };
@@ -224,14 +240,7 @@ TEST_F(ShellFlowTest, ANewGameRunsFromTheTitleThroughTheWholeTownToTheFinalScree
         EXPECT_EQ((*stats)->people, 0);
     // The iris closes on the level and the ending film runs by itself, then the final screen comes.
     ASSERT_NE(reach<MurkholmEndingScreen>(600), nullptr);
-    FinalScreen* final = reach<FinalScreen>(60 * 60);
-    ASSERT_NE(final, nullptr);
-    harness->frames(90);
-    EXPECT_TRUE(final->showingOverlay);
-    tap("s"); // the best ranks panel put away
-    EXPECT_FALSE(final->showingOverlay);
-    tap("s"); // back to the title
-    ASSERT_NE(reach<TitleScreen>(600), nullptr);
+    ASSERT_NO_FATAL_FAILURE(finalScreenToTitle(60 * 60));
 
     // The win is in the save: a best rank and time, and no game left to continue.
     OruGameStats::bestRankMurkholm = OruGameStats::NO_RANK;
@@ -313,4 +322,41 @@ TEST_F(ShellFlowTest, AHalfPlayedGameIsContinuedFromItsSaveOnASecondBoot) {
     if (overlay->currentSelection() != 1) tap("up"); // yes
     tap("s");
     EXPECT_NE(reach<TitleScreen>(300), nullptr);
+}
+
+TEST_F(ShellFlowTest,
+       ANewRetroGameRunsFromTheTitleThroughItsStartPageTheMansionAndItsEndingToTheFinalScreen) {
+    bootGame(false);
+    TitleScreen* title = reach<TitleScreen>();
+    ASSERT_NE(title, nullptr);
+    harness->frames(30);
+    OruConfig::SHORT_GAME = true;
+    tap("s"); // the mode select
+    tap("s"); // the first mode's page
+    for (int i = 0; i < 3 && title->state != TitleScreen::STATE_RETRO; ++i)
+        tap("right");
+    ASSERT_EQ(title->state, TitleScreen::STATE_RETRO);
+    EXPECT_FALSE(title->hasRetroSave);
+    tap("s"); // without a save the new game opens the mode's start page
+    StartScreen* start = reach<StartScreen>(600);
+    ASSERT_NE(start, nullptr);
+    harness->frames(60);
+    tap("s"); // play
+    RetroGameScreen* level = reach<RetroGameScreen>(900);
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(harness->runUntil(
+        [&] { return !level->isLoadingBuilding && !level->hud->irisingIn && !level->hud->irisingOut; }, 600));
+    {
+        ScriptedPlayer player(*harness, *level);
+        ASSERT_TRUE(player.play(60 * 60 * 10)) << player.status();
+        EXPECT_GT(player.powersUsed, 2);
+    }
+    EXPECT_EQ(OruGameStats::mansion->people, 0);
+    ASSERT_NE(reach<RetroEndingScreen>(600), nullptr);
+    ASSERT_NO_FATAL_FAILURE(finalScreenToTitle(60 * 30));
+    // The win is in the save, and no retro game is left to continue.
+    OruGameStats::bestRankRetro = OruGameStats::NO_RANK;
+    OruGameStats::load();
+    EXPECT_NE(OruGameStats::bestRankRetro, OruGameStats::NO_RANK);
+    EXPECT_FALSE(OruGameStats::hasStartedGameRetro);
 }

@@ -61,3 +61,6 @@ inline const char* const PEOPLE_GHOSTS = "town/peopleghosts/peopleghosts";
 inline const char* const HOLIDAYS_GHOST_CLIP = "town/holidaysGhost/holidaysGhost";
 inline const char* const HOLIDAYS_PEOPLE_CLIP = "town/holidaysPeople/holidaysPeople";
 inline const char* const HOLIDAYS_PEOPLE_GHOSTS = "town/holidayspeopleghosts/holidayspeopleghosts";
+// The retro mansion's ghost, in an atlas with the main town's people drawn in the mode's look.
+inline const char* const RETRO_GHOST_CLIP = "town/retroGhost/retroGhost";
+inline const char* const RETRO_PEOPLE_GHOSTS = "town/retropeopleghosts/retropeopleghosts";

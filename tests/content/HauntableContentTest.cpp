@@ -261,12 +261,12 @@ TEST_F(ContentTest, EveryKindsPossessedClipHasItsLabelsFacesAndSounds) {
 
 // Every kind, its still image beside a frame of its first haunt, as the game's renderer draws them, 36 to a
 // page and each mode on pages of its own: <build>/test-output/hauntables<page>.png for the main town,
-// hauntables-store<page>.png for the holiday store.
+// hauntables-store<page>.png for the holiday store, hauntables-mansion<page>.png for the retro mansion.
 TEST_F(ContentTest, ContactSheetOfEveryKind) {
     constexpr int COLUMNS = 6, ROWS = 6, CELL_W = 330, CELL_H = 220;
     constexpr double SCALE = 0.7;
     std::filesystem::create_directories(buildDir() / "test-output");
-    const char* const SHEETS[] = {"hauntables", "hauntables-store"};
+    const char* const SHEETS[] = {"hauntables", "hauntables-store", "hauntables-mansion"};
     struct Page {
         std::string file;
         std::vector<HauntableKindSpec> kinds;

@@ -41,7 +41,9 @@ std::string imagePrefix(const std::string& stem) {
         {"screens/credits/credits", "crd"},
         {"screens/ending/ending", "end"},
         {"screens/tutorial/tutorial", "tut"},
-        {"screens/holidaysStart/holidaysStart", "srt"}};
+        {"screens/holidaysStart/holidaysStart", "srt"},
+        {"screens/retroStart/retroStart", "srt"},
+        {"screens/retroEnding/retroEnding", "end"}};
     auto it = PREFIXES.find(stem);
     return it == PREFIXES.end() ? "i" : it->second;
 }
@@ -77,6 +79,7 @@ ClipAtlas atlasOf(const std::string& clipStem) {
         {"town/people/people", {PEOPLE_GHOSTS, "p"}},
         {HOLIDAYS_GHOST_CLIP, {HOLIDAYS_PEOPLE_GHOSTS, "g"}},
         {HOLIDAYS_PEOPLE_CLIP, {HOLIDAYS_PEOPLE_GHOSTS, "p"}},
+        {RETRO_GHOST_CLIP, {RETRO_PEOPLE_GHOSTS, "g"}},
     };
     if (auto it = SHARED.find(clipStem); it != SHARED.end()) return it->second;
     if (clipStem == "town/signs/signs") return {"town/skygroundsigns/skygroundsigns", "sig"};

@@ -82,7 +82,7 @@ MurkholmGameScreen* ScriptedPlayer::waitForLevel(AppHarness& harness, bool decod
     return (decoded ? harness.runUntilDecoded(in) : harness.runUntil(in, 900)) ? screen : nullptr;
 }
 
-ScriptedPlayer::ScriptedPlayer(AppHarness& harness, MurkholmGameScreen& screen, Input input)
+ScriptedPlayer::ScriptedPlayer(AppHarness& harness, GameScreen& screen, Input input)
     : _harness(harness), _screen(screen), _input(input) {}
 
 ScriptedPlayer::~ScriptedPlayer() {
@@ -97,9 +97,12 @@ Ghost* ScriptedPlayer::ghost() const {
 
 std::string ScriptedPlayer::status() const {
     std::string s = _doing;
-    for (Building* b :
-         {_screen.museum.get(), _screen.hospital.get(), _screen.theatre.get(), _screen.ship.get()})
-        if (b && b->stats)
+    // The level's buildings from left to right.
+    Building* first = _screen.currentBuilding;
+    while (first && first->buildingLeft)
+        first = first->buildingLeft;
+    for (Building* b = first; b; b = b->buildingRight)
+        if (b->stats && b->buildingID != Building::BUILDING_CLOCK)
             s += " " + b->buildingName + ":" + std::to_string(b->stats->people) + "/" +
                  std::to_string(int(b->stats->atmosphere()));
     if (auto* people = _screen.currentBuilding

@@ -3,6 +3,7 @@
 #include "harness/AppHarness.h"
 #include "harness/ScreenGame.h"
 #include "platform/geom/Geometry.h"
+#include "game/screens/murkholm/MurkholmGameScreen.h"
 
 #include <cstdint>
 #include <deque>
@@ -18,11 +19,11 @@ class Building;
 class Ghost;
 class Hauntable;
 class Person;
-class MurkholmGameScreen;
 
-// Plays the main town to its end through one kind of input, as a player would: it reads the game's state to
+// Plays a level to its end through the keyboard alone, as a player would: it reads the game's state to
 // decide, flies between buildings past their sides, possesses objects near the people left, uses the powers
-// the atmosphere allows, haunts each special's trigger power and so finds the ghosts.
+// the atmosphere allows, haunts each special's trigger power and so finds the ghosts. Any mode's level: the
+// main town's row of buildings or a side mode's one.
 class ScriptedPlayer {
 public:
     enum class Input {
@@ -41,7 +42,7 @@ public:
         return waitForLevel(harness, !std::is_same_v<Build, OruGame>);
     }
 
-    ScriptedPlayer(AppHarness& harness, MurkholmGameScreen& screen, Input input = Input::Keys);
+    ScriptedPlayer(AppHarness& harness, GameScreen& screen, Input input = Input::Keys);
     ~ScriptedPlayer();
 
     // Frames until the level reports completion; false when it still runs after maxFrames.
@@ -89,7 +90,7 @@ private:
     const Person* planned(Building* here) const;
 
     AppHarness& _harness;
-    MurkholmGameScreen& _screen;
+    GameScreen& _screen;
     Input _input;
     std::set<std::string> _held;
     std::function<void()> _release; // lets go of the press of the frame before

@@ -69,8 +69,12 @@ std::vector<ContentJob> contentJobs() {
                                 if (!kind)
                                     throw std::runtime_error("content/hauntables has no kind " +
                                                              std::to_string(id));
-                                return clipFiles(hauntedClip(*kind), hauntedAtlasStem(id),
-                                                 hauntedClipOptions(), ctx.threads, HAUNTED_IMAGE_PREFIX);
+                                ClipAtlas atlas;
+                                atlas.prefix = HAUNTED_IMAGE_PREFIX;
+                                atlas.options = hauntedClipOptions();
+                                atlas.look = hauntedLook(id);
+                                return clipFiles(hauntedClip(*kind), hauntedAtlasStem(id), std::move(atlas),
+                                                 ctx.threads);
                             }});
     jobs.push_back({"sfx/hauntables",
                     {"tools/content/sound/HauntableSounds.cpp", "tools/content/sound",
@@ -97,6 +101,13 @@ std::vector<ContentJob> contentJobs() {
                             return ghostFiles(*ghosts, ctx.threads, std::move(files.images),
                                               {std::move(files.clip)});
                         }});
+    // The retro mansion's residents are the main town's, whose clip they play: only their pictures come
+    // into its atlas, in the mode's look.
+    std::vector<std::string> retroGhostArt = ghostArt;
+    retroGhostArt.push_back("tools/content/art/retro");
+    jobs.push_back({retroGhosts().clipStem, retroGhostArt, [](const JobContext& ctx) {
+                        return ghostFiles(retroGhosts(), ctx.threads, peopleFiles(townPeople()).images);
+                    }});
     // What the townspeople say, one job per voice.
     for (const PeopleVoice& voice : peopleVoices())
         jobs.push_back({"voices/people/" + voice.group + " " + voice.name,

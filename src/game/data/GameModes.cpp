@@ -162,6 +162,7 @@ const std::array<GameMode, GAME_TYPES>& table() {
                       .bestTime = &OruGameSave::bestTimeRetro,
                       .hauntableUsage = &OruGameSave::hauntableUsageRetro,
                       .hauntableUsageName = "hauntableUsageRetro"},
+            .shortGame = true,
             .achievementsSwitch = &OruConfig::RETRO_ACHIEVS,
             .conditions = {{OruConfig::ACHIEV_RETRO_HOUSE_HAUNTED, [] { return S::hasCompletedGameRetro; }},
                            {OruConfig::ACHIEV_RETRO_AT_MOST_FEAR, atmosphereAtLeast(100)},
@@ -186,6 +187,9 @@ const std::array<GameMode, GAME_TYPES>& table() {
                             .panelRankClip = "retro"},
             .startingGhost = GhostRoster::GHOST_ORIGINAL,
             .roster = one(GhostRoster::RETRO),
+            .newGame = ModeScreens::sideModeNewGame,
+            .continueGame = ModeScreens::retroContinued,
+            .buildingDefs = ModeScreens::retroBuildings,
         },
         {
             .type = GameType::TYPE_TRAIN,

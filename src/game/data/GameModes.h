@@ -156,6 +156,9 @@ std::unique_ptr<AbstractScreen> murkholmNewGame();
 std::unique_ptr<AbstractScreen> murkholmContinued();
 // The town's five buildings and the tutorial's room.
 std::vector<BuildingDef> murkholmBuildings();
+std::unique_ptr<AbstractScreen> retroContinued();
+// The mansion.
+std::vector<BuildingDef> retroBuildings();
 // A new game of a side mode opens on the mode's start page.
 std::unique_ptr<AbstractScreen> sideModeNewGame();
 std::unique_ptr<AbstractScreen> holidaysContinued();

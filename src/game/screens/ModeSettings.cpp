@@ -36,3 +36,16 @@ ModeSettings ModeSettings::holidays() {
     s.overQuality = StillQuality::STORE;
     return s;
 }
+
+ModeSettings ModeSettings::retro() {
+    ModeSettings s;
+    s.hiscoreBoardID = *GameModes::of(GameType::TYPE_RETRO)->hiscoreBoardID;
+    s.ghostFaceClip = "town/retroGhost/retroGhost.amf";
+    s.peopleClip = "town/people/people.amf";
+    s.windowRadius = 400;
+    s.voiceVolume = 1;
+    s.exitSeekingThreshold = 4;
+    s.overQuality = StillQuality::of("mansion");
+    s.useRopeBases = true;
+    return s;
+}

@@ -25,4 +25,6 @@ struct ModeSettings {
     // Made at each call, so that ids a build sets at start-up are the ones in force.
     static ModeSettings murkholm();
     static ModeSettings holidays();
+    // The retro mansion's: its own ghost over the main town's people, who look for a window much further off.
+    static ModeSettings retro();
 };

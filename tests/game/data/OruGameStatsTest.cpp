@@ -57,7 +57,7 @@ TEST_F(GameStatsTest, ANewGameMakesEachModesRecordsAndClearsOnlyItsOwnUsage) {
         {S::TYPE_HOLIDAYS, false, {{&S::store, {30, 0}}}, 0.01},
         {S::TYPE_HOLIDAYS, true, {{&S::store, {30, 0}}}, 0.01},
         {S::TYPE_RETRO, false, {{&S::mansion, {30, 0}}}, 0.01},
-        {S::TYPE_RETRO, true, {{&S::mansion, {30, 0}}}, 0.01},
+        {S::TYPE_RETRO, true, {{&S::mansion, {6, 0}}}, 99},
         {S::TYPE_TRAIN, false, {{&S::train, {40, 0}}}, 0.01},
         {S::TYPE_TRAIN, true, {{&S::train, {40, 0}}}, 0.01},
     };

@@ -32,8 +32,11 @@ std::vector<AssetFile> clipFiles(const std::shared_ptr<vector::MovieClip>& clip,
 
     std::vector<RgbaImage> images;
     images.reserve(library.size());
-    for (KavuImage& img : library)
+    const size_t drawnFrom = atlas.leading.size();
+    for (KavuImage& img : library) {
+        if (atlas.look && images.size() >= drawnFrom) atlas.look(img.image);
         images.push_back(std::move(img.image));
+    }
     std::vector<AtlasImage> all = libraryImages(images, atlas.prefix);
     for (AtlasImage& img : atlas.named)
         all.push_back(std::move(img));

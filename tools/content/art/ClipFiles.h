@@ -24,6 +24,8 @@ struct ClipAtlas {
     KavuExportOptions options;
     std::vector<RgbaImage> leading;
     std::vector<AtlasImage> named;
+    // Applied to each of the library's drawn images (not to `leading` or `named`); none keeps them as drawn.
+    void (*look)(RgbaImage&) = nullptr;
 };
 std::vector<AssetFile> clipFiles(const std::shared_ptr<vector::MovieClip>& clip, const std::string& stem,
                                  ClipAtlas atlas, int threads = 1);

@@ -1,6 +1,7 @@
 #include "content/art/Ghosts.h"
 
 #include "content/art/Palette.h"
+#include "content/art/retro/RetroLook.h"
 #include "framework/kavu/data/KavuClip.h"
 #include "framework/kavu/data/KavuFormatter.h"
 #include "framework/kavu/export/KavuExporter.h"
@@ -314,6 +315,9 @@ void dressGirl(MovieClip& h) { // a bobble hat and braids for the snow, and rosy
     h.add(hat, "hat");
 }
 
+// The retro mansion's original ghost wears nothing but its own sheet.
+void dressOriginal(MovieClip&) {}
+
 struct Look {
     void (*dress)(MovieClip&);
     bool dressBehind; // drawn before the head (a helmet sits over it, hair and hats on top)
@@ -355,6 +359,8 @@ Look lookOf(int type) {
         return {dressTilk, true, 0xeee6ff, 0xb0a0f0, 8, 1.4, -4, 13};
     case roster::GHOST_GIRL:
         return {dressGirl, false, G, S, 9, 1.05, -2, 13};
+    case roster::GHOST_ORIGINAL:
+        return {dressOriginal, false, G, S, 10, 1.25, -5, 12};
     default:
         return {dressJorrin, false, 0xd8f0ff, 0x90b8f0, 9, 1, -4, 12};
     }
@@ -431,6 +437,14 @@ const GhostSet& townGhosts() {
     return set;
 }
 
+const GhostSet& retroGhosts() {
+    static const GhostSet set{"town/retroGhost/retroGhost",
+                              "town/retropeopleghosts/retropeopleghosts",
+                              {roster::RETRO.type},
+                              retro::retroLook};
+    return set;
+}
+
 const GhostSet& holidaysGhosts() {
     static const GhostSet set{"town/holidaysGhost/holidaysGhost",
                               "town/holidayspeopleghosts/holidayspeopleghosts",
@@ -470,12 +484,20 @@ std::vector<AssetFile> ghostFiles(const GhostSet& set, int threads, std::vector<
     std::vector<RgbaImage> faces;
     for (KavuImage& img : library)
         faces.push_back(std::move(img.image));
+    if (set.look)
+        for (RgbaImage& img : faces)
+            set.look(img);
     std::vector<AtlasImage> images = libraryImages(faces, "g");
     std::vector<RgbaImage> tails = ghostTailImages();
+    if (set.look)
+        for (RgbaImage& img : tails)
+            set.look(img);
     for (int i = 0; i < TAIL_IMAGES; ++i)
         images.push_back({"t" + std::to_string(i), std::move(tails[i])});
-    for (AtlasImage& img : sharedImages)
+    for (AtlasImage& img : sharedImages) {
+        if (set.look) set.look(img.image);
         images.push_back(std::move(img));
+    }
     std::string error;
     const std::string name = set.atlasStem.substr(set.atlasStem.rfind('/') + 1);
     auto parts = packAtlas(images, name, {}, &error);

@@ -32,10 +32,14 @@ struct GhostSet {
     std::string clipStem;  // the faces' clip, "<stem>.amf"
     std::string atlasStem; // the people-and-ghosts atlas
     std::vector<int> types;
+    // What every picture of the atlas goes through once drawn (the people's too); none keeps them as drawn.
+    void (*look)(RgbaImage&) = nullptr;
 };
 // The main town's fifteen ghosts, and the holiday store's girl.
 const GhostSet& townGhosts();
 const GhostSet& holidaysGhosts();
+// The retro mansion's original ghost, in the mode's coarse blocks, whose atlas takes the main town's people.
+const GhostSet& retroGhosts();
 
 // The set's clip file and its atlas with the face images "g0", "g1"... and the tail images "t0" to "t29". The
 // people's images and clip file, which share the atlas, come in as `shared` and go out with it.

@@ -2,6 +2,7 @@
 
 #include "content/art/HauntableDrawing.h"
 #include "content/art/Palette.h"
+#include "content/art/retro/RetroLook.h"
 #include "framework/kavu/export/KavuExporter.h"
 #include "platform/vector/Builders.h"
 
@@ -39,6 +40,8 @@ const FaceLook FACES[GHOST_FACE_FRAMES] = {
 };
 // The holiday store's one ghost, the girl: lashes, a bow in her hair, rosy cheeks and a small smile.
 const FaceLook GIRL_FACE = {6, 8, -0.15, 2, 6};
+// The retro mansion's original ghost: wide round eyes and a round moaning mouth.
+const FaceLook ORIGINAL_FACE = {7, 8, 0, 0, 0};
 
 std::shared_ptr<Shape> faceShape(const FaceLook& f) {
     auto s = shape();
@@ -335,8 +338,12 @@ Frame frameOf(const HauntableKindSpec& k) {
 struct ModeFaces {
     int firstKind, lastKind;
     std::vector<FaceLook> looks;
+    // What the mode's pictures go through once drawn; none keeps them as drawn.
+    void (*look)(RgbaImage&) = nullptr;
 };
-const ModeFaces MODE_FACES[] = {{1, 199, {std::begin(FACES), std::end(FACES)}}, {200, 299, {GIRL_FACE}}};
+const ModeFaces MODE_FACES[] = {{1, 199, {std::begin(FACES), std::end(FACES)}},
+                                {200, 299, {GIRL_FACE}},
+                                {300, 399, {ORIGINAL_FACE}, retro::retroLook}};
 
 size_t modeOf(int kind) {
     for (size_t i = 0; i < std::size(MODE_FACES); ++i)
@@ -371,6 +378,10 @@ std::shared_ptr<MovieClip> ghostFacesClip(int kind) {
     for (size_t i = 0; i < faces.size(); ++i)
         c->add(faceShape(faces[i]), "face" + std::to_string(i + 1)).frame(static_cast<int>(i) + 1);
     return c;
+}
+
+void (*hauntedLook(int kind))(RgbaImage&) {
+    return MODE_FACES[modeOf(kind)].look;
 }
 
 int ghostFaceFrames(int kind) {
@@ -418,7 +429,8 @@ std::vector<std::string> hauntableArtSources() {
             "tools/content/art/HauntableArt.cpp",
             "tools/content/art/HauntableDrawing.h",
             "tools/content/art/HauntableFamilies.cpp",
-            "tools/content/art/families"};
+            "tools/content/art/families",
+            "tools/content/art/retro"};
 }
 
 KavuExportOptions hauntedClipOptions() {
@@ -456,6 +468,7 @@ AtlasImage hauntableStillImage(const HauntableKindSpec& k, double scale) {
     img.width = surface->width();
     img.height = surface->height();
     img.pixels = surface->rgba();
+    if (auto look = hauntedLook(k.id)) look(img);
     return {"u" + std::to_string(k.id), std::move(img)};
 }
 

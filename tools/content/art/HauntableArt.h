@@ -17,6 +17,9 @@ namespace gw::content {
 // holiday store's girl alone for kinds 200 to 299.
 std::shared_ptr<vector::MovieClip> ghostFacesClip(int kind = 1);
 int ghostFaceFrames(int kind);
+// What a kind's mode does to its pictures once they are drawn (the retro mansion's coarse blocks); none for a
+// mode whose pictures stay as drawn.
+void (*hauntedLook(int kind))(RgbaImage&);
 constexpr int GHOST_FACE_FRAMES = 15;
 
 // The possessed clip of a kind, in its physics group's frame. The root's frames are a rest pose, "still",

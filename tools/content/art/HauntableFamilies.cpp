@@ -177,7 +177,8 @@ const std::map<std::string, Family, std::less<>>& families() {
         {"till", {till, {"bell", "register", "scales", "telephone"}}},
         {"toy",
          {toy, {"carriage", "doll", "drum", "engine", "horse", "jackbox", "nutcracker", "soldier", "top"}}},
-        {"winter", {winter, {"shovel", "skates", "skis", "sled", "toboggan"}}}};
+        {"winter", {winter, {"shovel", "skates", "skis", "sled", "toboggan"}}},
+        {"pixel", {pixelSprite, pixelSpriteStyles()}}};
     return all;
 }
 

@@ -6,6 +6,7 @@
 #include "content/art/HolidaysArt.h"
 #include "content/art/KeyIcons.h"
 #include "content/art/Palette.h"
+#include "content/art/retro/RetroLook.h"
 #include "framework/kavu/export/KavuExporter.h"
 #include "game/town/ghosts/GhostRoster.h"
 #include "platform/vector/Builders.h"
@@ -398,12 +399,17 @@ std::vector<AtlasImage> irisImages() {
     return {{"box", std::move(box)}, {"corner", std::move(corner)}};
 }
 
-std::shared_ptr<MovieClip> vignetteClip() {
-    // The same picture as the atlas's "vig0": a dark edge around a clear middle, 640 by 360.
+std::shared_ptr<Shape> vignettePicture() {
     auto picture = shape();
     picture->rect(0, 0, 640, 360)
         .fill(
             Paint::radial(320, 180, 360, {{0, pal::NIGHT, 0}, {0.7, pal::NIGHT, 0.1}, {1, pal::NIGHT, 0.8}}));
+    return picture;
+}
+
+std::shared_ptr<MovieClip> vignetteClip() {
+    // The same picture as the atlas's "vig0".
+    auto picture = vignettePicture();
     auto c = clip(VIGNETTE_FRAMES);
     // Two layers of the picture darken the edges enough to be felt. Centred on the screen and covering it at
     // the film's 0.8 (a scale of 2.5 spans 1600 by 900): the edges snap in, throb twice and let go.
@@ -435,20 +441,25 @@ const HudMode& murkholmHud() {
     return mode;
 }
 
+namespace {
+// A side mode's ghost in the action slot: its portrait at rest, shrunk to the slot.
+std::shared_ptr<DisplayObject> smallPortrait(int type) {
+    auto portrait = sprite();
+    auto head = ghostPortrait(type);
+    head->setMatrix(vector::Matrix::scaling(0.56, 0.56).then(vector::Matrix::translation(0, 3)));
+    portrait->addChild(head);
+    return portrait;
+}
+} // namespace
+
 const HudMode& holidaysHud() {
+    static const HudMode mode{"Holidays", 200, 253, {GhostRoster::GHOST_GIRL}, true, smallPortrait};
+    return mode;
+}
+
+const HudMode& retroHud() {
     static const HudMode mode{
-        "Holidays",
-        200,
-        253,
-        {GhostRoster::GHOST_GIRL},
-        true,
-        [](int type) -> std::shared_ptr<DisplayObject> {
-            auto portrait = sprite();
-            auto head = ghostPortrait(type);
-            head->setMatrix(vector::Matrix::scaling(0.56, 0.56).then(vector::Matrix::translation(0, 3)));
-            portrait->addChild(head);
-            return portrait;
-        }};
+        "Retro", 300, 392, {GhostRoster::GHOST_ORIGINAL}, false, smallPortrait, retro::retroLookFine};
     return mode;
 }
 

@@ -3,6 +3,7 @@
 #include "content/art/HauntableCatalogue.h"
 #include "content/atlas/AtlasPacker.h"
 #include "platform/vector/MovieClip.h"
+#include "platform/vector/Shape.h"
 
 #include <functional>
 #include <memory>
@@ -29,9 +30,15 @@ struct HudMode {
     std::vector<int> ghosts; // the ghost types whose faces the action slot shows
     bool winter;             // snow on the strips and lights along the top
     std::function<std::shared_ptr<vector::DisplayObject>(int type)> face; // a ghost's face, about 44 wide
+    // What every picture of the HUD goes through once drawn; none keeps them as drawn.
+    void (*look)(RgbaImage&) = nullptr;
 };
 const HudMode& murkholmHud();
 const HudMode& holidaysHud();
+const HudMode& retroHud();
+
+// The dark edge around a clear middle, 640 by 360, that the scare vignette draws with ("vig0").
+std::shared_ptr<vector::Shape> vignettePicture();
 
 // A mode's HUD, with every element the HUD drives: the people counters, each on the top strip's frame of its
 // mode, the bells of the found ghosts, the strip with the ghost's marker, the side arrows, the building's

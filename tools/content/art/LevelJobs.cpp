@@ -79,11 +79,15 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
     hudArt.insert(hudArt.end(), {"tools/content/art/KeyIcons.cpp", "tools/content/art/Ghost.cpp",
                                  "tools/content/art/Ghosts.cpp", "src/game/town/ghosts/GhostRoster.h",
                                  "tools/content/art/HolidaysArt.cpp"});
-    for (const HudMode* mode : {&murkholmHud(), &holidaysHud()}) {
+    hudArt.push_back("tools/content/art/retro");
+    for (const HudMode* mode : {&murkholmHud(), &holidaysHud(), &retroHud()}) {
         const std::string stem = "town/hud" + mode->name + "/hud" + mode->name;
         jobs.push_back({"town/hud" + mode->name, hudArt, [mode, stem](const JobContext& ctx) {
+                            ClipAtlas atlas;
+                            atlas.prefix = "hud";
+                            atlas.look = mode->look;
                             return clipFiles(hudClip(*mode, loadHauntableCatalogue(ctx.sourceDir)), stem,
-                                             KavuExportOptions(), ctx.threads, "hud");
+                                             std::move(atlas), ctx.threads);
                         }});
     }
     return jobs;

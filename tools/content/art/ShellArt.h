@@ -49,8 +49,11 @@ struct StartPage {
     std::vector<std::string> howLines; // the line "{controls}" holds the icon of the controls
     // The first picture of the atlas, "srt0", that the screen shows behind the film; none without.
     std::function<gw::RgbaImage()> backdrop;
+    // What every picture of the film goes through once drawn; none keeps them as drawn.
+    void (*look)(gw::RgbaImage&) = nullptr;
 };
 const StartPage& holidaysStartPage();
+const StartPage& retroStartPage();
 std::shared_ptr<vector::MovieClip> startFilm(const StartPage& page);
 
 // The credits film's last frame and the frame at which it ends itself.

@@ -5,6 +5,8 @@
 #include "content/art/Palette.h"
 #include "content/art/ShellArt.h"
 #include "content/art/SoundFiles.h"
+#include "content/art/retro/RetroArt.h"
+#include "content/art/retro/RetroLook.h"
 #include "content/sound/Filters.h"
 #include "content/sound/Levels.h"
 #include "content/sound/Speech.h"
@@ -377,15 +379,17 @@ std::vector<ContentJob> shellJobs(const std::vector<std::string>& tooling) {
         jobs.back().sources.insert(jobs.back().sources.end(), modeArt.begin(), modeArt.end());
     }
     // The side modes' start pages, the backdrop behind the film first in the atlas.
-    for (const StartPage* page : {&holidaysStartPage()}) {
+    for (const StartPage* page : {&holidaysStartPage(), &retroStartPage()}) {
         const std::string stem = "screens/" + page->name + "/" + page->name;
         jobs.push_back(filmJob(tooling, "screens/" + page->name, "StartArt.cpp", [page, stem](int threads) {
             ClipAtlas atlas = menuAtlas("srt", FILM_SCALE);
+            atlas.look = page->look;
             if (page->backdrop) atlas.leading.push_back(page->backdrop());
             return clipFiles(startFilm(*page), stem, std::move(atlas), threads);
         }));
         jobs.back().sources.insert(jobs.back().sources.end(), modeArt.begin(), modeArt.end());
         jobs.back().sources.push_back("tools/content/art/" + page->art);
+        jobs.back().sources.push_back("tools/content/art/retro");
     }
     jobs.push_back(filmJob(tooling, "screens/finalOverlay", "FinalArt.cpp", [](int threads) {
         return clipFiles(finalOverlayFilm(), "screens/finalOverlay/finalOverlay",
@@ -393,6 +397,14 @@ std::vector<ContentJob> shellJobs(const std::vector<std::string>& tooling) {
     }));
     jobs.push_back(filmJob(tooling, "screens/credits", "CreditsArt.cpp", creditsFiles));
     jobs.push_back(filmJob(tooling, "screens/ending", "EndingArt.cpp", endingFiles));
+    // The retro mansion's ending, in the mode's look.
+    jobs.push_back(filmJob(tooling, "screens/retroEnding", "retro/RetroScenes.cpp", [](int threads) {
+        ClipAtlas atlas = menuAtlas("end", FILM_SCALE);
+        atlas.look = retro::retroLookFine;
+        return clipFiles(retro::endingFilm(), "screens/retroEnding/retroEnding", std::move(atlas), threads);
+    }));
+    jobs.back().sources.insert(jobs.back().sources.end(), modeArt.begin(), modeArt.end());
+    jobs.back().sources.push_back("tools/content/art/retro");
     jobs.push_back(filmJob(tooling, "screens/painting", "ShellJobs.cpp", paintingFiles));
     jobs.push_back(filmJob(tooling, "screens/tutorial", "TutorialArt.cpp", [](int threads) {
         return clipFiles(tutorialFilm(), "screens/tutorial/tutorial", menuAtlas("tut", FILM_SCALE), threads);

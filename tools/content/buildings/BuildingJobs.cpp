@@ -4,8 +4,10 @@
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableRecords.h"
 #include "content/art/HolidaysArt.h"
+#include "content/art/LevelArt.h"
 #include "content/art/Palette.h"
 #include "content/art/SoundFiles.h"
+#include "content/art/retro/RetroArt.h"
 #include "content/buildings/BuildingArt.h"
 #include "content/buildings/BuildingCompiler.h"
 #include "content/buildings/BuildingTheme.h"
@@ -33,10 +35,14 @@ namespace {
 // One atlas being filled from several clips, each under its image prefix.
 struct AtlasBuild {
     std::vector<AtlasImage> images;
+    // The building theme's finish of every picture; none keeps them as drawn.
+    void (*look)(RgbaImage&) = nullptr;
     void add(KavuExporter::ImageLibrary& library, const std::string& prefix) {
         std::vector<RgbaImage> raw;
-        for (KavuImage& img : library)
+        for (KavuImage& img : library) {
+            if (look) look(img.image);
             raw.push_back(std::move(img.image));
+        }
         for (AtlasImage& img : libraryImages(raw, prefix))
             images.push_back(std::move(img));
         library.clear();
@@ -88,10 +94,7 @@ std::vector<AssetFile> skyGroundSigns(int threads) {
     ground->rect(0, 60, 2000, 30).fill(0x3a3a48).stroke(pal::OUTLINE, 2.5);
     for (double x = 20; x < 2000; x += 80)
         ground->rect(x, 64, 60, 22).fill(0x4a4a5a, 0.7);
-    auto vignette = shape();
-    vignette->rect(0, 0, 640, 360)
-        .fill(
-            Paint::radial(320, 180, 360, {{0, pal::NIGHT, 0}, {0.7, pal::NIGHT, 0.1}, {1, pal::NIGHT, 0.8}}));
+    auto vignette = vignettePicture();
 
     // One still picture: the converter's drawing of a clip that holds only the shape.
     auto draw = [](const std::shared_ptr<Shape>& s) {
@@ -190,7 +193,8 @@ std::vector<AssetFile> buildingFiles(const BuildingLayout& layout,
                                      const std::vector<HauntableKindSpec>& catalogue, int threads) {
     BuildingArt art = drawBuilding(layout);
     KavuExporter::ImageLibrary library;
-    AtlasBuild back, midd, fore;
+    void (*look)(RgbaImage&) = findBuildingTheme(layout.theme)->look;
+    AtlasBuild back{{}, look}, midd{{}, look}, fore{{}, look};
     BuildingClips clips;
     AtlasBuild& roomsAtlas = layout.singleLayer ? fore : back;
     AtlasBuild& middAtlas = layout.singleLayer ? fore : midd;
@@ -251,6 +255,7 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
     art.insert(art.end(), {"tools/content/art/People.cpp", "tools/content/art/People.h",
                            "tools/content/art/Animals.cpp", "tools/content/art/Animals.h"});
     art.insert(art.end(), clipTooling.begin(), clipTooling.end());
+    art.push_back("tools/content/art/retro");
     // A building carries its placed kinds' records and still images.
     std::vector<std::string> hauntables = hauntableArtSources();
     hauntables.insert(hauntables.end(),
@@ -262,10 +267,12 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
         std::string layout = "content/buildings/" + std::string(name) + ".json";
         sources.push_back(layout);
         // The screens' tables of the buildings give each its view, layers and door sounds.
-        for (const char* table : {"src/game/screens/murkholm/MurkholmGameScreen.cpp",
-                                  "src/game/screens/murkholm/MurkholmTutorialScreen.cpp",
-                                  "src/game/screens/murkholm/MurkholmScreens.cpp",
-                                  "src/game/data/GameModes.cpp", "src/game/town/buildings/BuildingDef.h"})
+        for (const char* table :
+             {"src/game/screens/murkholm/MurkholmGameScreen.cpp",
+              "src/game/screens/murkholm/MurkholmTutorialScreen.cpp",
+              "src/game/screens/murkholm/MurkholmScreens.cpp", "src/game/screens/retro/RetroGameScreen.cpp",
+              "src/game/screens/retro/RetroScreens.cpp", "src/game/data/GameModes.cpp",
+              "src/game/town/buildings/BuildingDef.h"})
             sources.push_back(table);
         jobs.push_back({"town/buildings/" + std::string(name), sources, [layout](const JobContext& ctx) {
                             return buildingFiles(BuildingLayout::load(ctx.sourceDir + "/" + layout),
@@ -276,6 +283,10 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
     skyArt.insert(skyArt.end(), {"tools/content/art/HolidaysArt.cpp", "tools/content/art/HolidaysArt.h"});
     jobs.push_back(
         {"town/skygroundsigns", skyArt, [](const JobContext& ctx) { return skyGroundSigns(ctx.threads); }});
+    std::vector<std::string> retroSkyArt = skyArt;
+    retroSkyArt.insert(retroSkyArt.end(), {"tools/content/art/retro", "tools/content/art/LevelArt.cpp"});
+    jobs.push_back({"town/retroskygroundsigns", retroSkyArt,
+                    [](const JobContext& ctx) { return retro::skyGroundSignsFiles(ctx.threads); }});
     jobs.push_back({"sfx/doors",
                     {"tools/content/buildings/BuildingJobs.cpp", "tools/content/art/SoundFiles.cpp",
                      "tools/content/sound"},

@@ -2,6 +2,7 @@
 
 #include "content/buildings/BuildingArt.h"
 #include "content/buildings/BuildingLayout.h"
+#include "platform/display/RgbaImage.h"
 #include "platform/geom/Geometry.h"
 #include "platform/vector/Shape.h"
 
@@ -70,6 +71,9 @@ struct BuildingTheme {
     // room; null draws nothing.
     void (*decorateTeleport)(BuildingArt& art, Point end, const std::string& name,
                              const BuildingTheme& theme) = nullptr;
+    // What every picture of the building goes through once drawn (the retro mode's coarse blocks); none
+    // keeps them as drawn.
+    void (*look)(RgbaImage&) = nullptr;
 };
 
 // Every building look, one row each.
@@ -79,6 +83,6 @@ const BuildingTheme* findBuildingTheme(const std::string& name);
 
 // The themes' rows, each in its own file under themes/.
 extern const BuildingTheme MUSEUM_THEME, HOSPITAL_THEME, CLOCK_THEME, THEATRE_THEME, SHIP_THEME,
-    TUTORIAL_THEME, STORE_THEME;
+    TUTORIAL_THEME, STORE_THEME, MANSION_THEME;
 
 } // namespace gw::content

@@ -346,6 +346,10 @@ std::vector<Theme> themes() {
     Patch fog{Wave::Square, 0.5, 0.3, 0.8, 0.9, 0.08, 700, 20};
     Patch frostFlute{Wave::Triangle, 0.05, 0.2, 0.7, 0.35, 0.3, 3200, 5};
     Patch strings{Wave::Saw, 0.35, 0.4, 0.8, 0.7, 0.1, 1600, 11};
+    // An old home computer's sound chip: bare square and triangle voices that start and stop at once.
+    Patch chipLead{Wave::Square, 0.002, 0.08, 0.6, 0.05, 0.2, 0, 0};
+    Patch chipPulse{Wave::Square, 0.002, 0.05, 0.45, 0.04, 0.09, 0, 0};
+    Patch chipBass{Wave::Triangle, 0.002, 0.1, 0.8, 0.05, 0.5, 0, 0};
 
     return {
         // The title: a slow theremin waltzing over a choir, harmonic minor for its gothic turn.
@@ -477,6 +481,22 @@ std::vector<Theme> themes() {
          false,
          Drums::SleighBells,
          97},
+        // The mansion: a brisk minor jig on the sound chip, its chords walked in quick arpeggios.
+        {"mansion",
+         57,
+         MINOR,
+         140,
+         4,
+         {0, 5, 3, 4, 0, 5, 6, 4},
+         {0.5, 0.5, 1, 0.5, 0.5, 1},
+         {1, 1, 0.5, 0.5, 1},
+         chipLead,
+         chipPulse,
+         chipBass,
+         0.08,
+         true,
+         Drums::Heartbeat,
+         303},
     };
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <numbers>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,5 +94,8 @@ void mannequin(Ctx& x);
 void till(Ctx& x);
 void toy(Ctx& x);
 void winter(Ctx& x);
+// The retro mansion's sprites of square cells (art/retro), and the styles their table has.
+void pixelSprite(Ctx& x);
+std::set<std::string, std::less<>> pixelSpriteStyles();
 
 } // namespace gw::content::family
