@@ -382,19 +382,21 @@ bool OruGameStats::save() {
 
     bool stored = false;
     std::string error;
-    if (kept().saveBlocked) {
+    const bool blocked = kept().saveBlocked;
+    auto bytes = blocked ? std::nullopt : gw::amfEncodeRecord(rec, &error);
+    // Once the record is encoded the statistics are the game's again, before the file is written.
+    onPostSave.dispatch();
+    if (blocked) {
         if (!kept().notSavedLogged)
             gw::logLine(
                 "[OruGameStats.save] not saved: the damaged game record is kept as it was; no save is "
                 "written in this run");
         kept().notSavedLogged = true;
-    } else if (auto bytes = gw::amfEncodeRecord(rec, &error)) {
+    } else if (bytes) {
         stored = SaveManager::saveToSlot(std::make_shared<gw::ByteArray>(std::move(*bytes)), saveSlotID);
     } else {
         gw::logLine("[OruGameStats.save] the game record cannot be encoded (" + error + ")");
     }
-
-    onPostSave.dispatch();
     return stored;
 }
 
