@@ -156,4 +156,7 @@ std::unique_ptr<AbstractScreen> murkholmNewGame();
 std::unique_ptr<AbstractScreen> murkholmContinued();
 // The town's five buildings and the tutorial's room.
 std::vector<BuildingDef> murkholmBuildings();
+std::unique_ptr<AbstractScreen> trainNewGame();
+std::unique_ptr<AbstractScreen> trainContinued();
+std::vector<BuildingDef> trainBuildings();
 } // namespace ModeScreens

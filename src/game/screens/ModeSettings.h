@@ -24,4 +24,5 @@ struct ModeSettings {
 
     // Made at each call, so that ids a build sets at start-up are the ones in force.
     static ModeSettings murkholm();
+    static ModeSettings train();
 };
