@@ -5,6 +5,7 @@
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/screens/train/TrainGameScreen.h"
 #include "game/town/actions/GhostHauntingAction.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
@@ -61,26 +62,45 @@ bool wantsOut(const Person* p) {
 }
 } // namespace
 
-MurkholmGameScreen* ScriptedPlayer::startNewGame(AppHarness& harness, bool shortGame) {
-    harness.boot<ScreenGame>([shortGame]() -> std::unique_ptr<AbstractScreen> {
-        OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+namespace {
+// Boots the harness into the screen made, new in that mode, and frames until its first building is in and
+// the iris open.
+template <class Screen> Screen* startIn(AppHarness& harness, GameType type, bool shortGame) {
+    harness.boot<ScreenGame>([type, shortGame]() -> std::unique_ptr<AbstractScreen> {
+        OruGameStats::gameType = type;
         OruConfig::SHORT_GAME = shortGame;
         OruGameStats::reset();
-        return std::make_unique<MurkholmGameScreen>();
+        return std::make_unique<Screen>();
     });
-    MurkholmGameScreen* screen = nullptr;
+    Screen* screen = nullptr;
     bool in = harness.runUntil(
         [&] {
-            screen = dynamic_cast<MurkholmGameScreen*>(harness.currentScreen());
+            screen = dynamic_cast<Screen*>(harness.currentScreen());
             return screen && screen->isRunning && !screen->isLoadingBuilding && screen->hud &&
                    !screen->hud->irisingIn && !screen->hud->irisingOut;
         },
         900);
     return in ? screen : nullptr;
 }
+} // namespace
+
+MurkholmGameScreen* ScriptedPlayer::startNewGame(AppHarness& harness, bool shortGame) {
+    return startIn<MurkholmGameScreen>(harness, OruGameStats::TYPE_MURKHOLM, shortGame);
+}
+
+TrainGameScreen* ScriptedPlayer::startNewTrainGame(AppHarness& harness, bool shortGame) {
+    return startIn<TrainGameScreen>(harness, OruGameStats::TYPE_TRAIN, shortGame);
+}
+
+ScriptedPlayer::ScriptedPlayer(AppHarness& harness, GameScreen& screen, std::vector<Building*> haunted)
+    : _harness(harness), _screen(screen), _haunted(std::move(haunted)) {}
 
 ScriptedPlayer::ScriptedPlayer(AppHarness& harness, MurkholmGameScreen& screen)
-    : _harness(harness), _screen(screen) {}
+    : ScriptedPlayer(harness, screen,
+                     {screen.museum.get(), screen.hospital.get(), screen.theatre.get(), screen.ship.get()}) {}
+
+ScriptedPlayer::ScriptedPlayer(AppHarness& harness, TrainGameScreen& screen)
+    : ScriptedPlayer(harness, screen, {screen.train.get()}) {}
 
 ScriptedPlayer::~ScriptedPlayer() {
     hold({});
@@ -92,8 +112,7 @@ Ghost* ScriptedPlayer::ghost() const {
 
 std::string ScriptedPlayer::status() const {
     std::string s = _doing;
-    for (Building* b :
-         {_screen.museum.get(), _screen.hospital.get(), _screen.theatre.get(), _screen.ship.get()})
+    for (Building* b : _haunted)
         if (b && b->stats)
             s += " " + b->buildingName + ":" + std::to_string(b->stats->people) + "/" +
                  std::to_string(int(b->stats->atmosphere()));

@@ -5,15 +5,18 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class AppHarness;
 class Building;
 class Ghost;
 class Hauntable;
 class Person;
+class GameScreen;
 class MurkholmGameScreen;
+class TrainGameScreen;
 
-// Plays the main town to its end through the keyboard alone, as a player would: it reads the game's state to
+// Plays a level to its end through the keyboard alone, as a player would: it reads the game's state to
 // decide, flies between buildings past their sides, possesses objects near the people left, uses the powers
 // the atmosphere allows, haunts each special's trigger power and so finds the ghosts.
 class ScriptedPlayer {
@@ -21,8 +24,11 @@ public:
     // Boots the game on the harness straight into a new main-town game (the short one, or the full length)
     // and frames until its first building is in and the iris open; none when it does not come up.
     static MurkholmGameScreen* startNewGame(AppHarness& harness, bool shortGame);
+    // The same for a new train game.
+    static TrainGameScreen* startNewTrainGame(AppHarness& harness, bool shortGame);
 
     ScriptedPlayer(AppHarness& harness, MurkholmGameScreen& screen);
+    ScriptedPlayer(AppHarness& harness, TrainGameScreen& screen);
     ~ScriptedPlayer();
 
     // Frames until the level reports completion; false when it still runs after maxFrames.
@@ -56,8 +62,12 @@ private:
     void haunt(Building* here);
     const Person* planned(Building* here) const;
 
+    ScriptedPlayer(AppHarness& harness, GameScreen& screen, std::vector<Building*> haunted);
+
     AppHarness& _harness;
-    MurkholmGameScreen& _screen;
+    GameScreen& _screen;
+    // The level's buildings that have people to frighten.
+    std::vector<Building*> _haunted;
     std::set<std::string> _held;
     std::string _tap;
     Plan _plan;
