@@ -144,6 +144,7 @@ const std::array<GameMode, GAME_TYPES>& table() {
                             .panelRankClip = "holidays"},
             .startingGhost = GhostRoster::GHOST_GIRL,
             .roster = one(GhostRoster::HOLIDAYS),
+            .newGame = ModeScreens::sideModeNewGame,
         },
         {
             .type = GameType::TYPE_RETRO,

@@ -156,7 +156,8 @@ std::unique_ptr<AbstractScreen> murkholmNewGame();
 std::unique_ptr<AbstractScreen> murkholmContinued();
 // The town's five buildings and the tutorial's room.
 std::vector<BuildingDef> murkholmBuildings();
-std::unique_ptr<AbstractScreen> trainNewGame();
 std::unique_ptr<AbstractScreen> trainContinued();
 std::vector<BuildingDef> trainBuildings();
+// A new game of a side mode opens on the mode's start page.
+std::unique_ptr<AbstractScreen> sideModeNewGame();
 } // namespace ModeScreens

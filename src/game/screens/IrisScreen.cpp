@@ -4,8 +4,11 @@
 #include "framework/control/display/IControlDisplay.h"
 #include "framework/kavu/control/KavuClick.h"
 #include "framework/kavu/player/KavuPlayer.h"
+#include "framework/kavu/player/KavuPlayerController.h"
+#include "framework/screens/FrameTime.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/texture/TextureManager.h"
+#include "game/controls/OruController.h"
 #include "game/data/OruGameStats.h"
 #include "game/town/hud/Iris.h"
 #include "platform/display/MeshBatch.h"
@@ -71,6 +74,19 @@ void IrisScreen::gotoNextScreen() {
     _swapTimer = after(SWAP_DELAY_MS, [this] {
         if (screenManager && nextScreen) screenManager->replaceScreen(std::move(nextScreen));
     });
+}
+
+void IrisScreen::updateMenu(const std::function<void()>& controls) {
+    KavuPlayerController::timeStep();
+    if (!irisingOut && !isPaused && screenClick) screenClick->update();
+    if (screenPlayer) {
+        screenPlayer->enabled = !isPaused;
+        screenPlayer->render();
+    }
+    if (!irisingOut && !isPaused && screenPlayer) controls();
+    updatePause();
+    ControlManager::update();
+    OruController::controller().reset(FrameTime::timeDiffNum(), FrameTime::timeNum());
 }
 
 void IrisScreen::onUIScale() {

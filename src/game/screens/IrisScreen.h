@@ -3,6 +3,7 @@
 #include "game/screens/PausableScreen.h"
 #include "platform/tween/Tween.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,9 @@ public:
 
 protected:
     void onUIScale() override;
+    // A menu page's frame: the film's clock and click areas, then `controls` unless a wipe out runs or the
+    // game is paused, then the pause, the control icons and the controller's end of frame.
+    void updateMenu(const std::function<void()>& controls);
     virtual void gotoNextScreen();
 
 private:

@@ -317,7 +317,9 @@ void TitleScreen::setState(int newState, bool action) {
         break;
     }
     _moans.clear();
-    if (const GameMode* mode = GameModes::ofTitlePage(selectedMode)) {
+    const GameMode* page = GameModes::ofTitlePage(selectedMode);
+    screenPlayer->setVisible(page && !page->newGame, "notPlayable");
+    if (const GameMode* mode = page) {
         bool save = hasSave(selectedMode);
         screenClick->setEnabled("continueBtn", save);
         screenPlayer->setVisible(save, "continueBtn");
@@ -482,17 +484,7 @@ void TitleScreen::onClickScreen(const std::string& path) {
 }
 
 void TitleScreen::update() {
-    if (!isRunning) return;
-    KavuPlayerController::timeStep();
-    if (!irisingOut && !isPaused && screenClick) screenClick->update();
-    if (screenPlayer) {
-        screenPlayer->enabled = !isPaused;
-        screenPlayer->render();
-    }
-    if (!irisingOut && !isPaused) handleControls();
-    updatePause();
-    ControlManager::update();
-    OruController::controller().reset(FrameTime::timeDiffNum(), FrameTime::timeNum());
+    if (isRunning) updateMenu([this] { handleControls(); });
 }
 
 void TitleScreen::handleControls() {

@@ -35,25 +35,26 @@ TEST(GameModes, EachModeHasItsOwnRow) {
         const std::string* board;
         int startingGhost;
         size_t roster;
-        bool playable;
+        // A new game opens its first screen; a continued one its game screen.
+        bool newGame, continued;
     };
     const GameType TOWN = GameType::TYPE_MURKHOLM, HOLIDAYS = GameType::TYPE_HOLIDAYS,
                    RETRO = GameType::TYPE_RETRO, TRAIN = GameType::TYPE_TRAIN;
     const Case CASES[] = {
         {TOWN, T::STATE_MURKHOLM, TRAIN, HOLIDAYS, -6.5, 2, "voices/ghosts specials/Boy Moan ", 5, "Murkholm",
          "screens/final/final", true, true, P::PAGE_ACHIEVMENTS_MURKHOLM, nullptr,
-         &OruConfig::MAIN_HISCORE_BOARD_ID, GhostRoster::GHOST_BOY, 15, true},
+         &OruConfig::MAIN_HISCORE_BOARD_ID, GhostRoster::GHOST_BOY, 15, true, true},
         {HOLIDAYS, T::STATE_HOLIDAYS, TOWN, RETRO, 185.9, 3, "voices/ghosts specials/Girl Moan ", 6,
          "Holidays", "screens/holidaysFinal/holidaysFinal", true, false, P::PAGE_ACHIEVMENTS_HOLIDAYS,
          &OruConfig::HOLIDAYS_ACHIEVS, &OruConfig::HOLIDAYS_HISCORE_BOARD_ID, GhostRoster::GHOST_GIRL, 1,
-         false},
+         true, false},
         {RETRO, T::STATE_RETRO, HOLIDAYS, TRAIN, 383.5, 4, "voices/ghosts specials/Original Moan ", 3,
          "Retro", "screens/retroFinal/retroFinal", false, false, P::PAGE_ACHIEVMENTS_RETRO,
-         &OruConfig::RETRO_ACHIEVS, &OruConfig::RETRO_HISCORE_BOARD_ID, GhostRoster::GHOST_ORIGINAL, 1,
+         &OruConfig::RETRO_ACHIEVS, &OruConfig::RETRO_HISCORE_BOARD_ID, GhostRoster::GHOST_ORIGINAL, 1, false,
          false},
         {TRAIN, T::STATE_TRAIN, RETRO, TOWN, -198.9, 1, "voices/ghosts specials/Puff Moan ", 5, "Train",
          "screens/trainFinal/trainFinal", false, false, P::PAGE_ACHIEVMENTS_TRAIN, &OruConfig::TRAIN_ACHIEVS,
-         &OruConfig::TRAIN_HISCORE_BOARD_ID, GhostRoster::GHOST_PUFF, 1, false},
+         &OruConfig::TRAIN_HISCORE_BOARD_ID, GhostRoster::GHOST_PUFF, 1, false, false},
     };
     ASSERT_EQ(GameModes::all().size(), std::size(CASES));
     for (const Case& c : CASES) {
@@ -78,8 +79,8 @@ TEST(GameModes, EachModeHasItsOwnRow) {
         EXPECT_EQ(m->hiscoreBoardID, c.board);
         EXPECT_EQ(m->startingGhost, c.startingGhost);
         EXPECT_EQ(m->roster.size(), c.roster);
-        EXPECT_EQ(m->newGame != nullptr, c.playable);
-        EXPECT_EQ(m->continueGame != nullptr, c.playable);
+        EXPECT_EQ(m->newGame != nullptr, c.newGame);
+        EXPECT_EQ(m->continueGame != nullptr, c.continued);
     }
 }
 

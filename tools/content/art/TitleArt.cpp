@@ -222,6 +222,8 @@ std::shared_ptr<MovieClip> titleFilm() {
     // Their areas reach below the design area; the buttons keep to its visible part.
     film->add(button("New game", 200, 76, true, 24), "newGameBtn").at(-112, 218).frames(3, 6);
     film->add(button("Continue", 200, 76, true, 24), "continueBtn").at(102, 218).frames(3, 6);
+    // Shown on the page of a mode that this build cannot play yet.
+    film->add(label("Not playable yet", 26, pal::GOLD), "notPlayable").at(70, -110).frames(3, 6);
 
     // The dialogues and the dimming behind them, on every page.
     auto blackout = shape();

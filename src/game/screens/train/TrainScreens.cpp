@@ -2,11 +2,7 @@
 #include "game/screens/train/TrainGameScreen.h"
 #include "game/town/buildings/BuildingDef.h"
 
-// A new train game and a continued one both go straight onto the train.
-std::unique_ptr<AbstractScreen> ModeScreens::trainNewGame() {
-    return std::make_unique<TrainGameScreen>();
-}
-
+// A continued train game goes straight onto the train; a new one opens on the mode's start page.
 std::unique_ptr<AbstractScreen> ModeScreens::trainContinued() {
     return std::make_unique<TrainGameScreen>();
 }

@@ -135,7 +135,7 @@ TEST_F(TitleScreenTest, EachModePageShowsItsOwnMode) {
     const Case CASES[] = {
         {TS::STATE_TRAIN, "voices/ghosts specials/Puff Moan ", 5, "trainRailroadTycoon", 4, 5, 1, false},
         {TS::STATE_MURKHOLM, "voices/ghosts specials/Boy Moan ", 5, "spiceOfLife", 10, 10, 2, true},
-        {TS::STATE_HOLIDAYS, "voices/ghosts specials/Girl Moan ", 6, "holidaysColdBlooded", 2, 5, 3, false},
+        {TS::STATE_HOLIDAYS, "voices/ghosts specials/Girl Moan ", 6, "holidaysColdBlooded", 2, 5, 3, true},
         {TS::STATE_RETRO, "voices/ghosts specials/Original Moan ", 3, "retroFeelinBlue", 5, 5, 4, false},
     };
     hearSounds = true;
@@ -166,6 +166,11 @@ TEST_F(TitleScreenTest, EachModePageShowsItsOwnMode) {
             EXPECT_EQ(title.screenPlayer->getCurrentFrame("ach" + std::to_string(i)), i == c.icon ? 2 : 1)
                 << i;
 
+        if (!c.playable) {
+            // The page says so before anything is chosen.
+            harness->frames(40);
+            picture("screen-title-unplayable-" + std::to_string(c.state) + ".png");
+        }
         press(ctl().next);
         ASSERT_EQ(title.overlayState, TS::OVERLAY_NEW_GAME);
         EXPECT_EQ(title.screenPlayer->getCurrentFrame("newDialogue.location"), c.location);
