@@ -184,11 +184,17 @@ TEST_F(BuildingContentTest, StreetSignsShowEveryPlaceFromTheTownsAtlas) {
 
 // The kinds each building holds, as the catalogue draws them for it.
 const std::map<std::string, std::pair<int, int>> KIND_RANGES = {
-    {"museum", {1, 35}},  {"hospital", {36, 60}}, {"clock", {61, 75}},  {"theatre", {76, 110}},
-    {"ship", {111, 142}}, {"tutorial", {65, 65}}, {"store", {200, 253}}};
+    {"museum", {1, 35}},  {"hospital", {36, 60}}, {"clock", {61, 75}},   {"theatre", {76, 110}},
+    {"ship", {111, 142}}, {"tutorial", {65, 65}}, {"store", {200, 253}}, {"train", {400, 481}}};
 // The kinds the holiday screen draws in the back layers of the store.
 const std::set<int> STORE_BACK_KINDS = {201, 204, 206, 207, 212, 214, 217, 228, 230, 231,
                                         232, 239, 240, 242, 243, 244, 245, 246, 252};
+// The kinds the train screen draws in the front and the back layers, the ones whose rope it sets, and those
+// it finds at the list's positions it reaches (the rotation switched off at 16 and 81, the one it pushes up
+// at 60).
+const std::set<int> TRAIN_LAYER_KINDS = {410, 431, 433, 469, 470, 477, 481, 408, 447, 448, 449, 457, 458};
+const std::set<int> TRAIN_ROPE_KINDS = {432, 444, 459};
+const std::map<size_t, int> TRAIN_KINDS_BY_POSITION = {{16, 416}, {60, 460}, {81, 481}};
 
 bool hasPower(const HauntableData* r, int id) {
     return r && std::any_of(r->powers.begin(), r->powers.end(),
@@ -268,6 +274,25 @@ TEST_F(BuildingContentTest, EveryPlacedHauntableHasItsRecordBoxesAndStillImage) 
             EXPECT_TRUE(hasPower(records[205], 2));
             for (int id : STORE_BACK_KINDS)
                 EXPECT_TRUE(records.count(id)) << "back-layer kind " << id;
+        }
+        if (n == "train") {
+            // The sasquatch's scream gives the train's achievement.
+            EXPECT_TRUE(hasPower(records[440], 2));
+            for (int id : TRAIN_LAYER_KINDS)
+                EXPECT_TRUE(records.count(id)) << "layer kind " << id;
+            for (int id : TRAIN_ROPE_KINDS) {
+                ASSERT_TRUE(records.count(id)) << "rope kind " << id;
+                EXPECT_EQ(records[id]->moveType, HauntableData::MOVE_HANG) << "rope kind " << id;
+            }
+            std::vector<int> byId;
+            for (const PhysicsGroup* g : data->physicsHauntableList)
+                byId.push_back(g->id);
+            std::sort(byId.begin(), byId.end());
+            for (const auto& [position, id] : TRAIN_KINDS_BY_POSITION) {
+                ASSERT_LT(position, byId.size());
+                EXPECT_EQ(byId[position], id) << "position " << position;
+                EXPECT_EQ(placed[id], 1) << "kind " << id;
+            }
         }
         for (const Ghost& g : GHOSTS)
             if (n == g.building) {

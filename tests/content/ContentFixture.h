@@ -61,3 +61,10 @@ inline const char* const PEOPLE_GHOSTS = "town/peopleghosts/peopleghosts";
 inline const char* const HOLIDAYS_GHOST_CLIP = "town/holidaysGhost/holidaysGhost";
 inline const char* const HOLIDAYS_PEOPLE_CLIP = "town/holidaysPeople/holidaysPeople";
 inline const char* const HOLIDAYS_PEOPLE_GHOSTS = "town/holidayspeopleghosts/holidayspeopleghosts";
+// The train's puff ghost and its passengers (the town's people) share the train's atlas; its sky and ground
+// films draw from the train's own sky, ground and signs atlas.
+inline const char* const TRAIN_GHOST_CLIP = "town/trainGhost/trainGhost";
+inline const char* const TRAIN_PEOPLE_GHOSTS = "town/trainpeopleghosts/trainpeopleghosts";
+inline const char* const TRAIN_SKY_GROUND_SIGNS = "town/trainskygroundsigns/trainskygroundsigns";
+inline const char* const TRAIN_SKY_CLIP = "town/trainGhostSky/trainGhostSky";
+inline const char* const TRAIN_GROUND_CLIP = "town/trainGhostGround/trainGhostGround";

@@ -77,6 +77,9 @@ ClipAtlas atlasOf(const std::string& clipStem) {
         {"town/people/people", {PEOPLE_GHOSTS, "p"}},
         {HOLIDAYS_GHOST_CLIP, {HOLIDAYS_PEOPLE_GHOSTS, "g"}},
         {HOLIDAYS_PEOPLE_CLIP, {HOLIDAYS_PEOPLE_GHOSTS, "p"}},
+        {TRAIN_GHOST_CLIP, {TRAIN_PEOPLE_GHOSTS, "g"}},
+        {TRAIN_SKY_CLIP, {TRAIN_SKY_GROUND_SIGNS, "sky"}},
+        {TRAIN_GROUND_CLIP, {TRAIN_SKY_GROUND_SIGNS, "gnd"}},
     };
     if (auto it = SHARED.find(clipStem); it != SHARED.end()) return it->second;
     if (clipStem == "town/signs/signs") return {"town/skygroundsigns/skygroundsigns", "sig"};

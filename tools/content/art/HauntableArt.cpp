@@ -39,6 +39,8 @@ const FaceLook FACES[GHOST_FACE_FRAMES] = {
 };
 // The holiday store's one ghost, the girl: lashes, a bow in her hair, rosy cheeks and a small smile.
 const FaceLook GIRL_FACE = {6, 8, -0.15, 2, 6};
+// The train's steam-puff ghost: wide round eyes and a whistling O.
+const FaceLook PUFF_FACE = {7, 7, -0.1, 0, 0};
 
 std::shared_ptr<Shape> faceShape(const FaceLook& f) {
     auto s = shape();
@@ -336,7 +338,8 @@ struct ModeFaces {
     int firstKind, lastKind;
     std::vector<FaceLook> looks;
 };
-const ModeFaces MODE_FACES[] = {{1, 199, {std::begin(FACES), std::end(FACES)}}, {200, 299, {GIRL_FACE}}};
+const ModeFaces MODE_FACES[] = {
+    {1, 199, {std::begin(FACES), std::end(FACES)}}, {200, 299, {GIRL_FACE}}, {400, 499, {PUFF_FACE}}};
 
 size_t modeOf(int kind) {
     for (size_t i = 0; i < std::size(MODE_FACES); ++i)

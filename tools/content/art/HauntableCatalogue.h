@@ -61,10 +61,10 @@ std::optional<HauntableKindSpec> findHauntableKind(const std::vector<HauntableKi
 constexpr const char* HAUNTABLE_CATALOGUE_DIR = "content/hauntables";
 // The main town's kinds are 1 to this; the tutorial's is among them.
 constexpr int HAUNTABLE_KINDS = 142;
-// The first and last kind of each mode's buildings: the main town's, then the holiday store's.
+// The first and last kind of each mode's buildings: the main town's, the holiday store's, then the train's.
 struct HauntableKindRange {
     int first, last;
 };
-constexpr HauntableKindRange HAUNTABLE_KIND_RANGES[] = {{1, HAUNTABLE_KINDS}, {200, 253}};
+constexpr HauntableKindRange HAUNTABLE_KIND_RANGES[] = {{1, HAUNTABLE_KINDS}, {200, 253}, {400, 481}};
 
 } // namespace gw::content

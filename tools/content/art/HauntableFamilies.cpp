@@ -177,7 +177,13 @@ const std::map<std::string, Family, std::less<>>& families() {
         {"till", {till, {"bell", "register", "scales", "telephone"}}},
         {"toy",
          {toy, {"carriage", "doll", "drum", "engine", "horse", "jackbox", "nutcracker", "soldier", "top"}}},
-        {"winter", {winter, {"shovel", "skates", "skis", "sled", "toboggan"}}}};
+        {"winter", {winter, {"shovel", "skates", "skis", "sled", "toboggan"}}},
+        {"railway",
+         {railway, {"brake", "coal", "firebox", "gauge", "lever", "luggage", "ticket", "whistle"}}},
+        {"fairground",
+         {fairground,
+          {"balloon", "balloons", "bat", "carousel_horse", "cauldron", "fortune", "popcorn", "pumpkin",
+           "sasquatch", "spider", "stall", "striker", "targets", "teddy"}}}};
     return all;
 }
 

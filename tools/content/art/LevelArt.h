@@ -29,9 +29,13 @@ struct HudMode {
     std::vector<int> ghosts; // the ghost types whose faces the action slot shows
     bool winter;             // snow on the strips and lights along the top
     std::function<std::shared_ptr<vector::DisplayObject>(int type)> face; // a ghost's face, about 44 wide
+    // What the building display shows on each of its HUD_BUILDING_FRAMES frames; empty for the buildings'
+    // own names. The train's first four are its cars.
+    std::vector<std::string> places = {};
 };
 const HudMode& murkholmHud();
 const HudMode& holidaysHud();
+const HudMode& trainHud();
 
 // A mode's HUD, with every element the HUD drives: the people counters, each on the top strip's frame of its
 // mode, the bells of the found ghosts, the strip with the ghost's marker, the side arrows, the building's

@@ -200,7 +200,7 @@ std::vector<AssetFile> buildingFiles(const BuildingLayout& layout,
     // Both background layers draw from one image list.
     clips.roomsBG2 = exportClip(art.roomsBG2, library, "rear background");
     clips.roomsBG = exportClip(art.roomsBG, library, "background");
-    fore.add(library, "b");
+    (layout.backgroundsInBack && !layout.singleLayer ? back : fore).add(library, "b");
     clips.foreground = exportClip(art.foreground, library, "foreground");
     fore.add(library, "f");
     clips.walls = exportClip(art.walls, library, "walls");

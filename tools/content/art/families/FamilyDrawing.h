@@ -93,5 +93,8 @@ void mannequin(Ctx& x);
 void till(Ctx& x);
 void toy(Ctx& x);
 void winter(Ctx& x);
+// The train's.
+void railway(Ctx& x);
+void fairground(Ctx& x);
 
 } // namespace gw::content::family
