@@ -226,6 +226,9 @@ const std::array<GameMode, GAME_TYPES>& table() {
                             .panelRankClip = "train"},
             .startingGhost = GhostRoster::GHOST_PUFF,
             .roster = one(GhostRoster::TRAIN),
+            .newGame = ModeScreens::sideModeNewGame,
+            .continueGame = ModeScreens::trainContinued,
+            .buildingDefs = ModeScreens::trainBuildings,
         },
     }};
     return modes;

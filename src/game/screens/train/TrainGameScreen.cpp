@@ -43,8 +43,10 @@ double viewportHeight() {
 
 } // namespace
 
-const TrainGameScreen::Reached TrainGameScreen::FIXED_ROTATION[2] = {{416, 1}, {478, 1}};
-const TrainGameScreen::Reached TrainGameScreen::PUSHED_UP = {459, 1};
+// The engine's reversing lever and the carnival's strength tester stand upright; the carnival's bunch of
+// balloons is kept tugging upwards by the rolling train.
+const TrainGameScreen::Reached TrainGameScreen::FIXED_ROTATION[2] = {{416, 1}, {481, 1}};
+const TrainGameScreen::Reached TrainGameScreen::PUSHED_UP = {460, 1};
 
 double TrainGameScreen::Jolt::step() {
     if (_bump < 0.1 && Random::next() < 0.1) _bump = 1;
@@ -84,6 +86,12 @@ BuildingDef TrainGameScreen::buildingDef() {
             .womVoices = {"Ruvek"},
             .boyVoices = {"Nerd"},
             .girVoices = {"Ruvek"},
+            // The doors between the cars, from the engine back.
+            .doorSounds = {{"door_2_3", "WoodDoor"},
+                           {"door_6_7", "WoodDoor"},
+                           {"door_11_12", "WoodDoor"},
+                           {"door_16_17", "WoodDoor"},
+                           {"door_21_22", "WoodDoor"}},
             .doorSoundDefault = "WoodDoor"};
 }
 
