@@ -201,6 +201,7 @@ const std::array<GameMode, GAME_TYPES>& table() {
                       .bestTime = &OruGameSave::bestTimeTrain,
                       .hauntableUsage = &OruGameSave::hauntableUsageTrain,
                       .hauntableUsageName = "hauntableUsageTrain"},
+            .shortGame = true,
             .achievementsSwitch = &OruConfig::TRAIN_ACHIEVS,
             .conditions = {{OruConfig::ACHIEV_TRAIN_FULL_STEAM_AHEAD,
                             [] { return S::hasCompletedGameTrain; }},

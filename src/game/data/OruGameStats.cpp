@@ -10,6 +10,7 @@
 #include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruSaveRanges.h"
+#include "game/data/TrainCars.h"
 #include "platform/bytes/AmfRecord.h"
 #include "platform/runtime/Log.h"
 
@@ -121,7 +122,11 @@ Record taken(const BuildingStats* stored) {
 Record fresh(const GameMode& mode, const GameMode::Building& b) {
     const bool shortGame = OruConfig::SHORT_GAME && mode.shortGame && b.haunted;
     auto s = std::make_shared<BuildingStats>(shortGame ? SHORT_GAME_PEOPLE : b.people, b.special);
-    if (shortGame) s->setAtmosphere(SHORT_GAME_ATMOSPHERE);
+    if (shortGame && b.packedAtmosphere)
+        TrainCars::store(
+            *s, {SHORT_GAME_ATMOSPHERE, SHORT_GAME_ATMOSPHERE, SHORT_GAME_ATMOSPHERE, SHORT_GAME_ATMOSPHERE});
+    else if (shortGame)
+        s->setAtmosphere(SHORT_GAME_ATMOSPHERE);
     return s;
 }
 

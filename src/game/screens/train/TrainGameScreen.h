@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/screens/GameScreen.h"
-#include "game/screens/train/TrainCars.h"
+#include "game/data/TrainCars.h"
 #include "platform/signal/Signal.h"
 
 #include <memory>

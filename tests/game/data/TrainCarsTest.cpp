@@ -1,5 +1,5 @@
-#include "game/screens/train/TrainCars.h"
-#include "../data/GameStatsFixture.h"
+#include "game/data/TrainCars.h"
+#include "GameStatsFixture.h"
 #include "game/data/BuildingStats.h"
 #include "platform/runtime/Log.h"
 #include "platform/signal/Signal.h"

@@ -1,4 +1,4 @@
-#include "game/screens/train/TrainCars.h"
+#include "game/data/TrainCars.h"
 
 #include "game/data/BuildingStats.h"
 #include "platform/runtime/Log.h"
