@@ -558,4 +558,82 @@ TEST_F(BuildingContentTest, PictureOfTheStoreAtNightInTheBlizzard) {
     Building::makePhysics = Building::makeHauntables = nullptr;
 }
 
+// The train as a player sees it on the move: the night sky and its hills behind the cars and through their
+// windows, the rails, sleepers and embankment in front of the wheels, each film part way through its scroll.
+// <build>/test-output/buildings/train-<view>.png: each car at 1280 by 720, the whole train at a quarter size,
+// and the carousel car through a wide and a tall window.
+TEST_F(BuildingContentTest, PictureOfTheTrainOnTheMove) {
+    fs::path out = buildDir() / "test-output" / "buildings";
+    fs::create_directories(out);
+    gw::Runtime::stage().setSize(1280, 720);
+    ResizableStage::viewport = {0, 0, 1280, 720};
+    ResizableStage::viewportScaled = {0, 0, 1280, 720};
+    TextureManager::addAtlas("skygroundsigns", TRAIN_SKY_GROUND_SIGNS, {"sig", "vig", "sky", "gnd"});
+    TextureManager::addAtlas("trainBack", "town/buildings/train/trainBack", {"r", "b"});
+    TextureManager::addAtlas("trainMidd", "town/buildings/train/trainMidd", {"s", "u"});
+    TextureManager::addAtlas("trainFore", "town/buildings/train/trainFore", {"ab", "af", "w", "d", "f"});
+    bool skyIn = false;
+    TextureManager::loadAtlas("skygroundsigns", [&](bool ok) { skyIn = ok; });
+    ASSERT_TRUE(skyIn);
+    KavuPlayer sky(std::string(TRAIN_SKY_CLIP) + ".amf", "skygroundsigns", "sky");
+    KavuPlayer ground(std::string(TRAIN_GROUND_CLIP) + ".amf", "skygroundsigns", "gnd");
+    ASSERT_TRUE(sky.gotoAndStop(500, "scroll"));
+    ASSERT_TRUE(ground.gotoAndStop(7, "scroll"));
+    sky.render();
+    ground.render();
+    ASSERT_TRUE(sky.graphic && ground.graphic);
+
+    Building::makePhysics = BuildingPhysics::make;
+    Building::makeHauntables = BuildingHauntables::make;
+    Hauntable::overQuality = StillQuality::of("train");
+    Building train(8, "train", nullptr, false, false, false);
+    train.camBounds = gameBuilding("train").camBounds;
+    train.atlasNameRoomsBG = train.atlasNameRoomsBG2 = "trainBack";
+    ASSERT_TRUE(train.init());
+    bool loaded = false;
+    train.loadBuilding([&](bool ok) { loaded = ok; });
+    for (int frame = 0; frame < 600 && !loaded; ++frame)
+        gw::Runtime::step();
+    ASSERT_TRUE(loaded);
+    for (int frame = 0; frame < 60; ++frame)
+        train.update();
+    train.setX(0);
+    train.setY(0);
+
+    gw::Sprite scene;
+    scene.addChild(sky.graphic);
+    scene.addChild(&train);
+    scene.addChild(ground.graphic);
+    struct View {
+        const char* file;
+        gw::Rectangle area;
+        double scale;
+    } views[] = {
+        {"train-engine", {-3400, -560, 1280, 720}, 1},    {"train-haunted", {-2090, -560, 1280, 720}, 1},
+        {"train-carousel", {-830, -560, 1280, 720}, 1},   {"train-carnival", {1540, -560, 1280, 720}, 1},
+        {"train-whole", {-3400, -760, 6220, 1040}, 0.25}, {"train-wide", {-1300, -560, 2200, 720}, 0.6},
+        {"train-tall", {-300, -900, 720, 1280}, 0.6}};
+    for (const View& v : views) {
+        // The sky about the view's middle, the ground from the building's ground line, as the screen sets
+        // them.
+        const double cx = v.area.x + v.area.width / 2, cy = v.area.y + v.area.height / 2;
+        const double grow = std::max(1.0, std::max(v.area.width / 1280, v.area.height / 720));
+        sky.graphic->setPosition(cx, cy + 50);
+        sky.graphic->setScale(2.22222223 * grow);
+        ground.graphic->setPosition(cx, 0);
+        ground.graphic->setScale(2);
+        auto pixels = renderer->drawToImage(scene, v.area, v.scale, 0x0b1030FF);
+        ASSERT_TRUE(pixels) << v.file;
+        auto png = gw::encodePng(*pixels);
+        ASSERT_TRUE(png);
+        EXPECT_TRUE(gw::Files::writeAtomic(out / (std::string(v.file) + ".png"), *png));
+    }
+    scene.removeChildren();
+    sky.destroy();
+    ground.destroy();
+    train.destroy();
+    Hauntable::reset();
+    Building::makePhysics = Building::makeHauntables = nullptr;
+}
+
 } // namespace

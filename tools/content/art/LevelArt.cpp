@@ -407,12 +407,17 @@ std::vector<AtlasImage> irisImages() {
     return {{"box", std::move(box)}, {"corner", std::move(corner)}};
 }
 
-std::shared_ptr<MovieClip> vignetteClip() {
-    // The same picture as the atlas's "vig0": a dark edge around a clear middle, 640 by 360.
+std::shared_ptr<Shape> vignettePicture() {
     auto picture = shape();
     picture->rect(0, 0, 640, 360)
         .fill(
             Paint::radial(320, 180, 360, {{0, pal::NIGHT, 0}, {0.7, pal::NIGHT, 0.1}, {1, pal::NIGHT, 0.8}}));
+    return picture;
+}
+
+std::shared_ptr<MovieClip> vignetteClip() {
+    // The same picture as the atlas's "vig0".
+    auto picture = vignettePicture();
     auto c = clip(VIGNETTE_FRAMES);
     // Two layers of the picture darken the edges enough to be felt. Centred on the screen and covering it at
     // the film's 0.8 (a scale of 2.5 spans 1600 by 900): the edges snap in, throb twice and let go.

@@ -3,6 +3,7 @@
 #include "content/art/HauntableCatalogue.h"
 #include "content/atlas/AtlasPacker.h"
 #include "platform/vector/MovieClip.h"
+#include "platform/vector/Shape.h"
 
 #include <functional>
 #include <memory>
@@ -21,6 +22,9 @@ constexpr double IRIS_OVERLAP = 5;
 // with the one picture "vig0" of the sky, ground and signs atlas.
 std::shared_ptr<vector::MovieClip> vignetteClip();
 constexpr int VIGNETTE_FRAMES = 48;
+// That one picture: a dark edge around a clear middle, 640 by 360, which every mode's sky, ground and signs
+// atlas holds as "vig0".
+std::shared_ptr<vector::Shape> vignettePicture();
 
 // What one mode's HUD shows beside what every HUD has.
 struct HudMode {

@@ -4,7 +4,9 @@
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableRecords.h"
 #include "content/art/HolidaysArt.h"
+#include "content/art/LevelArt.h"
 #include "content/art/Palette.h"
+#include "content/art/train/TrainArt.h"
 #include "content/buildings/BuildingArt.h"
 #include "content/buildings/BuildingCompiler.h"
 #include "content/buildings/BuildingTheme.h"
@@ -60,6 +62,16 @@ void packInto(std::vector<AssetFile>& files, const AtlasBuild& atlas, const std:
         files.push_back(std::move(f));
 }
 
+// One still picture: the converter's drawing of a clip that holds only the shape.
+RgbaImage stillPicture(const std::shared_ptr<Shape>& s) {
+    auto c = clip(1);
+    c->add(s, "picture");
+    KavuExporter::ImageLibrary library;
+    if (!KavuExporter::exportMovieClip(c, library) || library.empty())
+        throw std::runtime_error("a picture of the sky, ground and signs could not be drawn");
+    return std::move(library.front().image);
+}
+
 // The sky, the ground, the vignette and the town's street signs.
 std::vector<AssetFile> skyGroundSigns(int threads) {
     auto sky = shape();
@@ -87,24 +99,10 @@ std::vector<AssetFile> skyGroundSigns(int threads) {
     ground->rect(0, 60, 2000, 30).fill(0x3a3a48).stroke(pal::OUTLINE, 2.5);
     for (double x = 20; x < 2000; x += 80)
         ground->rect(x, 64, 60, 22).fill(0x4a4a5a, 0.7);
-    auto vignette = shape();
-    vignette->rect(0, 0, 640, 360)
-        .fill(
-            Paint::radial(320, 180, 360, {{0, pal::NIGHT, 0}, {0.7, pal::NIGHT, 0.1}, {1, pal::NIGHT, 0.8}}));
-
-    // One still picture: the converter's drawing of a clip that holds only the shape.
-    auto draw = [](const std::shared_ptr<Shape>& s) {
-        auto c = clip(1);
-        c->add(s, "picture");
-        KavuExporter::ImageLibrary library;
-        if (!KavuExporter::exportMovieClip(c, library) || library.empty())
-            throw std::runtime_error("the sky and ground could not be drawn");
-        return std::move(library.front().image);
-    };
     AtlasBuild atlas;
-    atlas.images.push_back({"sky", draw(sky)});
-    atlas.images.push_back({"ground", draw(ground)});
-    atlas.images.push_back({"vig0", draw(vignette)});
+    atlas.images.push_back({"sky", stillPicture(sky)});
+    atlas.images.push_back({"ground", stillPicture(ground)});
+    atlas.images.push_back({"vig0", stillPicture(vignettePicture())});
     // The holiday store's night and the snow its plain blizzard (no snow filter) repeats.
     atlas.images.push_back({"holidaysSky", holidaysSkyImage()});
     atlas.images.push_back({"Plenk Holidays Snow", holidaysSnowImage()});
@@ -138,6 +136,24 @@ std::vector<AssetFile> skyGroundSigns(int threads) {
     std::vector<AssetFile> files;
     files.push_back({"amf/town/signs/signs.amf", KavuFormatter::getAmfFile(*signsClip)});
     packInto(files, atlas, "town/skygroundsigns/skygroundsigns", threads);
+    return files;
+}
+
+// The train's sky and ground films, each drawing from the train's own atlas under its prefix, with the
+// vignette and the station board.
+std::vector<AssetFile> trainSkyGroundSigns(int threads) {
+    AtlasBuild atlas;
+    KavuExporter::ImageLibrary library;
+    std::shared_ptr<KavuClip> sky = exportClip(trainSkyClip(), library, "train's sky");
+    atlas.add(library, "sky");
+    std::shared_ptr<KavuClip> ground = exportClip(trainGroundClip(), library, "train's ground");
+    atlas.add(library, "gnd");
+    atlas.images.push_back({"vig0", stillPicture(vignettePicture())});
+    atlas.images.push_back({"sig0", stillPicture(trainStationBoard())});
+    std::vector<AssetFile> files;
+    files.push_back({"amf/town/trainGhostSky/trainGhostSky.amf", KavuFormatter::getAmfFile(*sky)});
+    files.push_back({"amf/town/trainGhostGround/trainGhostGround.amf", KavuFormatter::getAmfFile(*ground)});
+    packInto(files, atlas, "town/trainskygroundsigns/trainskygroundsigns", threads);
     return files;
 }
 
@@ -272,9 +288,14 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
                         }});
     }
     std::vector<std::string> skyArt = art;
-    skyArt.insert(skyArt.end(), {"tools/content/art/HolidaysArt.cpp", "tools/content/art/HolidaysArt.h"});
+    skyArt.insert(skyArt.end(), {"tools/content/art/HolidaysArt.cpp", "tools/content/art/HolidaysArt.h",
+                                 "tools/content/art/LevelArt.cpp"});
     jobs.push_back(
         {"town/skygroundsigns", skyArt, [](const JobContext& ctx) { return skyGroundSigns(ctx.threads); }});
+    std::vector<std::string> trainSkyArt = art;
+    trainSkyArt.insert(trainSkyArt.end(), {"tools/content/art/train", "tools/content/art/LevelArt.cpp"});
+    jobs.push_back({"town/trainskygroundsigns", trainSkyArt,
+                    [](const JobContext& ctx) { return trainSkyGroundSigns(ctx.threads); }});
     jobs.push_back({"sfx/doors",
                     {"tools/content/buildings/BuildingJobs.cpp", "tools/content/sound"},
                     [](const JobContext&) { return doorSounds(); }});
