@@ -1,10 +1,11 @@
-// One frame of the main town's level in its fullest building (the level's update with the HUD and the
-// building's drawing refills), and the longest frames of the level's first load, of a building switch, of the
-// ending and of the final screen (each frame with its drawing, finished as a frame without a display is, and
-// paced at 60 a second as the player waits through it). Those report the longest finished frame and the
-// longest main-thread side of one (the frame without its wait for the GPU to finish). The build's own assets
-// are read (run from the build folder, or set GLOOMWICK_BUILD_DIR); the goal is at most 5% of a 60 Hz frame
-// for the first and at most two 60 Hz frames (33 ms) on the main thread for the others.
+// One frame of the main town's level in its fullest building and one of the train rolling along with its
+// ghost in a car (the level's update with the HUD and the building's drawing refills), and the longest frames
+// of the level's first load, of a building switch, of the ending and of the final screen (each frame with its
+// drawing, finished as a frame without a display is, and paced at 60 a second as the player waits through
+// it). Those report the longest finished frame and the longest main-thread side of one (the frame without its
+// wait for the GPU to finish). The build's own assets are read (run from the build folder, or set
+// GLOOMWICK_BUILD_DIR); the goal is at most 5% of a 60 Hz frame for the first and at most two 60 Hz frames
+// (33 ms) on the main thread for the others.
 #include "framework/screens/ScreenManager.h"
 #include "framework/utils/Random.h"
 #include "game/data/BuildingStats.h"
@@ -13,6 +14,7 @@
 #include "game/screens/MurkholmEndingScreen.h"
 #include "game/screens/PausableScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/screens/train/TrainGameScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
@@ -49,8 +51,8 @@ struct Longest {
 
 struct Level {
     std::unique_ptr<AppHarness> harness;
-    MurkholmGameScreen* screen = nullptr;
-    // The longest frame from the boot until the level stood open in the clock tower.
+    GameScreen* screen = nullptr;
+    // The longest frame from the boot until the level stood open in its first building.
     Longest firstLoad;
 
     Level() {
@@ -89,18 +91,18 @@ struct Level {
     }
     // Starts the application on an empty screen, then enters the level from it as the title would; the first
     // load is timed from that swap to the open iris, without the application's own start.
-    bool boot() {
+    template <class Screen = MurkholmGameScreen> bool boot(GameType type = OruGameStats::TYPE_MURKHOLM) {
         if (!harness->ready()) return false;
         harness->boot<ScreenGame>([] { return std::make_unique<PausableScreen>(); });
         if (!harness->runUntil(
                 [&] { return harness->currentScreen() && harness->currentScreen()->isRunning; }))
             return false;
-        OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+        OruGameStats::gameType = type;
         OruGameStats::reset();
-        harness->app()->screenManager()->replaceScreen(std::make_unique<MurkholmGameScreen>());
+        harness->app()->screenManager()->replaceScreen(std::make_unique<Screen>());
         for (int i = 0; i < 900; ++i) {
             firstLoad.add(frame());
-            screen = dynamic_cast<MurkholmGameScreen*>(harness->currentScreen());
+            screen = dynamic_cast<Screen*>(harness->currentScreen());
             if (screen && screen->isRunning && !screen->isLoadingBuilding && irisOpen()) return true;
         }
         return false;
@@ -139,6 +141,20 @@ void levelFrame(benchmark::State& state) {
     for (auto _ : state)
         level.screen->update();
     state.SetLabel(level.screen->currentBuilding ? level.screen->currentBuilding->buildingName : "");
+}
+
+void trainFrame(benchmark::State& state) {
+    Level level;
+    if (!level.boot<TrainGameScreen>(OruGameStats::TYPE_TRAIN))
+        return state.SkipWithError("the level did not start: build the content first");
+    // In the carousel car, drifting towards the carnival car, with the train jolting and the puffs about.
+    Ghost* g = GhostManager::instance().currentGhost;
+    g->position.setFromNumbers(200, -350);
+    g->velocity.setFromNumbers(6, 0);
+    level.harness->frames(60);
+    for (auto _ : state)
+        level.screen->update();
+    state.SetLabel("train, car " + std::to_string(static_cast<TrainGameScreen*>(level.screen)->currentCar()));
 }
 
 void firstLoad(benchmark::State& state) {
@@ -187,6 +203,7 @@ void endingAndFinal(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(levelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(trainFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(firstLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(buildingSwitch)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(endingAndFinal)->Unit(benchmark::kMillisecond)->Iterations(1);

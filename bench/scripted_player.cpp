@@ -1,4 +1,5 @@
-// The scripted player winning the full-length main town, as a player would through the keys: reports how many
+// The scripted player winning the full-length main town, and the full-length train, as a player would through
+// the keys: reports how many
 // frames the game took and how long its frames were (mean and longest, the frame's CPU side, with drawing
 // when drawn:1; run drawn:0 alone with --benchmark_filter=drawn:0), how many frames took longer than one and
 // two frames of 60 Hz, and the longest time one save held the main thread. The build's own assets are read
@@ -7,6 +8,8 @@
 // in play, so that a frame that needs the job's result waits for it only as long as it would in play.
 #include "framework/utils/Random.h"
 #include "game/data/OruGameStats.h"
+#include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/screens/train/TrainGameScreen.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
@@ -23,7 +26,8 @@
 
 namespace {
 
-void BM_ScriptedPlayerFullGame(benchmark::State& state) {
+// A full-length game of the level that `start` opens.
+template <class Screen> void fullGame(benchmark::State& state, Screen* (*start)(AppHarness&, bool)) {
     const char* build = std::getenv("GLOOMWICK_BUILD_DIR");
     for (auto _ : state) {
         resetGameState();
@@ -37,8 +41,7 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
         bool won = false;
         {
             AppHarness harness(o);
-            MurkholmGameScreen* screen =
-                harness.ready() ? ScriptedPlayer::startNewGame(harness, false) : nullptr;
+            Screen* screen = harness.ready() ? start(harness, false) : nullptr;
             if (!screen) {
                 state.SkipWithError("the level did not come up");
                 break;
@@ -87,12 +90,20 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
         state.counters["won"] = won;
     }
 }
+void BM_ScriptedPlayerFullGame(benchmark::State& state) {
+    fullGame<MurkholmGameScreen>(state, ScriptedPlayer::startNewGame);
+}
 BENCHMARK(BM_ScriptedPlayerFullGame)
     ->ArgName("drawn")
     ->Arg(0)
     ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+void BM_ScriptedPlayerFullTrain(benchmark::State& state) {
+    fullGame<TrainGameScreen>(state, ScriptedPlayer::startNewTrainGame);
+}
+BENCHMARK(BM_ScriptedPlayerFullTrain)->ArgName("drawn")->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -3,7 +3,9 @@
 #include "framework/utils/Random.h"
 #include "game/data/BuildingStats.h"
 #include "game/data/OruGameStats.h"
+#include "game/screens/FinalScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/screens/train/TrainGameScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "harness/AppHarness.h"
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -116,4 +119,35 @@ TEST(ScriptedPlayerDrawnTest, TheGameDrawsTheSameFramesWhenPlayersSkipTheRebuild
     ASSERT_EQ(skipped.size(), rebuilt.size());
     for (size_t f = 0; f < rebuilt.size(); ++f)
         ASSERT_EQ(rebuilt[f], skipped[f]) << "frame " << f;
+}
+
+TEST(ScriptedPlayerTrainTest, WinsAShortTrainGameThroughAllFourCarsThroughTheKeys) {
+    resetGameState();
+    Random::seed(11);
+    AppHarness::Options o;
+    o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+    o.gl = false;
+    std::set<int> cars;
+    bool won = false, final = false;
+    std::string status;
+    {
+        AppHarness harness(o);
+        ASSERT_TRUE(harness.ready());
+        TrainGameScreen* screen = ScriptedPlayer::startNewTrainGame(harness, true);
+        ASSERT_NE(screen, nullptr);
+        ScriptedPlayer player(harness, *screen);
+        player.afterFrame = [&](int f) {
+            if (screen->isRunning) cars.insert(screen->currentCar());
+            if (std::getenv("GLOOMWICK_PLAYER_TRACE") && f % 600 == 0)
+                std::fprintf(stderr, "%d %s\n", f, player.status().c_str());
+        };
+        won = player.play(60 * 60 * 20);
+        status = player.status();
+        final = harness.runUntil([&] { return dynamic_cast<FinalScreen*>(harness.currentScreen()); }, 600);
+    }
+    GhostManager::instance().destroyGhosts();
+    resetGameState();
+    EXPECT_TRUE(won) << status;
+    EXPECT_TRUE(final);
+    EXPECT_EQ(cars, (std::set<int>{1, 2, 3, 4}));
 }

@@ -185,10 +185,17 @@ TEST_F(BuildingContentTest, StreetSignsShowEveryPlaceFromTheTownsAtlas) {
 // The kinds each building holds, as the catalogue draws them for it.
 const std::map<std::string, std::pair<int, int>> KIND_RANGES = {
     {"museum", {1, 35}},  {"hospital", {36, 60}}, {"clock", {61, 75}},   {"theatre", {76, 110}},
-    {"ship", {111, 142}}, {"tutorial", {65, 65}}, {"store", {200, 253}}, {"mansion", {300, 392}}};
+    {"ship", {111, 142}}, {"tutorial", {65, 65}}, {"store", {200, 253}}, {"mansion", {300, 392}},
+    {"train", {400, 481}}};
 // The kinds the holiday screen draws in the back layers of the store.
 const std::set<int> STORE_BACK_KINDS = {201, 204, 206, 207, 212, 214, 217, 228, 230, 231,
                                         232, 239, 240, 242, 243, 244, 245, 246, 252};
+// The kinds the train screen draws in the front and the back layers, the ones whose rope it sets, and those
+// it finds at the list's positions it reaches (the rotation switched off at 16 and 81, the one it pushes up
+// at 60).
+const std::set<int> TRAIN_LAYER_KINDS = {410, 431, 433, 469, 470, 477, 481, 408, 447, 448, 449, 457, 458};
+const std::set<int> TRAIN_ROPE_KINDS = {432, 444, 459};
+const std::map<size_t, int> TRAIN_KINDS_BY_POSITION = {{16, 416}, {60, 460}, {81, 481}};
 
 bool hasPower(const HauntableData* r, int id) {
     return r && std::any_of(r->powers.begin(), r->powers.end(),
@@ -268,6 +275,25 @@ TEST_F(BuildingContentTest, EveryPlacedHauntableHasItsRecordBoxesAndStillImage) 
             EXPECT_TRUE(hasPower(records[205], 2));
             for (int id : STORE_BACK_KINDS)
                 EXPECT_TRUE(records.count(id)) << "back-layer kind " << id;
+        }
+        if (n == "train") {
+            // The sasquatch's scream gives the train's achievement.
+            EXPECT_TRUE(hasPower(records[440], 2));
+            for (int id : TRAIN_LAYER_KINDS)
+                EXPECT_TRUE(records.count(id)) << "layer kind " << id;
+            for (int id : TRAIN_ROPE_KINDS) {
+                ASSERT_TRUE(records.count(id)) << "rope kind " << id;
+                EXPECT_EQ(records[id]->moveType, HauntableData::MOVE_HANG) << "rope kind " << id;
+            }
+            std::vector<int> byId;
+            for (const PhysicsGroup* g : data->physicsHauntableList)
+                byId.push_back(g->id);
+            std::sort(byId.begin(), byId.end());
+            for (const auto& [position, id] : TRAIN_KINDS_BY_POSITION) {
+                ASSERT_LT(position, byId.size());
+                EXPECT_EQ(byId[position], id) << "position " << position;
+                EXPECT_EQ(placed[id], 1) << "kind " << id;
+            }
         }
         for (const Ghost& g : GHOSTS)
             if (n == g.building) {
@@ -529,6 +555,84 @@ TEST_F(BuildingContentTest, PictureOfTheStoreAtNightInTheBlizzard) {
     }
     scene.removeChildren();
     store.destroy();
+    Hauntable::reset();
+    Building::makePhysics = Building::makeHauntables = nullptr;
+}
+
+// The train as a player sees it on the move: the night sky and its hills behind the cars and through their
+// windows, the rails, sleepers and embankment in front of the wheels, each film part way through its scroll.
+// <build>/test-output/buildings/train-<view>.png: each car at 1280 by 720, the whole train at a quarter size,
+// and the carousel car through a wide and a tall window.
+TEST_F(BuildingContentTest, PictureOfTheTrainOnTheMove) {
+    fs::path out = buildDir() / "test-output" / "buildings";
+    fs::create_directories(out);
+    gw::Runtime::stage().setSize(1280, 720);
+    ResizableStage::viewport = {0, 0, 1280, 720};
+    ResizableStage::viewportScaled = {0, 0, 1280, 720};
+    TextureManager::addAtlas("skygroundsigns", TRAIN_SKY_GROUND_SIGNS, {"sig", "vig", "sky", "gnd"});
+    TextureManager::addAtlas("trainBack", "town/buildings/train/trainBack", {"r", "b"});
+    TextureManager::addAtlas("trainMidd", "town/buildings/train/trainMidd", {"s", "u"});
+    TextureManager::addAtlas("trainFore", "town/buildings/train/trainFore", {"ab", "af", "w", "d", "f"});
+    bool skyIn = false;
+    TextureManager::loadAtlas("skygroundsigns", [&](bool ok) { skyIn = ok; });
+    ASSERT_TRUE(skyIn);
+    KavuPlayer sky(std::string(TRAIN_SKY_CLIP) + ".amf", "skygroundsigns", "sky");
+    KavuPlayer ground(std::string(TRAIN_GROUND_CLIP) + ".amf", "skygroundsigns", "gnd");
+    ASSERT_TRUE(sky.gotoAndStop(500, "scroll"));
+    ASSERT_TRUE(ground.gotoAndStop(7, "scroll"));
+    sky.render();
+    ground.render();
+    ASSERT_TRUE(sky.graphic && ground.graphic);
+
+    Building::makePhysics = BuildingPhysics::make;
+    Building::makeHauntables = BuildingHauntables::make;
+    Hauntable::overQuality = StillQuality::of("train");
+    Building train(8, "train", nullptr, false, false, false);
+    train.camBounds = gameBuilding("train").camBounds;
+    train.atlasNameRoomsBG = train.atlasNameRoomsBG2 = "trainBack";
+    ASSERT_TRUE(train.init());
+    bool loaded = false;
+    train.loadBuilding([&](bool ok) { loaded = ok; });
+    for (int frame = 0; frame < 600 && !loaded; ++frame)
+        gw::Runtime::step();
+    ASSERT_TRUE(loaded);
+    for (int frame = 0; frame < 60; ++frame)
+        train.update();
+    train.setX(0);
+    train.setY(0);
+
+    gw::Sprite scene;
+    scene.addChild(sky.graphic);
+    scene.addChild(&train);
+    scene.addChild(ground.graphic);
+    struct View {
+        const char* file;
+        gw::Rectangle area;
+        double scale;
+    } views[] = {
+        {"train-engine", {-3400, -560, 1280, 720}, 1},    {"train-haunted", {-2090, -560, 1280, 720}, 1},
+        {"train-carousel", {-830, -560, 1280, 720}, 1},   {"train-carnival", {1540, -560, 1280, 720}, 1},
+        {"train-whole", {-3400, -760, 6220, 1040}, 0.25}, {"train-wide", {-1300, -560, 2200, 720}, 0.6},
+        {"train-tall", {-300, -900, 720, 1280}, 0.6}};
+    for (const View& v : views) {
+        // The sky about the view's middle, the ground from the building's ground line, as the screen sets
+        // them.
+        const double cx = v.area.x + v.area.width / 2, cy = v.area.y + v.area.height / 2;
+        const double grow = std::max(1.0, std::max(v.area.width / 1280, v.area.height / 720));
+        sky.graphic->setPosition(cx, cy + 50);
+        sky.graphic->setScale(2.22222223 * grow);
+        ground.graphic->setPosition(cx, 0);
+        ground.graphic->setScale(2);
+        auto pixels = renderer->drawToImage(scene, v.area, v.scale, 0x0b1030FF);
+        ASSERT_TRUE(pixels) << v.file;
+        auto png = gw::encodePng(*pixels);
+        ASSERT_TRUE(png);
+        EXPECT_TRUE(gw::Files::writeAtomic(out / (std::string(v.file) + ".png"), *png));
+    }
+    scene.removeChildren();
+    sky.destroy();
+    ground.destroy();
+    train.destroy();
     Hauntable::reset();
     Building::makePhysics = Building::makeHauntables = nullptr;
 }

@@ -64,3 +64,10 @@ inline const char* const HOLIDAYS_PEOPLE_GHOSTS = "town/holidayspeopleghosts/hol
 // The retro mansion's ghost, in an atlas with the main town's people drawn in the mode's look.
 inline const char* const RETRO_GHOST_CLIP = "town/retroGhost/retroGhost";
 inline const char* const RETRO_PEOPLE_GHOSTS = "town/retropeopleghosts/retropeopleghosts";
+// The train's puff ghost and its passengers (the town's people) share the train's atlas; its sky and ground
+// films draw from the train's own sky, ground and signs atlas.
+inline const char* const TRAIN_GHOST_CLIP = "town/trainGhost/trainGhost";
+inline const char* const TRAIN_PEOPLE_GHOSTS = "town/trainpeopleghosts/trainpeopleghosts";
+inline const char* const TRAIN_SKY_GROUND_SIGNS = "town/trainskygroundsigns/trainskygroundsigns";
+inline const char* const TRAIN_SKY_CLIP = "town/trainGhostSky/trainGhostSky";
+inline const char* const TRAIN_GROUND_CLIP = "town/trainGhostGround/trainGhostGround";

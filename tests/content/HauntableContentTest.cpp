@@ -240,7 +240,7 @@ TEST_F(ContentTest, EveryKindsPossessedClipHasItsLabelsFacesAndSounds) {
             ASSERT_TRUE(player.gotoAndStopLabel(label)) << label;
             ASSERT_TRUE(player.gotoAndStop(frames, "inner", true)) << label;
             EXPECT_EQ(player.getCurrentFrame("inner"), frames) << label;
-            // The faces of the kind's own mode: the main town's fifteen, the holiday girl alone.
+            // The faces of the kind's own mode: the main town's fifteen, the holiday girl or the puff alone.
             int faces = ghostFaceFrames(k.id);
             EXPECT_EQ(faces, k.id < 200 ? GHOST_FACE_FRAMES : 1);
             ASSERT_TRUE(player.gotoAndStop(faces, "inner.$face", true)) << label;
@@ -261,12 +261,13 @@ TEST_F(ContentTest, EveryKindsPossessedClipHasItsLabelsFacesAndSounds) {
 
 // Every kind, its still image beside a frame of its first haunt, as the game's renderer draws them, 36 to a
 // page and each mode on pages of its own: <build>/test-output/hauntables<page>.png for the main town,
-// hauntables-store<page>.png for the holiday store, hauntables-mansion<page>.png for the retro mansion.
+// hauntables-store<page>.png for the holiday store, hauntables-mansion<page>.png for the retro mansion,
+// hauntables-train<page>.png for the train.
 TEST_F(ContentTest, ContactSheetOfEveryKind) {
     constexpr int COLUMNS = 6, ROWS = 6, CELL_W = 330, CELL_H = 220;
     constexpr double SCALE = 0.7;
     std::filesystem::create_directories(buildDir() / "test-output");
-    const char* const SHEETS[] = {"hauntables", "hauntables-store", "hauntables-mansion"};
+    const char* const SHEETS[] = {"hauntables", "hauntables-store", "hauntables-mansion", "hauntables-train"};
     struct Page {
         std::string file;
         std::vector<HauntableKindSpec> kinds;

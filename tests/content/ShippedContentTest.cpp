@@ -80,6 +80,9 @@ ClipAtlas atlasOf(const std::string& clipStem) {
         {HOLIDAYS_GHOST_CLIP, {HOLIDAYS_PEOPLE_GHOSTS, "g"}},
         {HOLIDAYS_PEOPLE_CLIP, {HOLIDAYS_PEOPLE_GHOSTS, "p"}},
         {RETRO_GHOST_CLIP, {RETRO_PEOPLE_GHOSTS, "g"}},
+        {TRAIN_GHOST_CLIP, {TRAIN_PEOPLE_GHOSTS, "g"}},
+        {TRAIN_SKY_CLIP, {TRAIN_SKY_GROUND_SIGNS, "sky"}},
+        {TRAIN_GROUND_CLIP, {TRAIN_SKY_GROUND_SIGNS, "gnd"}},
     };
     if (auto it = SHARED.find(clipStem); it != SHARED.end()) return it->second;
     if (clipStem == "town/signs/signs") return {"town/skygroundsigns/skygroundsigns", "sig"};

@@ -6,6 +6,7 @@
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/screens/train/TrainGameScreen.h"
 #include "game/town/actions/GhostHauntingAction.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
@@ -72,14 +73,25 @@ std::function<std::unique_ptr<AbstractScreen>()> ScriptedPlayer::newGame(bool sh
     };
 }
 
-MurkholmGameScreen* ScriptedPlayer::waitForLevel(AppHarness& harness, bool decoded) {
-    MurkholmGameScreen* screen = nullptr;
+template <class Screen> Screen* ScriptedPlayer::waitForLevel(AppHarness& harness, bool decoded) {
+    Screen* screen = nullptr;
     auto in = [&] {
-        screen = dynamic_cast<MurkholmGameScreen*>(harness.currentScreen());
+        screen = dynamic_cast<Screen*>(harness.currentScreen());
         return screen && screen->isRunning && !screen->isLoadingBuilding && screen->hud &&
                !screen->hud->irisingIn && !screen->hud->irisingOut;
     };
     return (decoded ? harness.runUntilDecoded(in) : harness.runUntil(in, 900)) ? screen : nullptr;
+}
+template MurkholmGameScreen* ScriptedPlayer::waitForLevel<MurkholmGameScreen>(AppHarness&, bool);
+
+TrainGameScreen* ScriptedPlayer::startNewTrainGame(AppHarness& harness, bool shortGame) {
+    harness.boot<ScreenGame>([shortGame]() -> std::unique_ptr<AbstractScreen> {
+        OruGameStats::gameType = OruGameStats::TYPE_TRAIN;
+        OruConfig::SHORT_GAME = shortGame;
+        OruGameStats::reset();
+        return std::make_unique<TrainGameScreen>();
+    });
+    return waitForLevel<TrainGameScreen>(harness, false);
 }
 
 ScriptedPlayer::ScriptedPlayer(AppHarness& harness, GameScreen& screen, Input input)

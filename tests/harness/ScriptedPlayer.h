@@ -13,12 +13,14 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 class AbstractScreen;
 class Building;
 class Ghost;
 class Hauntable;
 class Person;
+class TrainGameScreen;
 
 // Plays a level to its end through the keyboard alone, as a player would: it reads the game's state to
 // decide, flies between buildings past their sides, possesses objects near the people left, uses the powers
@@ -42,6 +44,9 @@ public:
         return waitForLevel(harness, !std::is_same_v<Build, OruGame>);
     }
 
+    // The same for a new train game.
+    static TrainGameScreen* startNewTrainGame(AppHarness& harness, bool shortGame);
+
     ScriptedPlayer(AppHarness& harness, GameScreen& screen, Input input = Input::Keys);
     ~ScriptedPlayer();
 
@@ -59,7 +64,7 @@ public:
 
 private:
     static std::function<std::unique_ptr<AbstractScreen>()> newGame(bool shortGame);
-    static MurkholmGameScreen* waitForLevel(AppHarness& harness, bool decoded);
+    template <class Screen = MurkholmGameScreen> static Screen* waitForLevel(AppHarness& harness, bool decoded);
 
     struct Plan {
         Hauntable* hauntable = nullptr;
@@ -88,6 +93,8 @@ private:
     Ghost* ghost() const;
     void haunt(Building* here);
     const Person* planned(Building* here) const;
+
+    ScriptedPlayer(AppHarness& harness, GameScreen& screen, std::vector<Building*> haunted);
 
     AppHarness& _harness;
     GameScreen& _screen;

@@ -94,12 +94,22 @@ std::vector<ContentJob> contentJobs() {
     ghostArt.insert(ghostArt.end(), CLIP_TOOLING.begin(), CLIP_TOOLING.end());
     // The townspeople share that atlas: their clip is converted in the same job.
     ghostArt.insert(ghostArt.end(), {"tools/content/art/People.cpp", "tools/content/art/People.h"});
-    for (auto [ghosts, people] :
-         {std::pair{&townGhosts(), &townPeople()}, std::pair{&holidaysGhosts(), &holidaysPeople()}})
-        jobs.push_back({ghosts->clipStem, ghostArt, [ghosts, people](const JobContext& ctx) {
-                            PeopleFiles files = peopleFiles(*people);
-                            return ghostFiles(*ghosts, ctx.threads, std::move(files.images),
-                                              {std::move(files.clip)});
+    // The train's passengers are the main town's people: their images again in its atlas, their clip the
+    // town's own.
+    struct GhostJob {
+        const GhostSet* ghosts;
+        const PeopleSet* people;
+        bool peopleClip;
+    };
+    for (GhostJob g :
+         {GhostJob{&townGhosts(), &townPeople(), true}, GhostJob{&holidaysGhosts(), &holidaysPeople(), true},
+          GhostJob{&trainGhosts(), &townPeople(), false}})
+        jobs.push_back({g.ghosts->clipStem, ghostArt, [g](const JobContext& ctx) {
+                            PeopleFiles files = peopleFiles(*g.people);
+                            std::vector<AssetFile> shared;
+                            if (g.peopleClip) shared.push_back(std::move(files.clip));
+                            return ghostFiles(*g.ghosts, ctx.threads, std::move(files.images),
+                                              std::move(shared));
                         }});
     // The retro mansion's residents are the main town's, whose clip they play: only their pictures come
     // into its atlas, in the mode's look.

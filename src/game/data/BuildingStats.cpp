@@ -78,4 +78,8 @@ void BuildingStats::amfMembers(gw::AmfMembers<BuildingStats>& m) {
     m.field("hauntsMovedLookup", &BuildingStats::hauntsMovedLookup);
     m.field("hauntsUsedLookup", &BuildingStats::hauntsUsedLookup);
     m.field("hauntablesPossessedLookup", &BuildingStats::hauntablesPossessedLookup);
+    m.field("atmosphereEngine", &BuildingStats::atmosphereEngine);
+    m.field("atmosphereHaunted", &BuildingStats::atmosphereHaunted);
+    m.field("atmosphereCarousel", &BuildingStats::atmosphereCarousel);
+    m.field("atmosphereCarnival", &BuildingStats::atmosphereCarnival);
 }

@@ -34,6 +34,10 @@ public:
     Lookup hauntsMovedLookup;
     std::vector<std::optional<Lookup>> hauntsUsedLookup; // hauntable id → (power id → true once used)
     Lookup hauntablesPossessedLookup;
+    // The train's four cars, from the engine to the last, as the record keeps them exactly beside the packed
+    // form in `atmosphere` (which cannot hold the last car); none in the other buildings and in older
+    // records.
+    std::optional<double> atmosphereEngine, atmosphereHaunted, atmosphereCarousel, atmosphereCarnival;
 
     double atmosphere() const { return _atmosphere; }
     void setAtmosphere(double value) { _atmosphere = value; }

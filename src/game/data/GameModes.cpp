@@ -207,6 +207,7 @@ const std::array<GameMode, GAME_TYPES>& table() {
                       .bestTime = &OruGameSave::bestTimeTrain,
                       .hauntableUsage = &OruGameSave::hauntableUsageTrain,
                       .hauntableUsageName = "hauntableUsageTrain"},
+            .shortGame = true,
             .achievementsSwitch = &OruConfig::TRAIN_ACHIEVS,
             .conditions = {{OruConfig::ACHIEV_TRAIN_FULL_STEAM_AHEAD,
                             [] { return S::hasCompletedGameTrain; }},
@@ -232,6 +233,9 @@ const std::array<GameMode, GAME_TYPES>& table() {
                             .panelRankClip = "train"},
             .startingGhost = GhostRoster::GHOST_PUFF,
             .roster = one(GhostRoster::TRAIN),
+            .newGame = ModeScreens::sideModeNewGame,
+            .continueGame = ModeScreens::trainContinued,
+            .buildingDefs = ModeScreens::trainBuildings,
         },
     }};
     return modes;

@@ -159,6 +159,8 @@ std::vector<BuildingDef> murkholmBuildings();
 std::unique_ptr<AbstractScreen> retroContinued();
 // The mansion.
 std::vector<BuildingDef> retroBuildings();
+std::unique_ptr<AbstractScreen> trainContinued();
+std::vector<BuildingDef> trainBuildings();
 // A new game of a side mode opens on the mode's start page.
 std::unique_ptr<AbstractScreen> sideModeNewGame();
 std::unique_ptr<AbstractScreen> holidaysContinued();

@@ -10,6 +10,7 @@
 #include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruSaveRanges.h"
+#include "game/data/TrainCars.h"
 #include "platform/bytes/AmfRecord.h"
 #include "platform/runtime/Log.h"
 
@@ -121,7 +122,11 @@ Record taken(const BuildingStats* stored) {
 Record fresh(const GameMode& mode, const GameMode::Building& b) {
     const bool shortGame = OruConfig::SHORT_GAME && mode.shortGame && b.haunted;
     auto s = std::make_shared<BuildingStats>(shortGame ? SHORT_GAME_PEOPLE : b.people, b.special);
-    if (shortGame) s->setAtmosphere(SHORT_GAME_ATMOSPHERE);
+    if (shortGame && b.packedAtmosphere)
+        TrainCars::store(
+            *s, {SHORT_GAME_ATMOSPHERE, SHORT_GAME_ATMOSPHERE, SHORT_GAME_ATMOSPHERE, SHORT_GAME_ATMOSPHERE});
+    else if (shortGame)
+        s->setAtmosphere(SHORT_GAME_ATMOSPHERE);
     return s;
 }
 
@@ -383,19 +388,21 @@ bool OruGameStats::save() {
 
     bool stored = false;
     std::string error;
-    if (kept().saveBlocked) {
+    const bool blocked = kept().saveBlocked;
+    auto bytes = blocked ? std::nullopt : gw::amfEncodeRecord(rec, &error);
+    // Once the record is encoded the statistics are the game's again, before the file is written.
+    onPostSave.dispatch();
+    if (blocked) {
         if (!kept().notSavedLogged)
             gw::logLine(
                 "[OruGameStats.save] not saved: the damaged game record is kept as it was; no save is "
                 "written in this run");
         kept().notSavedLogged = true;
-    } else if (auto bytes = gw::amfEncodeRecord(rec, &error)) {
+    } else if (bytes) {
         stored = SaveManager::saveToSlot(std::make_shared<gw::ByteArray>(std::move(*bytes)), saveSlotID);
     } else {
         gw::logLine("[OruGameStats.save] the game record cannot be encoded (" + error + ")");
     }
-
-    onPostSave.dispatch();
     return stored;
 }
 

@@ -49,3 +49,16 @@ ModeSettings ModeSettings::retro() {
     s.useRopeBases = true;
     return s;
 }
+
+ModeSettings ModeSettings::train() {
+    ModeSettings s;
+    s.hiscoreBoardID = *GameModes::of(GameType::TYPE_TRAIN)->hiscoreBoardID;
+    s.ghostFaceClip = "town/trainGhost/trainGhost.amf";
+    s.peopleClip = "town/people/people.amf";
+    s.windowRadius = 80;
+    s.voiceVolume = 0.6;
+    s.exitSeekingThreshold = 14;
+    s.overQuality = StillQuality::TOWN;
+    s.useRopeBases = false;
+    return s;
+}

@@ -27,4 +27,5 @@ struct ModeSettings {
     static ModeSettings holidays();
     // The retro mansion's: its own ghost over the main town's people, who look for a window much further off.
     static ModeSettings retro();
+    static ModeSettings train();
 };

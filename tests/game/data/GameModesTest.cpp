@@ -54,7 +54,7 @@ TEST(GameModes, EachModeHasItsOwnRow) {
          true},
         {TRAIN, T::STATE_TRAIN, RETRO, TOWN, -198.9, 1, "voices/ghosts specials/Puff Moan ", 5, "Train",
          "screens/trainFinal/trainFinal", false, false, P::PAGE_ACHIEVMENTS_TRAIN, &OruConfig::TRAIN_ACHIEVS,
-         &OruConfig::TRAIN_HISCORE_BOARD_ID, GhostRoster::GHOST_PUFF, 1, false, false},
+         &OruConfig::TRAIN_HISCORE_BOARD_ID, GhostRoster::GHOST_PUFF, 1, true, true},
     };
     ASSERT_EQ(GameModes::all().size(), std::size(CASES));
     for (const Case& c : CASES) {

@@ -372,7 +372,7 @@ TEST_F(GameStatsTest, ALoadReplacesTheBuildingRecordsAndLeavesMissingOnesEmpty) 
     EXPECT_EQ(S::store->scared, 4);
 }
 
-TEST_F(GameStatsTest, SaveListenersRunAroundTheWriteAndSeeTheRecordBeforeAndAfter) {
+TEST_F(GameStatsTest, SaveListenersRunAroundTheEncodeAndTheFileIsWrittenAfterThem) {
     newGame(S::TYPE_TRAIN);
     std::vector<std::string> order;
     gw::ScopedConnection pre = S::onPreSave.add([&] {
@@ -384,7 +384,8 @@ TEST_F(GameStatsTest, SaveListenersRunAroundTheWriteAndSeeTheRecordBeforeAndAfte
         S::train->setAtmosphere(50);
     });
     EXPECT_TRUE(S::save());
-    EXPECT_EQ(order, (std::vector<std::string>{"pre", "post, written"}));
+    // The record is encoded before the statistics are given back; the file is written from the bytes after.
+    EXPECT_EQ(order, (std::vector<std::string>{"pre", "post, not written"}));
     EXPECT_DOUBLE_EQ(storedRecord()->train->atmosphere(), 12345.5);
     EXPECT_DOUBLE_EQ(S::train->atmosphere(), 50);
 }

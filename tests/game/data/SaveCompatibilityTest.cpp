@@ -683,9 +683,9 @@ void playEveryMode() {
     S::setUIScale(0.96);
 }
 
-std::string goldenSave() {
-    std::ifstream in(std::filesystem::path(std::getenv("GLOOMWICK_SOURCE_DIR")) /
-                         "tests/game/data/saves/everyMode.sav",
+std::string goldenSave(const char* name = "everyMode.sav") {
+    std::ifstream in(std::filesystem::path(std::getenv("GLOOMWICK_SOURCE_DIR")) / "tests/game/data/saves" /
+                         name,
                      std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -733,4 +733,20 @@ TEST_F(GameStatsTest, AStoredSaveFileReadsAndWritesBackByteForByte) {
     ASSERT_TRUE(S::save());
     SaveManager::flush();
     EXPECT_TRUE(contentOf(file) == golden) << "reading and writing back changed the file";
+}
+
+// The same play written before the building records kept the train's cars exactly: it reads without a line
+// and writes back as the present writer writes that play.
+TEST_F(GameStatsTest, ASaveFileFromBeforeTheExactCarsReadsAndWritesBackInThePresentForm) {
+    const std::filesystem::path file = storage / "saveData.sav";
+    put(file, goldenSave("everyModeBeforeCars.sav"));
+    newRun();
+    gw::LogCapture log;
+    S::load();
+    EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+    ASSERT_TRUE(S::train);
+    EXPECT_FALSE(S::train->atmosphereEngine);
+    ASSERT_TRUE(S::save());
+    SaveManager::flush();
+    EXPECT_TRUE(contentOf(file) == goldenSave());
 }

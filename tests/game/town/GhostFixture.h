@@ -85,20 +85,20 @@ protected:
         s.mouseDown.dispatch(e);
         s.mouseUp.dispatch(e);
     }
-    // An atlas "ghosts" whose "t" images are `tails` squares of `side` pixels.
-    void tailAtlas(int tails, int side = 84) {
-        std::string xml = "<TextureAtlas imagePath=\"ghosts.atf\">\n";
+    // An atlas ("ghosts" unless named) whose "t" images are `tails` squares of `side` pixels.
+    void tailAtlas(int tails, int side = 84, const std::string& atlas = "ghosts") {
+        std::string xml = "<TextureAtlas imagePath=\"" + atlas + ".atf\">\n";
         for (int i = 0; i < tails; ++i)
             xml += "  <SubTexture name=\"t" + std::to_string(i) + "\" x=\"0\" y=\"" +
                    std::to_string(i * side) + "\" width=\"" + std::to_string(side) + "\" height=\"" +
                    std::to_string(side) + "\"/>\n";
         xml += "</TextureAtlas>\n";
-        write("assets/ghosts.xml", {xml.begin(), xml.end()});
+        write("assets/" + atlas + ".xml", {xml.begin(), xml.end()});
         gw::RgbaImage img(side, std::max(1, tails) * side);
-        write("assets/ghostsFULL.atf", gw::atf::encode(img, false));
-        TextureManager::addAtlas("ghosts", "ghosts", {"t"});
+        write("assets/" + atlas + "FULL.atf", gw::atf::encode(img, false));
+        TextureManager::addAtlas(atlas, atlas, {"t"});
         bool loaded = false;
-        TextureManager::loadAtlas("ghosts", [&](bool ok) { loaded = ok; });
+        TextureManager::loadAtlas(atlas, [&](bool ok) { loaded = ok; });
         ASSERT_TRUE(loaded);
     }
     void write(const std::string& id, const std::vector<uint8_t>& bytes) {

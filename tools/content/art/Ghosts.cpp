@@ -317,6 +317,43 @@ void dressGirl(MovieClip& h) { // a bobble hat and braids for the snow, and rosy
 
 // The retro mansion's original ghost wears nothing but its own sheet.
 void dressOriginal(MovieClip&) {}
+void dressPuff(MovieClip& h) { // a striped driver's cap and a whistle's curl of steam over the brow
+    auto cap = shape();
+    cap->path()
+        .moveTo(-23, -12)
+        .cubicTo(-22, -36, 22, -36, 23, -12)
+        .close()
+        .fill(Paint::linear(0, -34, 0, -12, {{0, 0x4a6fb0}, {1, 0x2e4a80}}))
+        .stroke(INK, LINE);
+    for (double x = -16; x <= 16; x += 8)
+        cap->path().moveTo(x, -31 + std::abs(x) * 0.25).lineTo(x * 1.1, -14).stroke(0xe8eef6, 2.2, 0.9);
+    cap->path()
+        .moveTo(-4, -14)
+        .quadTo(16, -20, 32, -10)
+        .quadTo(18, -7, -2, -9)
+        .close()
+        .fill(0x1f2c5c)
+        .stroke(INK, 2);
+    h.add(cap, "cap");
+    auto curl = shape();
+    curl->path()
+        .moveTo(-20, -34)
+        .cubicTo(-30, -44, -18, -56, -8, -48)
+        .cubicTo(-2, -44, -10, -38, -14, -42)
+        .stroke(0xffffff, 3, 0.85);
+    h.add(curl, "curl");
+}
+
+// The cloud of steam the puff ghost trails from: soft billows behind its head, under the puffs it leaves.
+void backPuff(MovieClip& h) {
+    auto cloud = shape();
+    const double lumps[][3] = {{-20, 14, 16}, {0, 22, 18}, {20, 14, 16}, {-12, 30, 13}, {12, 30, 13}};
+    for (const auto& l : lumps)
+        cloud->circle(l[0], l[1], l[2])
+            .fill(Paint::radial(l[0] - 4, l[1] - 4, l[2],
+                                {{0, 0xffffff, 0.8}, {0.7, 0xd8e4ee, 0.6}, {1, 0xa8bccc, 0}}));
+    h.add(cloud, "back");
+}
 
 struct Look {
     void (*dress)(MovieClip&);
@@ -324,6 +361,8 @@ struct Look {
     uint32_t tint, shade;
     double eyeSpread, eyeSize;
     double eyesY, mouthY;
+    // Drawn first of all as the head's child "back", when the ghost has one.
+    void (*back)(MovieClip&) = nullptr;
 };
 
 Look lookOf(int type) {
@@ -361,6 +400,8 @@ Look lookOf(int type) {
         return {dressGirl, false, G, S, 9, 1.05, -2, 13};
     case roster::GHOST_ORIGINAL:
         return {dressOriginal, false, G, S, 10, 1.25, -5, 12};
+    case roster::GHOST_PUFF:
+        return {dressPuff, false, 0xf4f8fc, 0xb8c8d8, 9, 1.1, -3, 13, backPuff};
     default:
         return {dressJorrin, false, 0xd8f0ff, 0x90b8f0, 9, 1, -4, 12};
     }
@@ -397,6 +438,7 @@ std::shared_ptr<MovieClip> faceClip(const Look& look, int moanLength) {
 std::shared_ptr<MovieClip> headClip(int type, int stages = SPEED_FRAMES) {
     Look look = lookOf(type);
     auto head = clip(stages);
+    if (look.back) look.back(*head);
     if (look.dressBehind) look.dress(*head);
     auto body = headShape(look.tint, look.shade);
     head->add(body, "body");
@@ -452,6 +494,50 @@ const GhostSet& holidaysGhosts() {
     return set;
 }
 
+namespace {
+
+// A picture `side` pixels square of the shape drawn about its middle.
+RgbaImage centredSquare(const Shape& picture, int side) {
+    auto surface = Surface::create(side, side);
+    if (!surface) throw std::runtime_error("no surface for a " + std::to_string(side) + " pixel square");
+    surface->draw(picture, vector::Matrix::translation(side / 2.0, side / 2.0));
+    RgbaImage img(side, side);
+    img.pixels = surface->rgba();
+    return img;
+}
+
+} // namespace
+
+const GhostSet& trainGhosts() {
+    static const GhostSet set{"town/trainGhost/trainGhost",
+                              "town/trainpeopleghosts/trainpeopleghosts",
+                              {roster::TRAIN.type},
+                              steamPuffImages};
+    return set;
+}
+
+std::vector<RgbaImage> steamPuffImages() {
+    std::vector<RgbaImage> out;
+    const double r = STEAM_PUFF_SIDE / 2.0 - 2;
+    for (int i = 0; i < TAIL_IMAGES; ++i) {
+        // Dense and small at first, then billowing out and thinning away to nothing.
+        double t = i / double(TAIL_IMAGES - 1), grow = 0.45 + 0.55 * std::sqrt(t), fade = 1 - t;
+        auto puff = shape();
+        const double lumps[][3] = {{0, 0, 0.62},      {-0.34, 0.12, 0.42}, {0.34, 0.1, 0.44},
+                                   {-0.1, -0.3, 0.4}, {0.22, -0.24, 0.36}, {0.05, 0.32, 0.38}};
+        for (int k = 0; k < 6; ++k) {
+            double drift = 1 + 0.35 * t * (k % 3);
+            double x = lumps[k][0] * r * grow * drift, y = lumps[k][1] * r * grow * drift;
+            double lr = lumps[k][2] * r * grow;
+            puff->circle(x, y, lr).fill(
+                Paint::radial(x - lr * 0.3, y - lr * 0.35, x, y, lr,
+                              {{0, 0xffffff, 0.95 * fade}, {0.6, 0xe4ecf2, 0.8 * fade}, {1, 0xb0c0cc, 0}}));
+        }
+        out.push_back(centredSquare(*puff, STEAM_PUFF_SIDE));
+    }
+    return out;
+}
+
 std::vector<RgbaImage> ghostTailImages() {
     std::vector<RgbaImage> out;
     const double r = TAIL_SIDE / 2.0 - 2;
@@ -463,12 +549,7 @@ std::vector<RgbaImage> ghostTailImages() {
                                                   {0.55, pal::GHOST, 1 - 0.45 * t},
                                                   {0.9, pal::GHOST_SHADE, 0.95 - 0.5 * t},
                                                   {1, 0x4aa8c8, 0.9 - 0.5 * t}}));
-        auto surface = Surface::create(TAIL_SIDE, TAIL_SIDE);
-        if (!surface) throw std::runtime_error("no surface for a tail image");
-        surface->draw(*puff, vector::Matrix::translation(TAIL_SIDE / 2.0, TAIL_SIDE / 2.0));
-        RgbaImage img(TAIL_SIDE, TAIL_SIDE);
-        img.pixels = surface->rgba();
-        out.push_back(std::move(img));
+        out.push_back(centredSquare(*puff, TAIL_SIDE));
     }
     return out;
 }
@@ -488,7 +569,7 @@ std::vector<AssetFile> ghostFiles(const GhostSet& set, int threads, std::vector<
         for (RgbaImage& img : faces)
             set.look(img);
     std::vector<AtlasImage> images = libraryImages(faces, "g");
-    std::vector<RgbaImage> tails = ghostTailImages();
+    std::vector<RgbaImage> tails = set.trailImages();
     if (set.look)
         for (RgbaImage& img : tails)
             set.look(img);

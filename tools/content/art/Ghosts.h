@@ -27,6 +27,11 @@ std::vector<RgbaImage> ghostTailImages();
 constexpr int TAIL_IMAGES = 30;
 constexpr int TAIL_SIDE = 84;
 
+// The train's steam puffs, the TAIL_IMAGES textures a puff runs through from its first to its last:
+// STEAM_PUFF_SIDE square, a small dense cloud that billows out and thins away to nothing.
+std::vector<RgbaImage> steamPuffImages();
+constexpr int STEAM_PUFF_SIDE = 96;
+
 // The ghosts of one mode and the atlas they share with that mode's townspeople.
 struct GhostSet {
     std::string clipStem;  // the faces' clip, "<stem>.amf"
@@ -34,14 +39,18 @@ struct GhostSet {
     std::vector<int> types;
     // What every picture of the atlas goes through once drawn (the people's too); none keeps them as drawn.
     void (*look)(RgbaImage&) = nullptr;
+    // The "t" images: the tail's links, or the train's steam puffs.
+    std::vector<RgbaImage> (*trailImages)() = ghostTailImages;
 };
-// The main town's fifteen ghosts, and the holiday store's girl.
+// The main town's fifteen ghosts, the holiday store's girl and the train's steam-puff ghost, whose head
+// has its cloud of steam behind it as the child "back".
 const GhostSet& townGhosts();
 const GhostSet& holidaysGhosts();
 // The retro mansion's original ghost, in the mode's coarse blocks, whose atlas takes the main town's people.
 const GhostSet& retroGhosts();
+const GhostSet& trainGhosts();
 
-// The set's clip file and its atlas with the face images "g0", "g1"... and the tail images "t0" to "t29". The
+// The set's clip file and its atlas with the face images "g0", "g1"... and the "t" images "t0" to "t29". The
 // people's images and clip file, which share the atlas, come in as `shared` and go out with it.
 std::vector<AssetFile> ghostFiles(const GhostSet& set, int threads, std::vector<AtlasImage> sharedImages = {},
                                   std::vector<AssetFile> sharedFiles = {});

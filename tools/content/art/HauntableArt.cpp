@@ -42,6 +42,8 @@ const FaceLook FACES[GHOST_FACE_FRAMES] = {
 const FaceLook GIRL_FACE = {6, 8, -0.15, 2, 6};
 // The retro mansion's original ghost: wide round eyes and a round moaning mouth.
 const FaceLook ORIGINAL_FACE = {7, 8, 0, 0, 0};
+// The train's steam-puff ghost: wide round eyes and a whistling O.
+const FaceLook PUFF_FACE = {7, 7, -0.1, 0, 0};
 
 std::shared_ptr<Shape> faceShape(const FaceLook& f) {
     auto s = shape();
@@ -343,7 +345,8 @@ struct ModeFaces {
 };
 const ModeFaces MODE_FACES[] = {{1, 199, {std::begin(FACES), std::end(FACES)}},
                                 {200, 299, {GIRL_FACE}},
-                                {300, 399, {ORIGINAL_FACE}, retro::retroLook}};
+                                {300, 399, {ORIGINAL_FACE}, retro::retroLook},
+                                {400, 499, {PUFF_FACE}}};
 
 size_t modeOf(int kind) {
     for (size_t i = 0; i < std::size(MODE_FACES); ++i)

@@ -62,10 +62,10 @@ constexpr const char* HAUNTABLE_CATALOGUE_DIR = "content/hauntables";
 // The main town's kinds are 1 to this; the tutorial's is among them.
 constexpr int HAUNTABLE_KINDS = 142;
 // The first and last kind of each mode's buildings: the main town's, the holiday store's, the retro
-// mansion's.
+// mansion's, then the train's.
 struct HauntableKindRange {
     int first, last;
 };
-constexpr HauntableKindRange HAUNTABLE_KIND_RANGES[] = {{1, HAUNTABLE_KINDS}, {200, 253}, {300, 392}};
+constexpr HauntableKindRange HAUNTABLE_KIND_RANGES[] = {{1, HAUNTABLE_KINDS}, {200, 253}, {300, 392}, {400, 481}};
 
 } // namespace gw::content

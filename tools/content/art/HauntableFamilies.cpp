@@ -178,7 +178,14 @@ const std::map<std::string, Family, std::less<>>& families() {
         {"toy",
          {toy, {"carriage", "doll", "drum", "engine", "horse", "jackbox", "nutcracker", "soldier", "top"}}},
         {"winter", {winter, {"shovel", "skates", "skis", "sled", "toboggan"}}},
-        {"pixel", {pixelSprite, pixelSpriteStyles()}}};
+        {"pixel", {pixelSprite, pixelSpriteStyles()}},
+
+        {"railway",
+         {railway, {"brake", "coal", "firebox", "gauge", "lever", "luggage", "ticket", "whistle"}}},
+        {"fairground",
+         {fairground,
+          {"balloon", "balloons", "bat", "carousel_horse", "cauldron", "fortune", "popcorn", "pumpkin",
+           "sasquatch", "spider", "stall", "striker", "targets", "teddy"}}}};
     return all;
 }
 

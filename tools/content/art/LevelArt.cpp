@@ -148,11 +148,19 @@ std::shared_ptr<MovieClip> topClip(const HudMode& mode) {
     store->addChild(label("Store", 15, pal::TEXT_DIM, -551, -334, Font::Sans));
     store->addChild(label("Plenk's Holiday Store", 18, pal::TEXT_DIM, 120, -334, Font::Sans));
     top->add(store, "mode2").frame(2);
-    const char* const others[] = {"Old Mansion", "Night Train"};
-    for (int i = 0; i < 2; ++i)
-        top->add(label(others[i], 18, pal::TEXT_DIM, -420, -334, Font::Sans),
-                 std::string("mode") + char('3' + i))
-            .frame(i + 3);
+    top->add(label("Old Mansion", 18, pal::TEXT_DIM, -420, -334, Font::Sans), "mode3").frame(3);
+    // The train's four cars share that first place, the engine at its left.
+    auto train = sprite();
+    for (int car = 0; car < 4; ++car) {
+        auto seg = shape();
+        seg->roundRect(-604 + car * 40.25, -306, 37, 8, 3)
+            .fill(car == 0 ? pal::EMBER : pal::VIOLET)
+            .stroke(pal::OUTLINE, 1.5);
+        train->addChild(seg);
+    }
+    train->addChild(label("Train", 15, pal::TEXT_DIM, -551, -334, Font::Sans));
+    train->addChild(label("The Night Train", 18, pal::TEXT_DIM, 120, -334, Font::Sans));
+    top->add(train, "mode4").frame(4);
 
     // Counters beside each building's name, each on the strip's frame of its mode: the town's four on the
     // main town's, each side mode's beside its title.
@@ -288,13 +296,14 @@ std::shared_ptr<MovieClip> bottomClip(const HudMode& mode, const std::vector<Hau
     backClip->add(touchArea(-755, -5, 170, 260), "leftArea");
     bottom->add(backClip, "bottomBack");
 
-    const char* const buildings[] = {"Museum", "Hospital", "Clock Tower", "Theatre",
-                                     "Ship",   "Store",    "Mansion",     "Train"};
+    static const std::vector<std::string> BUILDINGS = {"Museum", "Hospital", "Clock Tower", "Theatre",
+                                                       "Ship",   "Store",    "Mansion",     "Train"};
+    const std::vector<std::string>& buildings = mode.places.empty() ? BUILDINGS : mode.places;
     bottom->add(framesOf(HUD_BUILDING_FRAMES,
                          // Over the middle of the bar, clear of the power names at its left end.
                          [&](int f) {
-                             return label(buildings[f - 1], 15, pal::TEXT, HUD_BAR_LEFT + HUD_BAR_LENGTH / 2,
-                                          293);
+                             return label(buildings.at(f - 1), 15, pal::TEXT,
+                                          HUD_BAR_LEFT + HUD_BAR_LENGTH / 2, 293);
                          }),
                 "building");
     // The bar's track, then the bar itself: one image that the HUD cuts to the atmosphere.
@@ -460,6 +469,19 @@ const HudMode& holidaysHud() {
 const HudMode& retroHud() {
     static const HudMode mode{
         "Retro", 300, 392, {GhostRoster::GHOST_ORIGINAL}, false, smallPortrait, retro::retroLookFine};
+    return mode;
+}
+
+const HudMode& trainHud() {
+    static const HudMode mode{"Train",
+                              400,
+                              481,
+                              {GhostRoster::GHOST_PUFF},
+                              false,
+                              smallPortrait,
+                              nullptr,
+                              {"Engine", "Haunted Car", "Carousel Car", "Carnival Car", "Night Train",
+                               "Night Train", "Night Train", "Night Train"}};
     return mode;
 }
 

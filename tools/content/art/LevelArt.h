@@ -22,6 +22,9 @@ constexpr double IRIS_OVERLAP = 5;
 // with the one picture "vig0" of the sky, ground and signs atlas.
 std::shared_ptr<vector::MovieClip> vignetteClip();
 constexpr int VIGNETTE_FRAMES = 48;
+// That one picture: a dark edge around a clear middle, 640 by 360, which every mode's sky, ground and signs
+// atlas holds as "vig0".
+std::shared_ptr<vector::Shape> vignettePicture();
 
 // What one mode's HUD shows beside what every HUD has.
 struct HudMode {
@@ -32,13 +35,14 @@ struct HudMode {
     std::function<std::shared_ptr<vector::DisplayObject>(int type)> face; // a ghost's face, about 44 wide
     // What every picture of the HUD goes through once drawn; none keeps them as drawn.
     void (*look)(RgbaImage&) = nullptr;
+    // What the building display shows on each of its HUD_BUILDING_FRAMES frames; empty for the buildings'
+    // own names. The train's first four are its cars.
+    std::vector<std::string> places = {};
 };
 const HudMode& murkholmHud();
 const HudMode& holidaysHud();
 const HudMode& retroHud();
-
-// The dark edge around a clear middle, 640 by 360, that the scare vignette draws with ("vig0").
-std::shared_ptr<vector::Shape> vignettePicture();
+const HudMode& trainHud();
 
 // A mode's HUD, with every element the HUD drives: the people counters, each on the top strip's frame of its
 // mode, the bells of the found ghosts, the strip with the ghost's marker, the side arrows, the building's

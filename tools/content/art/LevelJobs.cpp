@@ -46,6 +46,18 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
                         return files;
                     }});
 
+    // The train's rails under the cars, and the steam puffs its ghost leaves.
+    jobs.push_back({"sfx/train", musicSources, [](const JobContext&) {
+                        std::vector<AssetFile> files;
+                        const std::string track = "sfx/train/traintrack.mp3";
+                        files.push_back({"mp3/" + track, snd::encodeSound(track, snd::trainTrack())});
+                        for (int k = 0; k < snd::STEAM_PUFF_SOUNDS; ++k) {
+                            const std::string id = "sfx/train/steampuff" + std::to_string(k) + ".mp3";
+                            files.push_back({"mp3/" + id, snd::encodeSound(id, snd::steamPuff(k))});
+                        }
+                        return files;
+                    }});
+
     std::vector<std::string> art = {"tools/content/art/LevelArt.cpp", "tools/content/art/LevelArt.h",
                                     "tools/content/art/LevelJobs.cpp"};
     art.insert(art.end(), clipTooling.begin(), clipTooling.end());
@@ -80,7 +92,7 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
                                  "tools/content/art/Ghosts.cpp", "src/game/town/ghosts/GhostRoster.h",
                                  "tools/content/art/HolidaysArt.cpp"});
     hudArt.push_back("tools/content/art/retro");
-    for (const HudMode* mode : {&murkholmHud(), &holidaysHud(), &retroHud()}) {
+    for (const HudMode* mode : {&murkholmHud(), &holidaysHud(), &retroHud(), &trainHud()}) {
         const std::string stem = "town/hud" + mode->name + "/hud" + mode->name;
         jobs.push_back({"town/hud" + mode->name, hudArt, [mode, stem](const JobContext& ctx) {
                             ClipAtlas atlas;

@@ -8,6 +8,7 @@
 #include "content/art/Palette.h"
 #include "content/art/SoundFiles.h"
 #include "content/art/retro/RetroArt.h"
+#include "content/art/train/TrainArt.h"
 #include "content/buildings/BuildingArt.h"
 #include "content/buildings/BuildingCompiler.h"
 #include "content/buildings/BuildingTheme.h"
@@ -67,6 +68,16 @@ void packInto(std::vector<AssetFile>& files, const AtlasBuild& atlas, const std:
         files.push_back(std::move(f));
 }
 
+// One still picture: the converter's drawing of a clip that holds only the shape.
+RgbaImage stillPicture(const std::shared_ptr<Shape>& s) {
+    auto c = clip(1);
+    c->add(s, "picture");
+    KavuExporter::ImageLibrary library;
+    if (!KavuExporter::exportMovieClip(c, library) || library.empty())
+        throw std::runtime_error("a picture of the sky, ground and signs could not be drawn");
+    return std::move(library.front().image);
+}
+
 // The sky, the ground, the vignette and the town's street signs.
 std::vector<AssetFile> skyGroundSigns(int threads) {
     auto sky = shape();
@@ -94,21 +105,10 @@ std::vector<AssetFile> skyGroundSigns(int threads) {
     ground->rect(0, 60, 2000, 30).fill(0x3a3a48).stroke(pal::OUTLINE, 2.5);
     for (double x = 20; x < 2000; x += 80)
         ground->rect(x, 64, 60, 22).fill(0x4a4a5a, 0.7);
-    auto vignette = vignettePicture();
-
-    // One still picture: the converter's drawing of a clip that holds only the shape.
-    auto draw = [](const std::shared_ptr<Shape>& s) {
-        auto c = clip(1);
-        c->add(s, "picture");
-        KavuExporter::ImageLibrary library;
-        if (!KavuExporter::exportMovieClip(c, library) || library.empty())
-            throw std::runtime_error("the sky and ground could not be drawn");
-        return std::move(library.front().image);
-    };
     AtlasBuild atlas;
-    atlas.images.push_back({"sky", draw(sky)});
-    atlas.images.push_back({"ground", draw(ground)});
-    atlas.images.push_back({"vig0", draw(vignette)});
+    atlas.images.push_back({"sky", stillPicture(sky)});
+    atlas.images.push_back({"ground", stillPicture(ground)});
+    atlas.images.push_back({"vig0", stillPicture(vignettePicture())});
     // The holiday store's night and the snow its plain blizzard (no snow filter) repeats.
     atlas.images.push_back({"holidaysSky", holidaysSkyImage()});
     atlas.images.push_back({"Plenk Holidays Snow", holidaysSnowImage()});
@@ -142,6 +142,24 @@ std::vector<AssetFile> skyGroundSigns(int threads) {
     std::vector<AssetFile> files;
     files.push_back({"amf/town/signs/signs.amf", KavuFormatter::getAmfFile(*signsClip)});
     packInto(files, atlas, "town/skygroundsigns/skygroundsigns", threads);
+    return files;
+}
+
+// The train's sky and ground films, each drawing from the train's own atlas under its prefix, with the
+// vignette and the station board.
+std::vector<AssetFile> trainSkyGroundSigns(int threads) {
+    AtlasBuild atlas;
+    KavuExporter::ImageLibrary library;
+    std::shared_ptr<KavuClip> sky = exportClip(trainSkyClip(), library, "train's sky");
+    atlas.add(library, "sky");
+    std::shared_ptr<KavuClip> ground = exportClip(trainGroundClip(), library, "train's ground");
+    atlas.add(library, "gnd");
+    atlas.images.push_back({"vig0", stillPicture(vignettePicture())});
+    atlas.images.push_back({"sig0", stillPicture(trainStationBoard())});
+    std::vector<AssetFile> files;
+    files.push_back({"amf/town/trainGhostSky/trainGhostSky.amf", KavuFormatter::getAmfFile(*sky)});
+    files.push_back({"amf/town/trainGhostGround/trainGhostGround.amf", KavuFormatter::getAmfFile(*ground)});
+    packInto(files, atlas, "town/trainskygroundsigns/trainskygroundsigns", threads);
     return files;
 }
 
@@ -205,7 +223,7 @@ std::vector<AssetFile> buildingFiles(const BuildingLayout& layout,
     // Both background layers draw from one image list.
     clips.roomsBG2 = exportClip(art.roomsBG2, library, "rear background");
     clips.roomsBG = exportClip(art.roomsBG, library, "background");
-    fore.add(library, "b");
+    (layout.backgroundsInBack && !layout.singleLayer ? back : fore).add(library, "b");
     clips.foreground = exportClip(art.foreground, library, "foreground");
     fore.add(library, "f");
     clips.walls = exportClip(art.walls, library, "walls");
@@ -280,13 +298,18 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
                         }});
     }
     std::vector<std::string> skyArt = art;
-    skyArt.insert(skyArt.end(), {"tools/content/art/HolidaysArt.cpp", "tools/content/art/HolidaysArt.h"});
+    skyArt.insert(skyArt.end(), {"tools/content/art/HolidaysArt.cpp", "tools/content/art/HolidaysArt.h",
+                                 "tools/content/art/LevelArt.cpp"});
     jobs.push_back(
         {"town/skygroundsigns", skyArt, [](const JobContext& ctx) { return skyGroundSigns(ctx.threads); }});
     std::vector<std::string> retroSkyArt = skyArt;
     retroSkyArt.insert(retroSkyArt.end(), {"tools/content/art/retro", "tools/content/art/LevelArt.cpp"});
     jobs.push_back({"town/retroskygroundsigns", retroSkyArt,
                     [](const JobContext& ctx) { return retro::skyGroundSignsFiles(ctx.threads); }});
+    std::vector<std::string> trainSkyArt = art;
+    trainSkyArt.insert(trainSkyArt.end(), {"tools/content/art/train", "tools/content/art/LevelArt.cpp"});
+    jobs.push_back({"town/trainskygroundsigns", trainSkyArt,
+                    [](const JobContext& ctx) { return trainSkyGroundSigns(ctx.threads); }});
     jobs.push_back({"sfx/doors",
                     {"tools/content/buildings/BuildingJobs.cpp", "tools/content/art/SoundFiles.cpp",
                      "tools/content/sound"},

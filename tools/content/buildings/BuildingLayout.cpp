@@ -88,6 +88,7 @@ BuildingLayout BuildingLayout::parse(const std::string& text, const std::string&
         l.camBounds = r.rect(root["camBounds"], "camBounds");
     }
 
+    l.backgroundsInBack = root.value("backgroundsInBack", false);
     const json& rooms = r.array(root, "rooms");
     for (size_t i = 0; i < rooms.size(); ++i) {
         std::string where = "room #" + std::to_string(i + 1);

@@ -49,6 +49,8 @@ struct BuildingLayout {
     std::string name;
     std::string theme;
     bool singleLayer = false;
+    // Both background room films draw from the back atlas (with the rooms) rather than the fore atlas.
+    bool backgroundsInBack = false;
     Rectangle camBounds;
     std::vector<Room> rooms;
     std::vector<Rectangle> walls;

@@ -83,6 +83,6 @@ const BuildingTheme* findBuildingTheme(const std::string& name);
 
 // The themes' rows, each in its own file under themes/.
 extern const BuildingTheme MUSEUM_THEME, HOSPITAL_THEME, CLOCK_THEME, THEATRE_THEME, SHIP_THEME,
-    TUTORIAL_THEME, STORE_THEME, MANSION_THEME;
+    TUTORIAL_THEME, STORE_THEME, MANSION_THEME, TRAIN_THEME;
 
 } // namespace gw::content

@@ -68,6 +68,23 @@ constexpr double LOOP_SECONDS = 32;
 // The extra wind made past the loop's end and faded into its start, so the noise runs on across the seam.
 constexpr double CROSSFADE_SECONDS = 1.5;
 
+// The loop's start takes the sound that ran on past its first `loop` frames, faded across with equal power
+// (the two are unrelated noise) over `fade` frames, so the last sample leads into the first as any two
+// neighbours do; then the sound is cut to the loop.
+void closeLoop(Pcm& pcm, size_t loop, size_t fade) {
+    for (size_t i = 0; i < fade; ++i) {
+        const double along = double(i) / double(fade);
+        const double in = std::sin(along * M_PI / 2), out = std::cos(along * M_PI / 2);
+        for (int c = 0; c < pcm.channels(); ++c)
+            pcm.at(i, c) = float(pcm.at(i, c) * in + pcm.at(loop + i, c) * out);
+    }
+    pcm.resizeFrames(loop);
+}
+
+// The train's run: twelve rail lengths of 1.25 s, each joint struck by the two bogies of a car in turn.
+constexpr double RAIL_SECONDS = 1.25;
+constexpr int RAILS = 12;
+
 } // namespace
 
 Pcm blizzardWind() {
@@ -105,16 +122,67 @@ Pcm blizzardWind() {
         }
     }
 
-    // The loop's start takes the wind that ran on past its end, faded across with equal power (the two are
-    // unrelated noise), so the last sample leads into the first as any two neighbours do.
-    for (size_t i = 0; i < fade; ++i) {
-        const double along = double(i) / double(fade);
-        const double in = std::sin(along * M_PI / 2), out = std::cos(along * M_PI / 2);
-        for (int c = 0; c < 2; ++c)
-            wind.at(i, c) = float(wind.at(i, c) * in + wind.at(loop + i, c) * out);
-    }
-    wind.resizeFrames(loop);
+    closeLoop(wind, loop, fade);
     return wind.normalise(0.85);
+}
+
+Pcm trainTrack() {
+    const int rate = Pcm::RATE;
+    const double seconds = RAIL_SECONDS * RAILS;
+    const size_t loop = static_cast<size_t>(seconds * rate);
+    const size_t fade = static_cast<size_t>(CROSSFADE_SECONDS * rate);
+    Pcm track = Pcm::silence(double(loop + fade) / rate, 2, rate);
+    // The rumble of the wheels on the rails, swaying a little from side to side with the cars.
+    for (int c = 0; c < 2; ++c) {
+        const Pcm brown = noise(track.seconds(), 1, 400 + c, NoiseColour::Brown);
+        const Pcm pink = noise(track.seconds(), 1, 410 + c, NoiseColour::Pink);
+        SweptFilter roll, hum;
+        for (size_t i = 0; i < loop + fade; ++i) {
+            const double t = double(i) / rate;
+            const double sway = 0.85 + 0.15 * std::sin(2 * M_PI * t / seconds * 3 + c * M_PI);
+            double v = 1.3 * sway * roll.run(brown.at(i), 140, 0.9, rate).low;
+            v += 0.35 * sway * hum.run(pink.at(i), 600, 2.5, rate).band;
+            track.at(i, c) = float(v);
+        }
+    }
+    closeLoop(track, loop, fade);
+    // Each joint: the car's front bogie, its second axle, then the rear bogie's two a moment later —
+    // clickety-clack, clickety-clack. What rings on past the loop's end comes back in at its start.
+    Random rng(421);
+    Pcm joints = Pcm::silence(seconds + 0.5, 2, rate);
+    for (int rail = 0; rail < RAILS; ++rail)
+        for (double offset : {0.0, 0.11, 0.52, 0.63}) {
+            Tone knock;
+            knock.wave = Wave::Triangle;
+            knock.frequency = 260 + 30 * (rail % 3);
+            knock.endFrequency = knock.frequency * 0.7;
+            knock.seconds = 0.12;
+            knock.amplitude = offset == 0 || offset == 0.52 ? 0.7 : 0.5;
+            Pcm hit = tone(knock);
+            hit.mix(noise(0.05, 0.35, 430 + rail * 4 + static_cast<int>(offset * 10)));
+            hit.fadeOut(0.1);
+            joints.mix(hit, rail * RAIL_SECONDS + offset, 1, (rng.unit() - 0.5) * 0.4);
+        }
+    for (size_t i = 0; i < joints.frames(); ++i)
+        for (int c = 0; c < 2; ++c)
+            track.at(i % loop, c) += joints.at(i, c);
+    return track.normalise(0.85);
+}
+
+Pcm steamPuff(int k) {
+    // Bigger puffs for faster flight: longer, lower and breathier.
+    const double seconds = 0.28 + 0.1 * k;
+    Pcm hiss = noise(seconds, 0.8, 440 + k, NoiseColour::Pink);
+    Pcm white = noise(seconds, 0.4, 450 + k);
+    hiss.mix(white);
+    SweptFilter band;
+    for (size_t i = 0; i < hiss.frames(); ++i) {
+        const double u = double(i) / double(hiss.frames());
+        hiss.at(i) =
+            float(band.run(hiss.at(i), (3200 - 500 * k) * (1 - 0.4 * u), 1.4, hiss.sampleRate()).band);
+    }
+    hiss.fadeIn(0.015).fadeOut(seconds * 0.7);
+    return hiss.normalise(0.85);
 }
 
 } // namespace content::sound

@@ -20,7 +20,13 @@ const std::vector<int> PHRYGIAN = {0, 1, 3, 5, 7, 8, 10};
 const std::vector<int> DORIAN = {0, 2, 3, 5, 7, 9, 10};
 const std::vector<int> MAJOR = {0, 2, 4, 5, 7, 9, 11};
 
-enum class Drums { ClockTicks, Processional, Heartbeat, Cabaret, Shanty, Creep, SleighBells };
+enum class Drums { ClockTicks, Processional, Heartbeat, Cabaret, Shanty, Creep, SleighBells, Chug };
+
+// The train's piece: an intro of INTRO_BARS bars of four that runs exactly TRAIN_LOOP_MS, then the journey
+// that loops back to its end.
+constexpr int INTRO_BARS = 16;
+constexpr double TRAIN_LOOP_MS = 21289;
+constexpr double TRAIN_BPM = INTRO_BARS * 4 * 60 / (TRAIN_LOOP_MS / 1000);
 
 // What sets one piece apart: key, scale, tempo and metre, its chord walk, the rhythm of its tune, its sounds
 // and its percussion.
@@ -112,6 +118,20 @@ Pcm jingle(double velocity, uint64_t seed) {
 }
 
 // Percussion voices ignore the pitch: each drum is its own instrument.
+// A puff of steam from the cylinders: a short hiss, fullest in the low middle.
+Pcm steamChuff(double velocity, uint64_t seed) {
+    Pcm p = noiseHit(0.16, 0.55 * velocity, seed + 11, 250, 2600);
+    p.mix(hit(70, 50, 0.08, 0.2 * velocity, Wave::Triangle));
+    return p;
+}
+
+// A wheel over a rail joint: a bright knock with a ring of steel.
+Pcm railClack(double velocity) {
+    Pcm p = hit(1900, 1500, 0.05, 0.22 * velocity, Wave::Square);
+    p.mix(hit(420, 380, 0.09, 0.3 * velocity, Wave::Triangle));
+    return p;
+}
+
 Instrument drum(std::function<Pcm(double velocity)> make) {
     return [make](double, double, double velocity) { return make(velocity); };
 }
@@ -189,6 +209,17 @@ void addDrums(Song& song, const Theme& t, int bars) {
             put(snare, b0 + 3, 0.35);
             if (fill) put(kick, b0 + 3.5, 0.6);
             break;
+        case Drums::Chug:
+            // Four chuffs to the beat's pair, the first of each leaning hardest, and the wheels clacking over
+            // a rail joint at the bar's end.
+            put(kick, b0, 0.8);
+            put(kick, b0 + 2, 0.5);
+            for (int i = 0; i < n * 2; ++i)
+                put(snare, b0 + i * 0.5, i % 4 == 0 ? 1 : i % 2 ? 0.45 : 0.7);
+            put(tick, b0 + n - 0.5, 0.8);
+            put(tick, b0 + n - 0.25, 0.6);
+            if (fill) put(tick, b0 + n - 1.5, 0.5);
+            break;
         case Drums::SleighBells:
             // Bells shaken on every eighth, hardest on the downbeat, over a soft thud on one; the last bar of
             // a phrase rolls them through its final beat.
@@ -202,6 +233,13 @@ void addDrums(Song& song, const Theme& t, int bars) {
         }
     }
     const uint64_t s = t.seed;
+    if (t.drums == Drums::Chug) {
+        // The steam's chuff on the snare, the rail joints' clack on the ticks.
+        song.add({drum([s](double v) { return steamChuff(v, s); }), snare, 0.8, 0});
+        song.add({drum([](double v) { return railClack(v); }), tick, 0.55, 0.2});
+        song.add({drum([](double v) { return hit(80, 40, 0.3, 0.7 * v); }), kick, 0.8, 0});
+        return;
+    }
     song.add({drum([](double v) { return hit(110, 42, 0.35, 0.75 * v); }), kick, 0.9, 0});
     song.add({drum([s](double v) {
                   Pcm p = noiseHit(0.18, 0.5 * v, s + 1, 900, 6000);
@@ -329,6 +367,46 @@ Pcm compose(const Theme& t) {
             pcm.at(i - frames, c) += pcm.at(i, c);
     pcm.resizeFrames(frames);
     pcm.normalise(0.85);
+    return pcm;
+}
+
+// The train leaving the station: a two-note whistle, then the chuffs quicken from one every two beats to
+// four to the beat's pair as the engine gathers speed, under the journey's chords; its tail is cut, as the
+// journey's own loop brings in what rings on.
+Pcm trainIntro(const Theme& t) {
+    Song song(t.bpm, INTRO_BARS * 4);
+    std::vector<Note> chuffs, clacks, pad, bass, whistle;
+    for (int bar = 0; bar < INTRO_BARS; ++bar) {
+        const double b0 = bar * 4;
+        const double step = bar < 4 ? 2 : bar < 8 ? 1 : 0.5;
+        for (double b = 0; b < 4; b += step)
+            chuffs.push_back({b0 + b, 0.25, 440, (b == 0 ? 1 : 0.6) * std::min(1.0, 0.5 + bar * 0.05)});
+        if (bar >= 8) {
+            clacks.push_back({b0 + 3.5, 0.25, 440, 0.7});
+            clacks.push_back({b0 + 3.75, 0.25, 440, 0.5});
+        }
+        const int chord = t.chords[bar % t.chords.size()];
+        if (bar >= 4)
+            for (int c : {0, 2, 4})
+                pad.push_back({b0, 3.9, midiFrequency(degreeMidi(t, chord + c) - 12), 0.25 + 0.02 * bar});
+        if (bar >= 8) {
+            bass.push_back({b0, 1.8, midiFrequency(degreeMidi(t, chord) - 24), 0.85});
+            bass.push_back({b0 + 2, 1.8, midiFrequency(degreeMidi(t, chord + 4) - 24), 0.7});
+        }
+    }
+    // The whistle blows twice as the train pulls out, and once more as it reaches speed.
+    for (double at : {0.0, 4.0, 48.0}) {
+        whistle.push_back({at, at == 4 ? 5 : 3, midiFrequency(t.keyMidi + 24), 0.8});
+        whistle.push_back({at, at == 4 ? 5 : 3, midiFrequency(t.keyMidi + 28), 0.6});
+    }
+    const uint64_t seed = t.seed;
+    song.add({drum([seed](double v) { return steamChuff(v, seed); }), chuffs, 0.8, 0});
+    song.add({drum([](double v) { return railClack(v); }), clacks, 0.55, 0.2});
+    song.add({instrument(t.pad), pad, 0.5, -0.1});
+    song.add({instrument(t.bass), bass, 0.9, 0});
+    song.add({vibratoLead(Patch{Wave::Square, 0.08, 0.2, 0.8, 0.4, 0.1, 1800, 14}, 0.15), whistle, 0.7, 0.3});
+    Pcm pcm = song.render(false);
+    pcm.resizeFrames(static_cast<size_t>(std::lround(TRAIN_LOOP_MS / 1000 * pcm.sampleRate())));
     return pcm;
 }
 
@@ -497,6 +575,23 @@ std::vector<Theme> themes() {
          true,
          Drums::Heartbeat,
          303},
+        // The night train: a fiddle reel in the Dorian mode over the chuffing engine and the rails, a
+        // plucked bass walking under it.
+        {"train",
+         52,
+         DORIAN,
+         TRAIN_BPM,
+         4,
+         {0, 6, 3, 4, 0, 6, 2, 4},
+         {0.5, 0.5, 0.5, 0.5, 1, 1},
+         {1, 1, 0.5, 0.5, 1},
+         fiddle,
+         strings,
+         bassPluck,
+         0.1,
+         true,
+         Drums::Chug,
+         131},
     };
 }
 
@@ -511,8 +606,24 @@ std::vector<std::string> levelMusicNames() {
 
 Pcm levelMusic(const std::string& name) {
     for (const Theme& t : themes())
-        if (t.name == name) return compose(t);
+        if (t.name == name) {
+            if (t.drums != Drums::Chug) return compose(t);
+            // The journey after the train's intro; together they stay within the other pieces' peak.
+            Pcm intro = trainIntro(t);
+            intro.normalise(0.85);
+            Pcm journey = compose(t);
+            const size_t start = intro.frames();
+            intro.resizeFrames(start + journey.frames());
+            for (size_t i = 0; i < journey.frames(); ++i)
+                for (int c = 0; c < journey.channels(); ++c)
+                    intro.at(start + i, c) = journey.at(i, c);
+            return intro;
+        }
     return Pcm(2);
+}
+
+double levelMusicLoopMs(const std::string& name) {
+    return name == "train" ? TRAIN_LOOP_MS : 0;
 }
 
 Pcm scareSting(int n) {

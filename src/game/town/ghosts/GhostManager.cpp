@@ -4,6 +4,7 @@
 #include "game/data/OruGameStats.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
+#include "game/town/ghosts/GhostPuff.h"
 #include "game/town/ghosts/GhostRoster.h"
 #include "platform/runtime/Log.h"
 
@@ -88,9 +89,13 @@ Ghost* GhostManager::addGhost(int type, Vector2D& clockPosition, Vector2D& leave
     clockPosition.multiplyMod(POSITION_SCALE);
     leavePosition.multiplyMod(POSITION_SCALE);
     humanPosition.multiplyMod(POSITION_SCALE);
-    // The train's steam-puff ghost is the same ghost without tails until its own kind is written.
-    auto g = std::make_unique<Ghost>(type, clockPosition, leavePosition, humanPosition, hauntableTrigger,
-                                     hauntableFace, moansNum);
+    // The train's steam-puff ghost leaves puffs instead of tails.
+    std::unique_ptr<Ghost> g =
+        type == GhostRoster::GHOST_PUFF
+            ? std::make_unique<GhostPuff>(type, clockPosition, leavePosition, humanPosition, hauntableTrigger,
+                                          hauntableFace, moansNum)
+            : std::make_unique<Ghost>(type, clockPosition, leavePosition, humanPosition, hauntableTrigger,
+                                      hauntableFace, moansNum);
     Ghost* raw = g.get();
     _ghosts.push_back(std::move(g));
     ghostList.push_back(raw);

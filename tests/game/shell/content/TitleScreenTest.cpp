@@ -133,7 +133,7 @@ TEST_F(TitleScreenTest, EachModePageShowsItsOwnMode) {
         bool playable;
     };
     const Case CASES[] = {
-        {TS::STATE_TRAIN, "voices/ghosts specials/Puff Moan ", 5, "trainRailroadTycoon", 4, 5, 1, false},
+        {TS::STATE_TRAIN, "voices/ghosts specials/Puff Moan ", 5, "trainRailroadTycoon", 4, 5, 1, true},
         {TS::STATE_MURKHOLM, "voices/ghosts specials/Boy Moan ", 5, "spiceOfLife", 10, 10, 2, true},
         {TS::STATE_HOLIDAYS, "voices/ghosts specials/Girl Moan ", 6, "holidaysColdBlooded", 2, 5, 3, true},
         {TS::STATE_RETRO, "voices/ghosts specials/Original Moan ", 3, "retroFeelinBlue", 5, 5, 4, true},

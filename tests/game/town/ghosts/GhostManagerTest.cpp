@@ -2,6 +2,7 @@
 #include "game/town/HauntFakes.h"
 #include "game/town/actions/GhostFloatingAction.h"
 #include "game/town/buildings/BuildingData.h"
+#include "game/town/ghosts/GhostPuff.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/HauntableHaunt.h"
 
@@ -58,6 +59,7 @@ TEST_F(GhostManagerTest, EveryOtherModeHasItsOneGhostCurrentAndFound) {
         EXPECT_EQ(roster.currentGhost->ghostID, c.ghost);
         EXPECT_TRUE(roster.currentGhost->found);
         EXPECT_EQ(roster.currentGhost->tails().empty(), c.ghost == Ghost::GHOST_PUFF);
+        EXPECT_EQ(dynamic_cast<GhostPuff*>(roster.currentGhost) != nullptr, c.ghost == Ghost::GHOST_PUFF);
     }
 }
 

@@ -30,13 +30,14 @@ std::vector<double> loudness(const snd::Pcm& pcm, double seconds = 0.5) {
     return out;
 }
 
-// The largest step between neighbouring samples inside the piece, and the step across the loop's seam.
-std::pair<double, double> steps(const snd::Pcm& pcm) {
+// The largest step between neighbouring samples inside the piece, and the step across the loop's seam, from
+// the last sample back to the one at `loopStart`.
+std::pair<double, double> steps(const snd::Pcm& pcm, size_t loopStart = 0) {
     double inside = 0, seam = 0;
     for (int c = 0; c < pcm.channels(); ++c) {
         for (size_t i = 1; i < pcm.frames(); ++i)
             inside = std::max(inside, double(std::fabs(pcm.at(i, c) - pcm.at(i - 1, c))));
-        seam = std::max(seam, double(std::fabs(pcm.at(0, c) - pcm.at(pcm.frames() - 1, c))));
+        seam = std::max(seam, double(std::fabs(pcm.at(loopStart, c) - pcm.at(pcm.frames() - 1, c))));
     }
     return {inside, seam};
 }
@@ -46,7 +47,7 @@ std::pair<double, double> steps(const snd::Pcm& pcm) {
 TEST(LevelMusic, EveryPieceRunsAMinuteLoopsWithoutASeamAndSoundsThroughout) {
     const auto names = snd::levelMusicNames();
     for (const char* wanted :
-         {"menu", "clock", "museum", "hospital", "theatre", "ship", "ending", "holidays"})
+         {"menu", "clock", "museum", "hospital", "theatre", "ship", "ending", "holidays", "train"})
         EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted;
 
     std::map<std::string, std::vector<double>> profiles;
@@ -57,8 +58,12 @@ TEST(LevelMusic, EveryPieceRunsAMinuteLoopsWithoutASeamAndSoundsThroughout) {
         ASSERT_EQ(pcm.channels(), 2);
         EXPECT_GE(pcm.seconds(), 60.0);
         EXPECT_LE(pcm.peak(), 0.9);
-        // Wrapping round from the last sample to the first is no bigger a step than the music makes itself.
-        auto [inside, seam] = steps(pcm);
+        // Wrapping round from the last sample to the loop's first is no bigger a step than the music makes
+        // itself; the train's loop starts where its intro ends.
+        const size_t loopStart =
+            static_cast<size_t>(std::lround(snd::levelMusicLoopMs(name) / 1000 * pcm.sampleRate()));
+        EXPECT_LT(loopStart + pcm.sampleRate() * 60, pcm.frames());
+        auto [inside, seam] = steps(pcm, loopStart);
         EXPECT_LE(seam, inside);
         // Never a silent stretch: every half second carries sound.
         std::vector<double> l = loudness(pcm);
@@ -82,6 +87,24 @@ TEST(LevelMusic, EveryPieceRunsAMinuteLoopsWithoutASeamAndSoundsThroughout) {
             EXPECT_GT(bright["holidays"], 2 * share) << name;
         }
     EXPECT_TRUE(snd::levelMusic("nothing").empty());
+}
+
+// The train's piece plays its intro once and then loops its journey from 21289 ms, where the screen's
+// player jumps back to: only there does the seam not show, and the intro is not the journey's start again.
+TEST(LevelMusic, TheTrainsJourneyLoopsFromTheEndOfItsIntro) {
+    EXPECT_EQ(snd::levelMusicLoopMs("train"), 21289);
+    for (const char* name : {"menu", "holidays", "ending"})
+        EXPECT_EQ(snd::levelMusicLoopMs(name), 0) << name;
+    const snd::Pcm pcm = snd::levelMusic("train");
+    const size_t loop = static_cast<size_t>(std::lround(21.289 * pcm.sampleRate()));
+    const size_t tenth = static_cast<size_t>(pcm.sampleRate() * 0.1);
+    // The last tenth of a second leads on into the journey's first as smoothly as it leads on within itself,
+    // so its level near the loop point matches the end's.
+    const double end = rms(pcm, pcm.frames() - tenth, tenth), atLoop = rms(pcm, loop, tenth);
+    EXPECT_LT(std::fabs(std::log(atLoop / end)), 1.0);
+    // The intro starts quietly, its engine only beginning to chuff: its first two seconds are quieter than
+    // the journey's.
+    EXPECT_LT(rms(pcm, 0, tenth * 20), rms(pcm, loop, tenth * 20));
 }
 
 // The storm outside the holiday store: a loop the player hears for minutes, so its seam must not show, its

@@ -97,5 +97,8 @@ void winter(Ctx& x);
 // The retro mansion's sprites of square cells (art/retro), and the styles their table has.
 void pixelSprite(Ctx& x);
 std::set<std::string, std::less<>> pixelSpriteStyles();
+// The train's.
+void railway(Ctx& x);
+void fairground(Ctx& x);
 
 } // namespace gw::content::family

@@ -1,0 +1,179 @@
+#include "fakes/FakeSoundBackend.h"
+#include "framework/audio/Audio.h"
+#include "framework/audio/AudioTrack.h"
+#include "framework/control/KeyboardControlManager.h"
+#include "framework/kavu/player/KavuPlayer.h"
+#include "framework/kavu/player/KavuPlayerImageState.h"
+#include "framework/utils/Random.h"
+#include "game/data/BuildingStats.h"
+#include "game/data/OruConfig.h"
+#include "game/data/OruGameStats.h"
+#include "game/screens/FinalScreen.h"
+#include "game/screens/train/TrainGameScreen.h"
+#include "game/town/buildings/Building.h"
+#include "game/town/ghosts/GhostManager.h"
+#include "game/town/ghosts/GhostPuff.h"
+#include "game/town/hauntables/BuildingHauntables.h"
+#include "game/town/hauntables/Hauntable.h"
+#include "game/town/hud/HUD.h"
+#include "game/town/hud/Iris.h"
+#include "game/town/music/OruAmbient.h"
+#include "game/town/music/OruMusic.h"
+#include "harness/AppHarness.h"
+#include "harness/GameReset.h"
+#include "harness/ScreenGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A train game booted straight into its level, as the title's continue leads there, with every sound heard.
+class TrainLevelTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(boot()); }
+    void boot(int width = 1280, int height = 720) {
+        resetGameState();
+        Random::seed(7);
+        AppHarness::Options o;
+        o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+        o.width = width;
+        o.height = height;
+        harness = std::make_unique<AppHarness>(o);
+        ASSERT_TRUE(harness->ready());
+        harness->boot<ScreenGame>([this] {
+            sounds = &FakeSoundBackend::installForAssets(30000);
+            OruGameStats::gameType = OruGameStats::TYPE_TRAIN;
+            OruGameStats::load();
+            if (!OruGameStats::hasStartedGameTrain) OruGameStats::reset();
+            return std::make_unique<TrainGameScreen>();
+        });
+        ASSERT_TRUE(harness->runUntil(
+            [&] {
+                screen = dynamic_cast<TrainGameScreen*>(harness->currentScreen());
+                return screen && screen->isRunning && !screen->isLoadingBuilding && screen->hud &&
+                       screen->hud->iris->radius() >= 1500 && !screen->hud->irisingIn;
+            },
+            900));
+    }
+    void TearDown() override {
+        harness.reset();
+        GhostManager::instance().destroyGhosts();
+        resetGameState();
+    }
+    Ghost* ghost() const { return GhostManager::instance().currentGhost; }
+    // The ghost put at rest at a place of the train.
+    void putGhost(double x, double y) {
+        ghost()->position.setFromNumbers(x, y);
+        ghost()->velocity.setFromNumbers(0, 0);
+    }
+    int hudCar() const { return screen->hud->player()->getCurrentFrame("bottom.building"); }
+    // The atmosphere the HUD's bar shows.
+    double hudAtmosphere() const {
+        KavuPlayerImageState* bar = screen->hud->player()->getImageState("bottom.bar");
+        return bar ? bar->quadScaleX * 100 : -1;
+    }
+    void picture(const std::string& name) {
+        fs::path dir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "test-output" / "train";
+        fs::create_directories(dir);
+        harness->capturePng(dir / name);
+    }
+
+    std::unique_ptr<AppHarness> harness;
+    TrainGameScreen* screen = nullptr;
+    FakeSoundBackend* sounds = nullptr;
+};
+
+} // namespace
+
+TEST_F(TrainLevelTest, TheLevelOpensInTheEngineWithItsMusicLoopingPastItsOpeningAndTheTrackHeardByHeight) {
+    EXPECT_TRUE(harness->log().contains("Directly loaded: 0.01"));
+    EXPECT_TRUE(harness->log().contains("Loaded atmosphere: 00001000010000100001"));
+    EXPECT_EQ(screen->currentCar(), TrainCars::ENGINE);
+    EXPECT_EQ(hudCar(), TrainCars::ENGINE);
+    EXPECT_NE(dynamic_cast<GhostPuff*>(ghost()), nullptr);
+    EXPECT_TRUE(OruGameStats::hasStartedGameTrain);
+
+    auto music = sounds->lastOf("music/train.mp3");
+    ASSERT_TRUE(music);
+    EXPECT_DOUBLE_EQ(music->startMs, TrainGameScreen::MUSIC_START_MS);
+    EXPECT_DOUBLE_EQ(music->loopStartMs, TrainGameScreen::MUSIC_LOOP_MS);
+    ASSERT_TRUE(sounds->lastOf("sfx/train/traintrack.mp3"));
+    EXPECT_TRUE(sounds->lastOf("sfx/train/traintrack.mp3")->playing());
+
+    struct Case {
+        double y, loudness;
+    };
+    for (Case c : {Case{0, 1}, Case{-250, 0.5}, Case{-600, 0}}) {
+        putGhost(-2730, c.y);
+        harness->frame();
+        EXPECT_NEAR(Audio::ambient->volumeMod(), c.loudness, 0.05) << c.y;
+    }
+}
+
+TEST_F(TrainLevelTest, EachCarKeepsItsAtmosphereAndTheHudFollowsTheCarOneFrameLate) {
+    struct Case {
+        double x;
+        int car;
+    };
+    const Case cars[] = {{-2700, 1}, {-1500, 2}, {0, 3}, {2000, 4}};
+    // A fright in each car raises only its own atmosphere.
+    for (const Case& c : cars) {
+        putGhost(c.x, -350);
+        harness->frames(2);
+        ASSERT_EQ(screen->currentCar(), c.car);
+        EXPECT_EQ(hudCar(), c.car);
+        OruGameStats::train->setAtmosphere(10.0 * c.car + 0.25);
+    }
+    for (const Case& c : cars) {
+        putGhost(c.x, -350);
+        harness->frame();
+        EXPECT_DOUBLE_EQ(OruGameStats::train->atmosphere(), 10.0 * c.car + 0.25) << c.car;
+    }
+    // The frame the ghost passes into the next car the HUD still shows the car it left.
+    putGhost(-2360, -350);
+    harness->frame();
+    ASSERT_EQ(screen->currentCar(), 1);
+    ghost()->position.x = -2350;
+    harness->frame();
+    EXPECT_EQ(screen->currentCar(), 2);
+    EXPECT_NEAR(hudAtmosphere(), 10.25, 1e-9);
+    harness->frame();
+    EXPECT_NEAR(hudAtmosphere(), 20.25, 1e-9);
+    EXPECT_EQ(hudCar(), 2);
+    putGhost(2000, -350);
+    harness->frames(2);
+    // Every car kept exactly through the save the level writes.
+    ASSERT_TRUE(OruGameStats::save());
+    EXPECT_DOUBLE_EQ(OruGameStats::train->atmosphere(), 40.25) << "the live value is back after the save";
+    const BuildingStats& saved = *OruGameStats::train;
+    EXPECT_EQ((TrainCars::Values{*saved.atmosphereEngine, *saved.atmosphereHaunted, *saved.atmosphereCarousel,
+                                 *saved.atmosphereCarnival}),
+              (TrainCars::Values{10.25, 20.25, 30.25, 40.25}));
+}
+
+TEST_F(TrainLevelTest, TheTrainJoltsOnlyWhileTheGameRuns) {
+    int jolts = 0;
+    for (int i = 0; i < 600; ++i) {
+        harness->frame();
+        jolts += screen->jolt().bump() >= 0.8 ? 1 : 0;
+    }
+    EXPECT_GT(jolts, 10);
+    harness->tapKey(KeyboardControlManager::keyToKeyCode("p"));
+    ASSERT_TRUE(harness->runUntil([&] { return screen->isPaused; }, 60));
+    const double bump = screen->jolt().bump();
+    const double y = screen->train->y();
+    harness->frames(300);
+    EXPECT_EQ(screen->jolt().bump(), bump);
+    EXPECT_EQ(screen->train->y(), y);
+}
+
+TEST_F(TrainLevelTest, AnEmptyTrainEndsInTheFinalScreen) {
+    OruGameStats::train->people = 0;
+    ASSERT_TRUE(harness->runUntil([&] { return dynamic_cast<FinalScreen*>(harness->currentScreen()); }, 600));
+    EXPECT_TRUE(OruGameStats::hasCompletedGameTrain || !OruGameStats::hasStartedGameTrain);
+}
