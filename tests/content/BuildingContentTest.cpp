@@ -184,9 +184,9 @@ TEST_F(BuildingContentTest, StreetSignsShowEveryPlaceFromTheTownsAtlas) {
 
 // The kinds each building holds, as the catalogue draws them for it.
 const std::map<std::string, std::pair<int, int>> KIND_RANGES = {
-    {"museum", {1, 35}},  {"hospital", {36, 60}}, {"clock", {61, 75}},   {"theatre", {76, 110}},
-    {"ship", {111, 142}}, {"tutorial", {65, 65}}, {"store", {200, 253}}, {"mansion", {300, 392}},
-    {"train", {400, 481}}};
+    {"museum", {1, 35}},    {"hospital", {36, 60}},  {"clock", {61, 75}},
+    {"theatre", {76, 110}}, {"ship", {111, 142}},    {"tutorial", {65, 65}},
+    {"store", {200, 253}},  {"mansion", {300, 392}}, {"train", {400, 481}}};
 // The kinds the holiday screen draws in the back layers of the store.
 const std::set<int> STORE_BACK_KINDS = {201, 204, 206, 207, 212, 214, 217, 228, 230, 231,
                                         232, 239, 240, 242, 243, 244, 245, 246, 252};

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "harness/AppHarness.h"
 #include "harness/ScreenGame.h"
 #include "platform/geom/Geometry.h"
-#include "game/screens/murkholm/MurkholmGameScreen.h"
 
 #include <cstdint>
 #include <deque>
@@ -64,7 +64,8 @@ public:
 
 private:
     static std::function<std::unique_ptr<AbstractScreen>()> newGame(bool shortGame);
-    template <class Screen = MurkholmGameScreen> static Screen* waitForLevel(AppHarness& harness, bool decoded);
+    template <class Screen = MurkholmGameScreen>
+    static Screen* waitForLevel(AppHarness& harness, bool decoded);
 
     struct Plan {
         Hauntable* hauntable = nullptr;

@@ -512,6 +512,7 @@ const GhostSet& trainGhosts() {
     static const GhostSet set{"town/trainGhost/trainGhost",
                               "town/trainpeopleghosts/trainpeopleghosts",
                               {roster::TRAIN.type},
+                              nullptr,
                               steamPuffImages};
     return set;
 }

@@ -66,6 +66,7 @@ constexpr int HAUNTABLE_KINDS = 142;
 struct HauntableKindRange {
     int first, last;
 };
-constexpr HauntableKindRange HAUNTABLE_KIND_RANGES[] = {{1, HAUNTABLE_KINDS}, {200, 253}, {300, 392}, {400, 481}};
+constexpr HauntableKindRange HAUNTABLE_KIND_RANGES[] = {
+    {1, HAUNTABLE_KINDS}, {200, 253}, {300, 392}, {400, 481}};
 
 } // namespace gw::content

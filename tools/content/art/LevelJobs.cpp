@@ -50,10 +50,10 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
     jobs.push_back({"sfx/train", musicSources, [](const JobContext&) {
                         std::vector<AssetFile> files;
                         const std::string track = "sfx/train/traintrack.mp3";
-                        files.push_back({"mp3/" + track, snd::encodeSound(track, snd::trainTrack())});
+                        addSoundFiles(files, track, snd::trainTrack());
                         for (int k = 0; k < snd::STEAM_PUFF_SOUNDS; ++k) {
                             const std::string id = "sfx/train/steampuff" + std::to_string(k) + ".mp3";
-                            files.push_back({"mp3/" + id, snd::encodeSound(id, snd::steamPuff(k))});
+                            addSoundFiles(files, id, snd::steamPuff(k));
                         }
                         return files;
                     }});

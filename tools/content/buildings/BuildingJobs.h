@@ -14,8 +14,8 @@ namespace gw::content {
 std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling);
 
 // The buildings whose layouts ship, as content/buildings/<name>.json.
-inline const char* const BUILDING_NAMES[] = {"museum", "hospital", "clock", "theatre",
-                                             "ship",   "tutorial", "store", "mansion", "train"};
+inline const char* const BUILDING_NAMES[] = {"museum",   "hospital", "clock",   "theatre", "ship",
+                                             "tutorial", "store",    "mansion", "train"};
 
 // Every file of one building from its layout, its placed hauntables taking their records, boxes and still
 // images from `catalogue`.

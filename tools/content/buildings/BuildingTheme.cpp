@@ -5,7 +5,7 @@ namespace gw::content {
 const std::vector<const BuildingTheme*>& buildingThemes() {
     static const std::vector<const BuildingTheme*> THEMES = {&MUSEUM_THEME,  &HOSPITAL_THEME, &CLOCK_THEME,
                                                              &THEATRE_THEME, &SHIP_THEME,     &TUTORIAL_THEME,
-                                                             &STORE_THEME,   &MANSION_THEME, &TRAIN_THEME};
+                                                             &STORE_THEME,   &MANSION_THEME,  &TRAIN_THEME};
     return THEMES;
 }
 
