@@ -1,10 +1,12 @@
-// The scripted player winning the full-length main town, as a player would through the keys: reports how many
-// frames the game took and how long its frames were (mean and longest, the frame's CPU side, with drawing
-// when drawn:1; run drawn:0 alone with --benchmark_filter=drawn:0), how many frames took longer than one and
-// two frames of 60 Hz, and the longest time one save held the main thread. The build's own assets are read
-// (run from the build folder, or set GLOOMWICK_BUILD_DIR).
+// The scripted player winning a mode's full-length game (mode:1 the main town, mode:2 the holiday store), as
+// a player would through the keys: reports how many frames the game took and how long its frames were (mean
+// and longest, the frame's CPU side, with drawing when drawn:1; run drawn:0 alone with
+// --benchmark_filter=drawn:0), how many frames took longer than one and two frames of 60 Hz, and the longest
+// time one save held the main thread. The build's own assets are read (run from the build folder, or set
+// GLOOMWICK_BUILD_DIR).
 #include "framework/utils/Random.h"
 #include "game/data/OruGameStats.h"
+#include "game/screens/GameScreen.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
@@ -33,8 +35,10 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
         bool won = false;
         {
             AppHarness harness(o);
-            MurkholmGameScreen* screen =
-                harness.ready() ? ScriptedPlayer::startNewGame(harness, false) : nullptr;
+            GameScreen* screen =
+                harness.ready()
+                    ? ScriptedPlayer::startNewGame(harness, false, static_cast<GameType>(state.range(1)))
+                    : nullptr;
             if (!screen) {
                 state.SkipWithError("the level did not come up");
                 break;
@@ -78,9 +82,8 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScriptedPlayerFullGame)
-    ->ArgName("drawn")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"drawn", "mode"})
+    ->ArgsProduct({{0, 1}, {1, 2}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -2,6 +2,7 @@
 
 #include "framework/control/KeyboardControlManager.h"
 #include "game/data/BuildingStats.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
@@ -62,24 +63,33 @@ bool wantsOut(const Person* p) {
 } // namespace
 
 MurkholmGameScreen* ScriptedPlayer::startNewGame(AppHarness& harness, bool shortGame) {
-    harness.boot<ScreenGame>([shortGame]() -> std::unique_ptr<AbstractScreen> {
-        OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+    return dynamic_cast<MurkholmGameScreen*>(startNewGame(harness, shortGame, GameType::TYPE_MURKHOLM));
+}
+
+GameScreen* ScriptedPlayer::startNewGame(AppHarness& harness, bool shortGame, GameType type) {
+    harness.boot<ScreenGame>([shortGame, type]() -> std::unique_ptr<AbstractScreen> {
+        OruGameStats::gameType = type;
         OruConfig::SHORT_GAME = shortGame;
         OruGameStats::reset();
-        return std::make_unique<MurkholmGameScreen>();
+        const GameMode* mode = GameModes::of(type);
+        return mode && mode->continueGame ? mode->continueGame() : nullptr;
     });
-    MurkholmGameScreen* screen = nullptr;
+    return waitForLevel(harness);
+}
+
+GameScreen* ScriptedPlayer::waitForLevel(AppHarness& harness, int maxFrames) {
+    GameScreen* screen = nullptr;
     bool in = harness.runUntil(
         [&] {
-            screen = dynamic_cast<MurkholmGameScreen*>(harness.currentScreen());
+            screen = dynamic_cast<GameScreen*>(harness.currentScreen());
             return screen && screen->isRunning && !screen->isLoadingBuilding && screen->hud &&
                    !screen->hud->irisingIn && !screen->hud->irisingOut;
         },
-        900);
+        maxFrames);
     return in ? screen : nullptr;
 }
 
-ScriptedPlayer::ScriptedPlayer(AppHarness& harness, MurkholmGameScreen& screen)
+ScriptedPlayer::ScriptedPlayer(AppHarness& harness, GameScreen& screen)
     : _harness(harness), _screen(screen) {}
 
 ScriptedPlayer::~ScriptedPlayer() {
@@ -92,11 +102,11 @@ Ghost* ScriptedPlayer::ghost() const {
 
 std::string ScriptedPlayer::status() const {
     std::string s = _doing;
-    for (Building* b :
-         {_screen.museum.get(), _screen.hospital.get(), _screen.theatre.get(), _screen.ship.get()})
-        if (b && b->stats)
-            s += " " + b->buildingName + ":" + std::to_string(b->stats->people) + "/" +
-                 std::to_string(int(b->stats->atmosphere()));
+    if (const GameMode* mode = GameModes::of(OruGameStats::gameType))
+        for (const GameMode::Building& b : mode->buildings)
+            if (b.haunted && *b.stats)
+                s += std::string(" ") + b.name + ":" + std::to_string((*b.stats)->people) + "/" +
+                     std::to_string(int((*b.stats)->atmosphere()));
     if (auto* people = _screen.currentBuilding
                            ? dynamic_cast<BuildingPeople*>(_screen.currentBuilding->people.get())
                            : nullptr)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/GameType.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,18 +13,23 @@ class Building;
 class Ghost;
 class Hauntable;
 class Person;
+class GameScreen;
 class MurkholmGameScreen;
 
-// Plays the main town to its end through the keyboard alone, as a player would: it reads the game's state to
-// decide, flies between buildings past their sides, possesses objects near the people left, uses the powers
-// the atmosphere allows, haunts each special's trigger power and so finds the ghosts.
+// Plays a mode's level to its end through the keyboard alone, as a player would: it reads the game's state
+// to decide, flies between buildings past their sides, possesses objects near the people left, uses the
+// powers the atmosphere allows, haunts each special's trigger power and so finds the ghosts.
 class ScriptedPlayer {
 public:
     // Boots the game on the harness straight into a new main-town game (the short one, or the full length)
     // and frames until its first building is in and the iris open; none when it does not come up.
     static MurkholmGameScreen* startNewGame(AppHarness& harness, bool shortGame);
+    // The same for the level of a mode, which its continue opens.
+    static GameScreen* startNewGame(AppHarness& harness, bool shortGame, GameType type);
+    // Frames until the level is in, its iris open; none when it does not come up.
+    static GameScreen* waitForLevel(AppHarness& harness, int maxFrames = 900);
 
-    ScriptedPlayer(AppHarness& harness, MurkholmGameScreen& screen);
+    ScriptedPlayer(AppHarness& harness, GameScreen& screen);
     ~ScriptedPlayer();
 
     // Frames until the level reports completion; false when it still runs after maxFrames.
@@ -57,7 +64,7 @@ private:
     const Person* planned(Building* here) const;
 
     AppHarness& _harness;
-    MurkholmGameScreen& _screen;
+    GameScreen& _screen;
     std::set<std::string> _held;
     std::string _tap;
     Plan _plan;
