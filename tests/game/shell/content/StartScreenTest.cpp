@@ -200,6 +200,29 @@ TEST_F(StartScreenTest, TheHolidayPageStartsItsMusicOverItsBlizzard) {
     EXPECT_TRUE(blizzard->disposed());
 }
 
+// Both pages of the holiday start page as the player sees them, the blizzard blowing behind the film, at
+// 1280x720 and at a wide and a tall window.
+TEST_F(StartScreenTest, PicturesOfBothPagesAtEachWindow) {
+    struct Size {
+        int w, h;
+        const char* name;
+    };
+    const Size SIZES[] = {{1280, 720, "1280x720"}, {2560, 1080, "wide"}, {720, 1280, "tall"}};
+    StartScreen& start = bootStart();
+    for (const Size& size : SIZES) {
+        harness->resize(size.w, size.h);
+        harness->frames(30);
+        picture(std::string("start-holidays-play-") + size.name + ".png");
+        press(ctl().back);
+        ASSERT_TRUE(start.showingHow());
+        harness->frames(30);
+        picture(std::string("start-holidays-how-") + size.name + ".png");
+        press(ctl().back);
+        ASSERT_FALSE(start.showingHow());
+        harness->frames(20);
+    }
+}
+
 // A game type that is no side mode, and a mode whose page is not in the build, go back to the title with one
 // log line instead of a page.
 TEST_F(StartScreenTest, APageThatCannotBeShownGoesBackToTheTitle) {
