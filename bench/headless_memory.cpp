@@ -5,6 +5,7 @@
 // the memory grows and the frame rate falls. Run it from the build folder (or set GLOOMWICK_BUILD_DIR) under
 // SDL_VIDEODRIVER=offscreen; it is not part of the test run.
 #include "framework/utils/Random.h"
+#include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"

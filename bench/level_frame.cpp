@@ -1,19 +1,20 @@
-// One frame of the main town's level in its fullest building and one of the train rolling along with its
-// ghost in a car (the level's update with the HUD and the building's drawing refills), and the longest frames
-// of the level's first load, of a building switch, of the ending and of the final screen (each frame with its
-// drawing, finished as a frame without a display is, and paced at 60 a second as the player waits through
-// it). Those report the longest finished frame and the longest main-thread side of one (the frame without its
-// wait for the GPU to finish). The build's own assets are read (run from the build folder, or set
-// GLOOMWICK_BUILD_DIR); the goal is at most 5% of a 60 Hz frame for the first and at most two 60 Hz frames
-// (33 ms) on the main thread for the others.
+// One frame of a mode's level in its fullest building (the main town's theatre, the holiday store with its
+// snow filter on, the train rolling along with its ghost in a car; the level's update with the HUD and the building's drawing refills; mode:1 or mode:2), and
+// the longest frames of the level's first load (of either mode), of a building switch, of the
+// ending and of the final screen (each frame with its drawing, finished as a frame without a display is, and
+// paced at 60 a second as the player waits through it). Those report the longest finished frame and the
+// longest main-thread side of one (the frame without its wait for the GPU to finish). The build's own assets
+// are read (run from the build folder, or set GLOOMWICK_BUILD_DIR); the goal is at most 5% of a 60 Hz frame
+// for the first and at most two 60 Hz frames (33 ms) on the main thread for the others.
 #include "framework/screens/ScreenManager.h"
 #include "framework/utils/Random.h"
 #include "game/data/BuildingStats.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/FinalScreen.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/MurkholmEndingScreen.h"
 #include "game/screens/PausableScreen.h"
-#include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/screens/train/TrainGameScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
@@ -91,18 +92,20 @@ struct Level {
     }
     // Starts the application on an empty screen, then enters the level from it as the title would; the first
     // load is timed from that swap to the open iris, without the application's own start.
-    template <class Screen = MurkholmGameScreen> bool boot(GameType type = OruGameStats::TYPE_MURKHOLM) {
+    bool boot(GameType type = GameType::TYPE_MURKHOLM) {
         if (!harness->ready()) return false;
         harness->boot<ScreenGame>([] { return std::make_unique<PausableScreen>(); });
         if (!harness->runUntil(
                 [&] { return harness->currentScreen() && harness->currentScreen()->isRunning; }))
             return false;
+        const GameMode* mode = GameModes::of(type);
+        if (!mode || !mode->continueGame) return false;
         OruGameStats::gameType = type;
         OruGameStats::reset();
-        harness->app()->screenManager()->replaceScreen(std::make_unique<Screen>());
+        harness->app()->screenManager()->replaceScreen(mode->continueGame());
         for (int i = 0; i < 900; ++i) {
             firstLoad.add(frame());
-            screen = dynamic_cast<Screen*>(harness->currentScreen());
+            screen = dynamic_cast<GameScreen*>(harness->currentScreen());
             if (screen && screen->isRunning && !screen->isLoadingBuilding && irisOpen()) return true;
         }
         return false;
@@ -119,9 +122,8 @@ struct Level {
     // Empties the town with every ghost found: the level closes and the ending plays. The longest frame from
     // there until the final screen takes over, and then until it stands open with a second of it shown.
     bool endTheGame(Longest& ending, Longest& final) {
-        for (BuildingStats* b : {OruGameStats::museum.get(), OruGameStats::hospital.get(),
-                                 OruGameStats::theatre.get(), OruGameStats::ship.get()})
-            if (b) b->people = 0;
+        for (const GameMode::Building& b : GameModes::of(OruGameStats::gameType)->buildings)
+            if (b.haunted && *b.stats) (*b.stats)->people = 0;
         OruGameStats::ghostsFound = OruGameStats::GHOSTS_TO_FIND;
         auto current = [&] { return harness->currentScreen(); };
         ending = framesUntil([&] { return dynamic_cast<FinalScreen*>(current()) != nullptr; }, 60 * 60);
@@ -134,9 +136,11 @@ struct Level {
 
 void levelFrame(benchmark::State& state) {
     Level level;
-    if (!level.boot()) return state.SkipWithError("the level did not start: build the content first");
-    // From the clock tower right into the theatre, the town's largest building.
-    level.switchTo(true);
+    const auto type = static_cast<GameType>(state.range(0));
+    if (!level.boot(type)) return state.SkipWithError("the level did not start: build the content first");
+    // From the clock tower right into the theatre, the town's largest building; the store is the holiday
+    // level's one, its blizzard filtered on a strong device.
+    if (type == GameType::TYPE_MURKHOLM) level.switchTo(true);
     level.harness->frames(60);
     for (auto _ : state)
         level.screen->update();
@@ -145,7 +149,7 @@ void levelFrame(benchmark::State& state) {
 
 void trainFrame(benchmark::State& state) {
     Level level;
-    if (!level.boot<TrainGameScreen>(OruGameStats::TYPE_TRAIN))
+    if (!level.boot(GameType::TYPE_TRAIN))
         return state.SkipWithError("the level did not start: build the content first");
     // In the carousel car, drifting towards the carnival car, with the train jolting and the puffs about.
     Ghost* g = GhostManager::instance().currentGhost;
@@ -161,7 +165,8 @@ void firstLoad(benchmark::State& state) {
     Longest longest;
     for (auto _ : state) {
         Level level;
-        if (!level.boot()) return state.SkipWithError("the level did not start: build the content first");
+        if (!level.boot(static_cast<GameType>(state.range(0))))
+            return state.SkipWithError("the level did not start: build the content first");
         longest.add(level.firstLoad);
     }
     longest.report(state);
@@ -202,9 +207,9 @@ void endingAndFinal(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(levelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(levelFrame)->ArgName("mode")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(trainFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(firstLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(firstLoad)->ArgName("mode")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(buildingSwitch)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(endingAndFinal)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -1,15 +1,14 @@
-// The scripted player winning the full-length main town, and the full-length train, as a player would through
-// the keys: reports how many
-// frames the game took and how long its frames were (mean and longest, the frame's CPU side, with drawing
-// when drawn:1; run drawn:0 alone with --benchmark_filter=drawn:0), how many frames took longer than one and
-// two frames of 60 Hz, and the longest time one save held the main thread. The build's own assets are read
-// (run from the build folder, or set GLOOMWICK_BUILD_DIR). Frames follow each other as fast as they run,
-// except while a job runs on a worker (a decode, a file read): those frames take their 60th of a second, as
-// in play, so that a frame that needs the job's result waits for it only as long as it would in play.
+// The scripted player winning a mode's full-length game (mode:1 the main town, mode:2 the holiday store, mode:4
+// the train), as a player would through the keys: reports how many frames the game took and how long its
+// frames were (mean and longest, the frame's CPU side, with drawing when drawn:1; run drawn:0 alone with
+// --benchmark_filter=drawn:0), how many frames took longer than one and two frames of 60 Hz, and the longest
+// time one save held the main thread. The build's own assets are read (run from the build folder, or set
+// GLOOMWICK_BUILD_DIR). Frames follow each other as fast as they run, except while a job runs on a worker (a
+// decode, a file read): those frames take their 60th of a second, as in play, so that a frame that needs the
+// job's result waits for it only as long as it would in play.
 #include "framework/utils/Random.h"
 #include "game/data/OruGameStats.h"
-#include "game/screens/murkholm/MurkholmGameScreen.h"
-#include "game/screens/train/TrainGameScreen.h"
+#include "game/screens/GameScreen.h"
 #include "game/town/ghosts/GhostManager.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
@@ -26,8 +25,7 @@
 
 namespace {
 
-// A full-length game of the level that `start` opens.
-template <class Screen> void fullGame(benchmark::State& state, Screen* (*start)(AppHarness&, bool)) {
+void BM_ScriptedPlayerFullGame(benchmark::State& state) {
     const char* build = std::getenv("GLOOMWICK_BUILD_DIR");
     for (auto _ : state) {
         resetGameState();
@@ -41,7 +39,10 @@ template <class Screen> void fullGame(benchmark::State& state, Screen* (*start)(
         bool won = false;
         {
             AppHarness harness(o);
-            Screen* screen = harness.ready() ? start(harness, false) : nullptr;
+            GameScreen* screen =
+                harness.ready()
+                    ? ScriptedPlayer::startNewGame(harness, false, static_cast<GameType>(state.range(1)))
+                    : nullptr;
             if (!screen) {
                 state.SkipWithError("the level did not come up");
                 break;
@@ -90,20 +91,11 @@ template <class Screen> void fullGame(benchmark::State& state, Screen* (*start)(
         state.counters["won"] = won;
     }
 }
-void BM_ScriptedPlayerFullGame(benchmark::State& state) {
-    fullGame<MurkholmGameScreen>(state, ScriptedPlayer::startNewGame);
-}
 BENCHMARK(BM_ScriptedPlayerFullGame)
-    ->ArgName("drawn")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"drawn", "mode"})
+    ->ArgsProduct({{0, 1}, {1, 2, 4}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-
-void BM_ScriptedPlayerFullTrain(benchmark::State& state) {
-    fullGame<TrainGameScreen>(state, ScriptedPlayer::startNewTrainGame);
-}
-BENCHMARK(BM_ScriptedPlayerFullTrain)->ArgName("drawn")->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

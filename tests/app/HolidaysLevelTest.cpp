@@ -28,6 +28,7 @@
 #include "game/town/hauntables/StillQuality.h"
 #include "game/town/hud/HUD.h"
 #include "game/town/hud/Iris.h"
+#include "game/town/people/BuildingPeople.h"
 #include "game/town/people/Person.h"
 #include "game/town/people/PersonVoice.h"
 #include "harness/AppHarness.h"
@@ -37,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -155,6 +157,52 @@ TEST_F(HolidaysLevelTest, TheWindRisesOutdoorsAndTheMusicFallsAsOneMinusIt) {
     EXPECT_GT(screen.mix().thickness, 0.2);
     EXPECT_NE(sounds->lastOf("sfx/holidays/blizzard.mp3"), nullptr);
     EXPECT_NE(sounds->lastOf("music/holidays.mp3"), nullptr);
+}
+
+// The store in play in the street and inside, the storm thick outdoors and light indoors, at 1280x720 and at
+// a wide and a tall window.
+TEST_F(HolidaysLevelTest, PicturesOfTheStoreInItsBlizzardIndoorsAndOutdoors) {
+    struct Size {
+        int w, h;
+        const char* name;
+    };
+    const Size SIZES[] = {{1280, 720, "1280x720"}, {2560, 1080, "wide"}, {720, 1280, "tall"}};
+    HolidaysGameScreen& screen = boot();
+    Building* store = screen.store.get();
+    const Person* shopper = nullptr;
+    if (auto* people = dynamic_cast<BuildingPeople*>(store->people.get()))
+        for (const Person* p : people->personList)
+            if (!shopper || std::abs(p->position.x) < std::abs(shopper->position.x)) shopper = p;
+    ASSERT_NE(shopper, nullptr);
+    struct Place {
+        const char* name;
+        double x, y;
+        bool outdoors;
+    };
+    const Place PLACES[] = {{"outdoors", -1550, -100, true},
+                            {"indoors", shopper->position.x + 120, shopper->position.y - 60, false}};
+    fs::path dir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "test-output" / "level";
+    fs::create_directories(dir);
+    for (const Place& place : PLACES) {
+        SCOPED_TRACE(place.name);
+        // Long enough for the storm to move most of the way to the place's mix.
+        for (int i = 0; i < 400; ++i) {
+            ghost()->position.x = place.x;
+            ghost()->position.y = place.y;
+            ghost()->velocity.x = ghost()->velocity.y = 0;
+            harness->frame();
+        }
+        EXPECT_EQ(ghost()->roomID() == 0, place.outdoors);
+        EXPECT_EQ(screen.mix().thickness > 0.3, place.outdoors);
+        for (const Size& size : SIZES) {
+            harness->resize(size.w, size.h);
+            store->snapCameraToGhost();
+            harness->frames(30);
+            const std::string name = std::string("store-") + place.name + "-" + size.name + ".png";
+            EXPECT_TRUE(harness->capturePng(dir / name)) << name;
+        }
+        harness->resize(1280, 720);
+    }
 }
 
 // Weaker devices draw three layers of sprite snow over the sky instead of the filter.

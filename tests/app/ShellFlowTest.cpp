@@ -10,6 +10,7 @@
 #include "game/screens/PausableScreen.h"
 #include "game/screens/StartScreen.h"
 #include "game/screens/TitleScreen.h"
+#include "game/screens/holidays/HolidaysGameScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/screens/murkholm/MurkholmTutorialScreen.h"
 #include "game/screens/retro/RetroEndingScreen.h"
@@ -205,10 +206,10 @@ protected:
         return level;
     }
 
-    // The final screen after an ending of at most `filmFrames`: its best ranks panel put away with next, then
-    // next again back to the title.
-    void finalScreenToTitle(int filmFrames) {
-        FinalScreen* final = reach<FinalScreen>(filmFrames);
+    // The final screen of a won game, its panel put away and on to the title; the win is in the save: a best
+    // rank and time, and no game of the mode left to continue.
+    void finalScreenToTitle(GameType type, int maxFrames) {
+        FinalScreen* final = reach<FinalScreen>(maxFrames);
         ASSERT_NE(final, nullptr);
         harness->frames(90);
         EXPECT_TRUE(final->showingOverlay);
@@ -216,6 +217,13 @@ protected:
         EXPECT_FALSE(final->showingOverlay);
         tap("s"); // back to the title
         ASSERT_NE(reach<TitleScreen>(600), nullptr);
+        ModeStats& mode = OruGameStats::statsOf(type);
+        mode.bestRank = OruGameStats::NO_RANK;
+        mode.bestTime = OruGameStats::NO_TIME;
+        OruGameStats::load();
+        EXPECT_NE(mode.bestRank, OruGameStats::NO_RANK);
+        EXPECT_NE(mode.bestTime, OruGameStats::NO_TIME);
+        EXPECT_FALSE(mode.started);
     }
 
     fs::path storage;
@@ -240,15 +248,42 @@ TEST_F(ShellFlowTest, ANewGameRunsFromTheTitleThroughTheWholeTownToTheFinalScree
         EXPECT_EQ((*stats)->people, 0);
     // The iris closes on the level and the ending film runs by itself, then the final screen comes.
     ASSERT_NE(reach<MurkholmEndingScreen>(600), nullptr);
-    ASSERT_NO_FATAL_FAILURE(finalScreenToTitle(60 * 60));
+    ASSERT_NO_FATAL_FAILURE(finalScreenToTitle(GameType::TYPE_MURKHOLM, 60 * 60));
+}
 
-    // The win is in the save: a best rank and time, and no game left to continue.
-    OruGameStats::bestRankMurkholm = OruGameStats::NO_RANK;
-    OruGameStats::bestTimeMurkholm = OruGameStats::NO_TIME;
-    OruGameStats::load();
-    EXPECT_NE(OruGameStats::bestRankMurkholm, OruGameStats::NO_RANK);
-    EXPECT_NE(OruGameStats::bestTimeMurkholm, OruGameStats::NO_TIME);
-    EXPECT_FALSE(OruGameStats::hasStartedGame);
+TEST_F(ShellFlowTest, AShortHolidayGameRunsFromTheTitleThroughItsStartPageToItsFinalScreenAndBackToTheTitle) {
+    bootGame(false);
+    TitleScreen* title = reach<TitleScreen>();
+    ASSERT_NE(title, nullptr);
+    harness->frames(30);
+    OruConfig::SHORT_GAME = true;
+    tap("s"); // the mode select
+    tap("s"); // the first mode's page
+    tap("right");
+    tap("right");
+    ASSERT_EQ(title->state, TitleScreen::STATE_HOLIDAYS);
+    EXPECT_FALSE(title->hasHolidaysSave);
+    tap("s"); // without a save the new game starts at once, on the mode's start page
+    StartScreen* start = reach<StartScreen>();
+    ASSERT_NE(start, nullptr);
+    harness->frames(40);
+    tap("d"); // how to play, and back
+    EXPECT_TRUE(start->showingHow());
+    tap("d");
+    EXPECT_FALSE(start->showingHow());
+    tap("s"); // play
+    EXPECT_TRUE(start->irisingOut);
+    auto* level = dynamic_cast<HolidaysGameScreen*>(ScriptedPlayer::waitForLevel(*harness));
+    ASSERT_NE(level, nullptr);
+    {
+        ScriptedPlayer player(*harness, *level);
+        ASSERT_TRUE(player.play(60 * 60 * 10)) << player.status();
+    }
+    EXPECT_EQ(OruGameStats::store->people, 0);
+    // The emptied store goes straight to the final screen, with the mode's own ghost.
+    ASSERT_NE(reach<FinalScreen>(600), nullptr);
+    EXPECT_EQ(OruGameStats::topGhost, 16);
+    ASSERT_NO_FATAL_FAILURE(finalScreenToTitle(GameType::TYPE_HOLIDAYS, 600));
 }
 
 TEST_F(ShellFlowTest, AControllerPluggedInAtTheTitlePlaysTheMenusTheTutorialAndPausesTheTown) {
@@ -353,10 +388,5 @@ TEST_F(ShellFlowTest,
     }
     EXPECT_EQ(OruGameStats::mansion->people, 0);
     ASSERT_NE(reach<RetroEndingScreen>(600), nullptr);
-    ASSERT_NO_FATAL_FAILURE(finalScreenToTitle(60 * 30));
-    // The win is in the save, and no retro game is left to continue.
-    OruGameStats::bestRankRetro = OruGameStats::NO_RANK;
-    OruGameStats::load();
-    EXPECT_NE(OruGameStats::bestRankRetro, OruGameStats::NO_RANK);
-    EXPECT_FALSE(OruGameStats::hasStartedGameRetro);
+    ASSERT_NO_FATAL_FAILURE(finalScreenToTitle(GameType::TYPE_RETRO, 60 * 30));
 }

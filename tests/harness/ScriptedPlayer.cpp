@@ -3,6 +3,7 @@
 #include "framework/control/KeyboardControlManager.h"
 #include "framework/resize/ResizableStage.h"
 #include "game/data/BuildingStats.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
@@ -73,7 +74,7 @@ std::function<std::unique_ptr<AbstractScreen>()> ScriptedPlayer::newGame(bool sh
     };
 }
 
-template <class Screen> Screen* ScriptedPlayer::waitForLevel(AppHarness& harness, bool decoded) {
+template <class Screen> Screen* ScriptedPlayer::waitForScreen(AppHarness& harness, bool decoded) {
     Screen* screen = nullptr;
     auto in = [&] {
         screen = dynamic_cast<Screen*>(harness.currentScreen());
@@ -82,16 +83,33 @@ template <class Screen> Screen* ScriptedPlayer::waitForLevel(AppHarness& harness
     };
     return (decoded ? harness.runUntilDecoded(in) : harness.runUntil(in, 900)) ? screen : nullptr;
 }
-template MurkholmGameScreen* ScriptedPlayer::waitForLevel<MurkholmGameScreen>(AppHarness&, bool);
+template MurkholmGameScreen* ScriptedPlayer::waitForScreen<MurkholmGameScreen>(AppHarness&, bool);
 
-TrainGameScreen* ScriptedPlayer::startNewTrainGame(AppHarness& harness, bool shortGame) {
-    harness.boot<ScreenGame>([shortGame]() -> std::unique_ptr<AbstractScreen> {
-        OruGameStats::gameType = OruGameStats::TYPE_TRAIN;
+GameScreen* ScriptedPlayer::startNewGame(AppHarness& harness, bool shortGame, GameType type) {
+    harness.boot<ScreenGame>([shortGame, type]() -> std::unique_ptr<AbstractScreen> {
+        OruGameStats::gameType = type;
         OruConfig::SHORT_GAME = shortGame;
         OruGameStats::reset();
-        return std::make_unique<TrainGameScreen>();
+        const GameMode* mode = GameModes::of(type);
+        return mode && mode->continueGame ? mode->continueGame() : nullptr;
     });
-    return waitForLevel<TrainGameScreen>(harness, false);
+    return waitForLevel(harness);
+}
+
+GameScreen* ScriptedPlayer::waitForLevel(AppHarness& harness, int maxFrames) {
+    GameScreen* screen = nullptr;
+    bool in = harness.runUntil(
+        [&] {
+            screen = dynamic_cast<GameScreen*>(harness.currentScreen());
+            return screen && screen->isRunning && !screen->isLoadingBuilding && screen->hud &&
+                   !screen->hud->irisingIn && !screen->hud->irisingOut;
+        },
+        maxFrames);
+    return in ? screen : nullptr;
+}
+
+TrainGameScreen* ScriptedPlayer::startNewTrainGame(AppHarness& harness, bool shortGame) {
+    return dynamic_cast<TrainGameScreen*>(startNewGame(harness, shortGame, GameType::TYPE_TRAIN));
 }
 
 ScriptedPlayer::ScriptedPlayer(AppHarness& harness, GameScreen& screen, Input input)
@@ -109,14 +127,11 @@ Ghost* ScriptedPlayer::ghost() const {
 
 std::string ScriptedPlayer::status() const {
     std::string s = _doing;
-    // The level's buildings from left to right.
-    Building* first = _screen.currentBuilding;
-    while (first && first->buildingLeft)
-        first = first->buildingLeft;
-    for (Building* b = first; b; b = b->buildingRight)
-        if (b->stats && b->buildingID != Building::BUILDING_CLOCK)
-            s += " " + b->buildingName + ":" + std::to_string(b->stats->people) + "/" +
-                 std::to_string(int(b->stats->atmosphere()));
+    if (const GameMode* mode = GameModes::of(OruGameStats::gameType))
+        for (const GameMode::Building& b : mode->buildings)
+            if (b.haunted && *b.stats)
+                s += std::string(" ") + b.name + ":" + std::to_string((*b.stats)->people) + "/" +
+                     std::to_string(int((*b.stats)->atmosphere()));
     if (auto* people = _screen.currentBuilding
                            ? dynamic_cast<BuildingPeople*>(_screen.currentBuilding->people.get())
                            : nullptr)

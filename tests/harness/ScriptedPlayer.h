@@ -4,6 +4,7 @@
 #include "harness/AppHarness.h"
 #include "harness/ScreenGame.h"
 #include "platform/geom/Geometry.h"
+#include "game/data/GameType.h"
 
 #include <cstdint>
 #include <deque>
@@ -22,7 +23,7 @@ class Hauntable;
 class Person;
 class TrainGameScreen;
 
-// Plays a level to its end through the keyboard alone, as a player would: it reads the game's state to
+// Plays a mode's level to its end through one kind of input, as a player would: it reads the game's state to
 // decide, flies between buildings past their sides, possesses objects near the people left, uses the powers
 // the atmosphere allows, haunts each special's trigger power and so finds the ghosts. Any mode's level: the
 // main town's row of buildings or a side mode's one.
@@ -41,10 +42,14 @@ public:
     static MurkholmGameScreen* startNewGame(AppHarness& harness, bool shortGame) {
         harness.boot<BuildScreenGame<Build>>(newGame(shortGame));
         // The Android builds' pictures are decoded on workers.
-        return waitForLevel(harness, !std::is_same_v<Build, OruGame>);
+        return waitForScreen<MurkholmGameScreen>(harness, !std::is_same_v<Build, OruGame>);
     }
 
-    // The same for a new train game.
+    // The same for the level of a mode, which its continue opens.
+    static GameScreen* startNewGame(AppHarness& harness, bool shortGame, GameType type);
+    // Frames until the level is in, its iris open; none when it does not come up.
+    static GameScreen* waitForLevel(AppHarness& harness, int maxFrames = 900);
+    // A new train game.
     static TrainGameScreen* startNewTrainGame(AppHarness& harness, bool shortGame);
 
     ScriptedPlayer(AppHarness& harness, GameScreen& screen, Input input = Input::Keys);
@@ -64,8 +69,7 @@ public:
 
 private:
     static std::function<std::unique_ptr<AbstractScreen>()> newGame(bool shortGame);
-    template <class Screen = MurkholmGameScreen>
-    static Screen* waitForLevel(AppHarness& harness, bool decoded);
+    template <class Screen> static Screen* waitForScreen(AppHarness& harness, bool decoded);
 
     struct Plan {
         Hauntable* hauntable = nullptr;

@@ -119,6 +119,7 @@ const std::array<GameMode, GAME_TYPES>& table() {
                       .bestTime = &OruGameSave::bestTimeHolidays,
                       .hauntableUsage = &OruGameSave::hauntableUsageHolidays,
                       .hauntableUsageName = "hauntableUsageHolidays"},
+            .shortGame = true,
             .achievementsSwitch = &OruConfig::HOLIDAYS_ACHIEVS,
             .conditions = {{OruConfig::ACHIEV_HOLIDAYS_NORTH_POLE_GOAL,
                             [] { return S::hasCompletedGameHolidays; }},

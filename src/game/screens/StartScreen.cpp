@@ -6,6 +6,7 @@
 #include "framework/control/display/IControlDisplay.h"
 #include "framework/kavu/control/KavuClick.h"
 #include "framework/kavu/player/KavuPlayer.h"
+#include "framework/resize/ResizableStage.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/texture/TextureManager.h"
 #include "game/controls/OruController.h"
@@ -21,6 +22,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -140,8 +142,8 @@ void StartScreen::enterFinish(AbstractScreen* oldScreen) {
     if (_started) return;
     if (_mode->blizzard && OruConfig::HIGH_SPEC) {
         _backdrop = std::make_unique<gw::Image>(TextureManager::getTextureByName(ATLAS, "srt0"));
-        _backdrop->setScale(BACKDROP_SCALE);
-        _backdrop->setPosition(BACKDROP_X, BACKDROP_Y);
+        _backdropSize = {_backdrop->width(), _backdrop->height()};
+        placeBackdrop();
         _blizzard = std::make_shared<BlizzardFilter>(blizzardSeed);
         _blizzard->speed = BLIZZARD_SPEED;
         _blizzard->thickness = BLIZZARD_THICKNESS;
@@ -182,6 +184,25 @@ void StartScreen::enterFinish(AbstractScreen* oldScreen) {
     if (Audio::music)
         Audio::music->playLongAudioID(_mode->music, 1, 2, 2147483647, false, _mode->musicStartMs,
                                       _mode->musicLoopMs);
+}
+
+void StartScreen::onResize() {
+    IrisScreen::onResize();
+    placeBackdrop();
+}
+
+void StartScreen::placeBackdrop() {
+    if (!_backdrop) return;
+    // Three times its size from (-1000, -1000); a window taller or wider than that reaches sees it grown
+    // about the screen's centre until it covers the window, so no edge of it shows.
+    const double w = _backdropSize.first * BACKDROP_SCALE, h = _backdropSize.second * BACKDROP_SCALE;
+    const gw::Rectangle& view = ResizableStage::viewport;
+    double grow = 1;
+    if (w > 0 && h > 0)
+        grow = std::max({1.0, view.left() / BACKDROP_X, view.top() / BACKDROP_Y,
+                         view.right() / (BACKDROP_X + w), view.bottom() / (BACKDROP_Y + h)});
+    _backdrop->setScale(BACKDROP_SCALE * grow);
+    _backdrop->setPosition(BACKDROP_X * grow, BACKDROP_Y * grow);
 }
 
 void StartScreen::exitFinish(AbstractScreen* newScreen) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 class BlizzardFilter;
 namespace gw {
@@ -64,6 +65,7 @@ public:
     void enterFinish(AbstractScreen* oldScreen) override;
     void exitFinish(AbstractScreen* newScreen) override;
     void update() override;
+    void onResize() override;
 
     void showHow();
     void hideHow();
@@ -79,6 +81,7 @@ private:
     // Leaves for the title with one log line, when this page cannot be shown.
     void backToTitle(const std::string& why);
     void disposeBlizzard();
+    void placeBackdrop();
 
     const Mode* _mode = nullptr;
     bool _showingHow = false;
@@ -86,5 +89,6 @@ private:
     bool _started = false;
     std::string _failure;
     std::unique_ptr<gw::Image> _backdrop;
+    std::pair<double, double> _backdropSize;
     std::shared_ptr<BlizzardFilter> _blizzard;
 };

@@ -56,7 +56,8 @@ TEST_F(GameStatsTest, ANewGameMakesEachModesRecordsAndClearsOnlyItsOwnUsage) {
          {{&S::museum, {6, 2}}, {&S::hospital, {6, 2}}, {&S::theatre, {6, 2}}, {&S::ship, {6, 3}}},
          99},
         {S::TYPE_HOLIDAYS, false, {{&S::store, {30, 0}}}, 0.01},
-        {S::TYPE_HOLIDAYS, true, {{&S::store, {30, 0}}}, 0.01},
+        // The store is shortened as the main town's buildings are.
+        {S::TYPE_HOLIDAYS, true, {{&S::store, {6, 0}}}, 99},
         {S::TYPE_RETRO, false, {{&S::mansion, {30, 0}}}, 0.01},
         {S::TYPE_RETRO, true, {{&S::mansion, {6, 0}}}, 99},
         {S::TYPE_TRAIN, false, {{&S::train, {40, 0}}}, 0.01},

@@ -165,8 +165,8 @@ std::shared_ptr<DisplayObject> storeScene() {
     // The sill under the windows, and the street deep in snow.
     s->rect(-190, 80, 350, 14).fill(STONE).stroke(pal::OUTLINE, 2.5);
     addSnowCap(*s, -192, 162, 80, 7);
-    // Deep enough for a tall window.
-    s->rect(-760, 150, 1520, 450)
+    // Deep enough for a tall window, where the page is drawn small over the far end of the backdrop.
+    s->rect(-760, 150, 1520, 1850)
         .fill(Paint::linear(0, 150, 0, 600, {{0, 0xf4f6ff}, {0.3, 0xd8def4}, {1, 0xa8b0d8}}))
         .stroke(pal::OUTLINE, 3);
     for (int i = 0; i < 14; ++i) {

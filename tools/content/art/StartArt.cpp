@@ -36,7 +36,8 @@ std::shared_ptr<Sprite> leftLabel(const std::string& s, double size, uint32_t co
 // The how-to-play page: a dimmed scene under a panel of instructions with the back button at its corner.
 void addHowPage(MovieClip& film, const StartPage& page) {
     auto dim = shape();
-    dim->rect(-800, -600, 1600, 1200).fill(pal::NIGHT, 0.6);
+    // Over the whole window, however tall or wide, where the page is drawn small.
+    dim->rect(-1000, -1000, 2000, 2000).fill(pal::NIGHT, 0.6);
     film.add(dim, "howBlackout").frame(2);
     const double left = -300, top = START_BACK_AREA.y - 30,
                  right = START_BACK_AREA.x + START_BACK_AREA.w + 40;

@@ -78,6 +78,8 @@ HolidaysGameScreen::~HolidaysGameScreen() {
 
 void HolidaysGameScreen::load() {
     addLevelAtlases("holidayspeopleghosts", "hudHolidays", buildingDefs(), FIRST_KIND, LAST_KIND);
+    // The wind's loop decodes on a worker while the store loads, so that its first play waits for nothing.
+    if (Audio::ambient) Audio::ambient->prepareLongAudioID(OruAmbient::BLIZZARD);
     GameScreen::load();
 }
 

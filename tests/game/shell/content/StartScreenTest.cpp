@@ -4,6 +4,7 @@
 #include "framework/control/ControlManager.h"
 #include "framework/kavu/player/KavuPlayer.h"
 #include "game/screens/StartScreen.h"
+#include "game/screens/holidays/HolidaysGameScreen.h"
 #include "game/town/filters/BlizzardFilter.h"
 #include "game/town/music/OruMusic.h"
 #include "harness/AppFolderCopy.h"
@@ -194,10 +195,41 @@ TEST_F(StartScreenTest, TheHolidayPageStartsItsMusicOverItsBlizzard) {
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->startMs, 0);
     EXPECT_EQ(music->loopStartMs, 0);
-    // The filter goes with the page.
+    // The filter goes with the page, and the level goes on with the piece the page started.
     press(ctl().next);
     ASSERT_TRUE(harness->runUntil([&] { return harness->currentScreen() != &start; }, 120));
     EXPECT_TRUE(blizzard->disposed());
+    ASSERT_TRUE(harness->runUntil(
+        [&] {
+            auto* level = dynamic_cast<HolidaysGameScreen*>(harness->currentScreen());
+            return level && level->isRunning && !level->isLoadingBuilding;
+        },
+        600));
+    EXPECT_EQ(soundsNamed("music/holidays.mp3"), 1);
+    EXPECT_TRUE(music->isPlaying);
+}
+
+// Both pages of the holiday start page as the player sees them, the blizzard blowing behind the film, at
+// 1280x720 and at a wide and a tall window.
+TEST_F(StartScreenTest, PicturesOfBothPagesAtEachWindow) {
+    struct Size {
+        int w, h;
+        const char* name;
+    };
+    const Size SIZES[] = {{1280, 720, "1280x720"}, {2560, 1080, "wide"}, {720, 1280, "tall"}};
+    StartScreen& start = bootStart();
+    for (const Size& size : SIZES) {
+        harness->resize(size.w, size.h);
+        harness->frames(30);
+        picture(std::string("start-holidays-play-") + size.name + ".png");
+        press(ctl().back);
+        ASSERT_TRUE(start.showingHow());
+        harness->frames(30);
+        picture(std::string("start-holidays-how-") + size.name + ".png");
+        press(ctl().back);
+        ASSERT_FALSE(start.showingHow());
+        harness->frames(20);
+    }
 }
 
 // A game type that is no side mode, and a mode whose page is not in the build, go back to the title with one
