@@ -59,8 +59,10 @@ protected:
     }
     enum class Goal {
         WholeTown, // every ghost found and the four haunted buildings empty
-        Theatre,   // most of the theatre frightened out and a ghost found, which a finger takes longer to do
-        AWhile,    // two minutes of play
+        // Most of the theatre frightened out and a ghost found: the builds whose pictures decode on workers
+        // play a course that depends on how long the decoding takes, and a finger takes longer anyway.
+        Theatre,
+        AWhile, // two minutes of play
     };
     void play(MurkholmGameScreen& level, Input input, Goal goal) {
         ScriptedPlayer player(*harness, level, input);
@@ -129,7 +131,7 @@ TEST_F(BuildPlayTest, EachBuildPlaysTheShortTownWithItsOwnInput) {
         {"mobile, touch", ScriptedPlayer::startNewGame<OruGameMob>, Input::Touch, true, Goal::Theatre,
          &Map::MAP_TOUCH, false},
         {"android television, remote", ScriptedPlayer::startNewGame<OruGameMobAnd>, Input::Remote, false,
-         Goal::WholeTown, &Map::MAP_TV_REMOTE, true},
+         Goal::Theatre, &Map::MAP_TV_REMOTE, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -305,3 +305,40 @@ TEST_F(MobileBuildTest, TheRatingPromptAsksOncePerVersionUntilRatedAndNeverAfter
 }
 
 } // namespace
+
+namespace {
+
+// What the phone shows while the game starts: the loading clip, drawn at the centre of the stage.
+TEST(MobileStartUpPictureTest, TheLoadingClipShowsWhileTheGameStarts) {
+    resetGameState();
+    {
+        AppHarness::Options o;
+        o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
+        o.width = 640;
+        o.height = 360;
+        AppHarness harness(o);
+        ASSERT_TRUE(harness.ready());
+        OruGameMob& game = harness.boot<OruGameMob>(false);
+        harness.frames(20);
+        ASSERT_NE(game.loadingClip(), nullptr);
+        EXPECT_TRUE(game.loadingClip()->hasImages());
+        auto picture = harness.capture();
+        ASSERT_TRUE(picture);
+        // The clip is drawn, and about the centre of the stage.
+        const auto& px = picture->pixels;
+        double lit = 0, sumX = 0, sumY = 0;
+        for (int y = 0; y < picture->height; ++y)
+            for (int x = 0; x < picture->width; ++x) {
+                const size_t i = (size_t(y) * picture->width + x) * 4;
+                if (px[i] > 60 || px[i + 1] > 60 || px[i + 2] > 60) ++lit, sumX += x, sumY += y;
+            }
+        ASSERT_GT(lit, 1000) << "nothing drawn";
+        EXPECT_NEAR(sumX / lit, 320, 20);
+        EXPECT_NEAR(sumY / lit, 180, 30);
+        harness.capturePng(fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "test-output" / "mobile" /
+                           "loading.png");
+    }
+    resetGameState();
+}
+
+} // namespace

@@ -236,7 +236,8 @@ TEST_F(OruGameTest, TheSharedOverlayGoesWithTheGame) {
 
 // Every build's executable starts headless on the shipped content, gets to its title screen within two
 // seconds of game time (the store build's wait for the first size ends, the phone builds' second after the
-// controls passes) and exits. The title's pictures may still be decoding then: the game tests wait for them.
+// controls passes) and exits, its storage in a folder of its own. The title's pictures may still be decoding
+// then: the game tests wait for them.
 TEST(OruGameExecutable, EachBuildStartsHeadlessToItsTitleAndExits) {
     const char* build = std::getenv("GLOOMWICK_BUILD_DIR");
     ASSERT_NE(build, nullptr);
@@ -253,10 +254,13 @@ TEST(OruGameExecutable, EachBuildStartsHeadlessToItsTitleAndExits) {
         SCOPED_TRACE(row.exe);
         const std::string exe = std::string(build) + "/app/" + row.exe;
         ASSERT_TRUE(std::filesystem::exists(exe));
-        const std::filesystem::path storage = freshTempFolder("storage");
+        // The user's data folder, below which each build keeps a folder of its own.
+        const std::filesystem::path data = freshTempFolder("data");
         // Mesa keeps allocations until exit, which a sanitizer build would report as leaks.
-        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 GLOOMWICK_FRAMES=120 GLOOMWICK_STORAGE_DIR='" +
-                                storage.string() + "' '" + exe + "'" + row.args + " 2>&1";
+        const std::string cmd =
+            "env -u GLOOMWICK_STORAGE_DIR ASAN_OPTIONS=detect_leaks=0 GLOOMWICK_FRAMES=120 "
+            "XDG_DATA_HOME='" +
+            data.string() + "' '" + exe + "'" + row.args + " 2>&1";
         FILE* pipe = popen(cmd.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         std::vector<std::string> log;
@@ -271,7 +275,11 @@ TEST(OruGameExecutable, EachBuildStartsHeadlessToItsTitleAndExits) {
             EXPECT_NE(std::find(log.begin(), log.end(), wanted), log.end()) << wanted << "\n" << all;
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), "[main] exit");
-        std::filesystem::remove_all(storage);
+        std::vector<std::string> folders;
+        for (const auto& e : std::filesystem::directory_iterator(data / "Gloomwick"))
+            folders.push_back(e.path().filename().string());
+        EXPECT_EQ(folders, std::vector<std::string>{row.exe});
+        std::filesystem::remove_all(data);
     }
 }
 
