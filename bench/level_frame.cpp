@@ -22,6 +22,7 @@
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
 #include "harness/ScreenGame.h"
+#include "harness/ThreadTime.h"
 #include "platform/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
@@ -29,21 +30,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
 
 namespace {
-
-// The main thread's processor time so far, in ms: on a busy machine it leaves out the time the thread waited
-// for a processor.
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
 
 // The longest of a run of frames: whole and finished, its main-thread side, and the main thread's processor
 // time in one frame.
