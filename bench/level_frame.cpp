@@ -2,10 +2,11 @@
 // snow filter on, the train rolling along with its ghost in a car; the level's update with the HUD and the building's drawing refills; mode:1 or mode:2), and
 // the longest frames of the level's first load (of either mode), of a building switch, of the
 // ending and of the final screen (each frame with its drawing, finished as a frame without a display is, and
-// paced at 60 a second as the player waits through it). Those report the longest finished frame and the
-// longest main-thread side of one (the frame without its wait for the GPU to finish). The build's own assets
-// are read (run from the build folder, or set GLOOMWICK_BUILD_DIR); the goal is at most 5% of a 60 Hz frame
-// for the first and at most two 60 Hz frames (33 ms) on the main thread for the others.
+// paced at 60 a second as the player waits through it). Those report the longest finished frame, the longest
+// main-thread side of one (the frame without its wait for the GPU to finish) and the most processor time the
+// main thread took in one frame (which a busy machine inflates far less than the other two). The build's own
+// assets are read (run from the build folder, or set GLOOMWICK_BUILD_DIR); the goal is at most 5% of a 60 Hz
+// frame for the first and at most two 60 Hz frames (33 ms) on the main thread for the others.
 #include "framework/screens/ScreenManager.h"
 #include "framework/utils/Random.h"
 #include "game/data/BuildingStats.h"
@@ -24,6 +25,7 @@
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
 #include "harness/ScreenGame.h"
+#include "harness/ThreadTime.h"
 #include "platform/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
@@ -33,20 +35,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace {
 
-// The longest of a run of frames: whole and finished, and its main-thread side.
+// The longest of a run of frames: whole and finished, its main-thread side, and the main thread's processor
+// time in one frame.
 struct Longest {
-    double finishedMs = 0, mainThreadMs = 0;
+    double finishedMs = 0, mainThreadMs = 0, mainThreadCpuMs = 0;
     void add(const Longest& o) {
         finishedMs = std::max(finishedMs, o.finishedMs);
         mainThreadMs = std::max(mainThreadMs, o.mainThreadMs);
+        mainThreadCpuMs = std::max(mainThreadCpuMs, o.mainThreadCpuMs);
     }
-    void report(benchmark::State& state) const {
-        state.counters["longest_frame_ms"] = finishedMs;
-        state.counters["longest_main_thread_ms"] = mainThreadMs;
+    void report(benchmark::State& state, const std::string& prefix = "") const {
+        state.counters[prefix + "longest_frame_ms"] = finishedMs;
+        state.counters[prefix + "longest_main_thread_ms"] = mainThreadMs;
+        state.counters[prefix + "longest_main_thread_cpu_ms"] = mainThreadCpuMs;
     }
 };
 
@@ -73,11 +79,13 @@ struct Level {
     // decode on workers meanwhile take the time they would take in play.
     Longest frame() {
         auto t0 = std::chrono::steady_clock::now();
+        const double cpu0 = threadCpuMs();
         harness->frame();
+        const double cpu = threadCpuMs() - cpu0;
         auto t1 = std::chrono::steady_clock::now();
         std::this_thread::sleep_until(t0 + std::chrono::microseconds(16667));
         const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
-        return {ms, ms - gw::Runtime::finishWaitMs()};
+        return {ms, ms - gw::Runtime::finishWaitMs(), cpu};
     }
     // Frames until the condition holds; the longest of them.
     Longest framesUntil(const std::function<bool()>& done, int maxFrames) {
@@ -199,10 +207,8 @@ void endingAndFinal(benchmark::State& state) {
         ending.add(e);
         final.add(f);
     }
-    state.counters["ending_longest_frame_ms"] = ending.finishedMs;
-    state.counters["ending_longest_main_thread_ms"] = ending.mainThreadMs;
-    state.counters["final_longest_frame_ms"] = final.finishedMs;
-    state.counters["final_longest_main_thread_ms"] = final.mainThreadMs;
+    ending.report(state, "ending_");
+    final.report(state, "final_");
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The scripted player winning a mode's full-length game (mode:1 the main town, mode:2 the holiday store, mode:4
 // the train), as a player would through the keys: reports how many frames the game took and how long its
 // frames were (mean and longest, the frame's CPU side, with drawing when drawn:1; run drawn:0 alone with
-// --benchmark_filter=drawn:0), how many frames took longer than one and two frames of 60 Hz, and the longest
-// time one save held the main thread. The build's own assets are read (run from the build folder, or set
+// --benchmark_filter=drawn:0), how many frames took longer than one and two frames of 60 Hz (also by the main
+// thread's processor time in the frame, which a busy machine inflates far less), and the longest time one
+// save held the main thread. The build's own assets are read (run from the build folder, or set
 // GLOOMWICK_BUILD_DIR). Frames follow each other as fast as they run, except while a job runs on a worker (a
 // decode, a file read): those frames take their 60th of a second, as in play, so that a frame that needs the
 // job's result waits for it only as long as it would in play.
@@ -13,6 +14,7 @@
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
 #include "harness/ScriptedPlayer.h"
+#include "harness/ThreadTime.h"
 #include "platform/runtime/Workers.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +37,8 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
         // Drawing at 1280x720 through a software GL takes the run from a minute to hours.
         o.gl = state.range(0) != 0;
         double longest = 0, total = 0, longestSave = 0;
-        int frames = 0, over16 = 0, over33 = 0, saves = 0;
+        int frames = 0, over16 = 0, over33 = 0, saves = 0, cpuOver16 = 0, cpuOver33 = 0;
+        double longestCpu = 0;
         bool won = false;
         {
             AppHarness harness(o);
@@ -59,7 +62,13 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
                 ++saves;
             });
             auto last = std::chrono::steady_clock::now();
+            double lastCpu = threadCpuMs();
             player.afterFrame = [&](int) {
+                const double cpuNow = threadCpuMs(), cpu = cpuNow - lastCpu;
+                lastCpu = cpuNow;
+                longestCpu = std::max(longestCpu, cpu);
+                cpuOver16 += cpu > 1000.0 / 60;
+                cpuOver33 += cpu > 2000.0 / 60;
                 auto now = std::chrono::steady_clock::now();
                 double ms = std::chrono::duration<double, std::milli>(now - last).count();
                 last = now;
@@ -73,6 +82,7 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
                                                   std::chrono::duration_cast<std::chrono::microseconds>(
                                                       std::chrono::duration<double, std::milli>(ms)));
                     last = std::chrono::steady_clock::now();
+                    lastCpu = threadCpuMs();
                 }
             };
             won = player.play(60 * 60 * 180);
@@ -86,6 +96,9 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
         state.counters["longestFrameMs"] = longest;
         state.counters["framesOver16ms"] = over16;
         state.counters["framesOver33ms"] = over33;
+        state.counters["longestFrameCpuMs"] = longestCpu;
+        state.counters["framesOver16msCpu"] = cpuOver16;
+        state.counters["framesOver33msCpu"] = cpuOver33;
         state.counters["saves"] = saves;
         state.counters["longestSaveMs"] = longestSave;
         state.counters["won"] = won;

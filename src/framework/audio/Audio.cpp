@@ -30,6 +30,12 @@ Audio::SoundSource& soundSource() {
     return source;
 }
 
+// Whether the sounds come from the asset service, which can read a file on a worker.
+bool& fromAssets() {
+    static bool assets = true;
+    return assets;
+}
+
 } // namespace
 
 void Audio::setMasterVolume(double value) {
@@ -74,7 +80,11 @@ std::shared_ptr<gw::Sound> Audio::loadSound(const std::string& filePath) {
 }
 
 void Audio::prepareSound(const std::string& filePath) {
-    if (!filePath.empty()) gw::Sounds::prepare(filePath, fetchOf(filePath));
+    if (filePath.empty()) return;
+    // A file that is there is read on the worker that decodes it; a missing one is told of at once.
+    if (fromAssets() && AssetManager::hasAsset(filePath) && !gw::Sounds::isLoaded(filePath))
+        return gw::Sounds::prepare(filePath, AssetManager::readerOf(filePath), true);
+    gw::Sounds::prepare(filePath, fetchOf(filePath));
 }
 
 bool Audio::isSoundPreparing(const std::string& filePath) {
@@ -83,6 +93,7 @@ bool Audio::isSoundPreparing(const std::string& filePath) {
 
 void Audio::setSoundSource(SoundSource source) {
     soundSource() = std::move(source);
+    fromAssets() = false;
 }
 
 void Audio::reset() {
@@ -91,4 +102,5 @@ void Audio::reset() {
     _fadingTracksList.clear();
     _masterVolume = 1;
     soundSource() = defaultSoundSource();
+    fromAssets() = true;
 }

@@ -17,6 +17,8 @@ namespace {
 // One decode on a worker. The worker writes the result before it posts; the main thread reads it after the
 // queue hands it over or after waiting for the worker.
 struct Job {
+    Sounds::Fetch fetch; // when the worker fetches the bytes itself
+    bool missing = false;
     std::vector<uint8_t> bytes;
     std::shared_ptr<Sound> sound;
     std::string error;
@@ -101,6 +103,11 @@ std::shared_ptr<Sound> takeJob(const std::string& id, const Job* only) {
     Pending pending = std::move(it->second);
     s.preparing.erase(it);
     if (pending.work.valid()) pending.work.wait();
+    if (pending.job->missing) {
+        logLine("[Sounds.load] sound not found: " + id);
+        s.failed.insert(id);
+        return nullptr;
+    }
     return keep(id, std::move(pending.job->sound), pending.job->error);
 }
 
@@ -153,7 +160,7 @@ std::shared_ptr<Sound> Sounds::load(const std::string& id, const Fetch& fetch) {
     return keep(id, std::move(sound), error);
 }
 
-void Sounds::prepare(const std::string& id, const Fetch& fetch) {
+void Sounds::prepare(const std::string& id, const Fetch& fetch, bool fetchOnWorker) {
     auto& s = state();
     if (auto it = s.sounds.find(id); it != s.sounds.end()) {
         it->second.lastUse = ++s.clock; // wanted soon: the last to make room
@@ -162,16 +169,25 @@ void Sounds::prepare(const std::string& id, const Fetch& fetch) {
     if (s.failed.count(id) || s.preparing.count(id)) return;
     auto* b = backend();
     if (!b) return;
-    auto bytes = fetchOrLog(id, fetch);
-    if (!bytes) return;
-
     auto job = std::make_shared<Job>();
-    job->bytes = std::move(*bytes);
+    if (fetchOnWorker) {
+        job->fetch = fetch;
+    } else {
+        auto bytes = fetchOrLog(id, fetch);
+        if (!bytes) return;
+        job->bytes = std::move(*bytes);
+    }
     const uint64_t generation = s.generation;
     Pending pending{job, {}};
     try {
         pending.work = Workers::start([b, job, id, generation] {
-            job->sound = decodeNow(*b, job->bytes, job->error);
+            if (job->fetch) {
+                std::optional<std::vector<uint8_t>> bytes = job->fetch();
+                job->fetch = nullptr;
+                job->missing = !bytes;
+                if (bytes) job->bytes = std::move(*bytes);
+            }
+            if (!job->missing) job->sound = decodeNow(*b, job->bytes, job->error);
             job->bytes = {};
             MainQueue::post([job, id, generation] {
                 if (generation == state().generation) takeJob(id, job.get());

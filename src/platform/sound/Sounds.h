@@ -35,8 +35,9 @@ public:
     // waited for, not decoded twice.
     static std::shared_ptr<Sound> load(const std::string& id, const Fetch& fetch);
     // Starts decoding an id on a worker thread, unless it is decoded or on its way already. The bytes are
-    // fetched here; the sound joins the others when the runtime drains the main-thread queue.
-    static void prepare(const std::string& id, const Fetch& fetch);
+    // fetched here, or on the worker when fetchOnWorker (a fetch that may be called on any thread); the sound
+    // joins the others when the runtime drains the main-thread queue.
+    static void prepare(const std::string& id, const Fetch& fetch, bool fetchOnWorker = false);
     static bool isLoaded(const std::string& id);
     static bool isPreparing(const std::string& id);
     // Waits for every decode under way; their sounds then arrive at the next drain of the main-thread queue.

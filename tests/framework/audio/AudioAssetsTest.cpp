@@ -1,9 +1,13 @@
 #include "fakes/FakeSoundBackend.h"
+#include "fakes/ThreadNotingSource.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/assets/FileAssetSource.h"
 #include "framework/audio/Audio.h"
 #include "framework/files/TempFolders.h"
+#include "platform/runtime/Timers.h"
 #include "platform/sound/Sounds.h"
+
+#include <thread>
 
 namespace {
 
@@ -42,6 +46,21 @@ TEST_F(AudioAssets, SoundsAreFoundByAssetIdInTheFolderOfTheirType) {
     EXPECT_FALSE(sfx.playShortAudioFile("../app/assets/mp3/sfx/menus/ORU menu CONFIRM.mp3"));
     EXPECT_TRUE(log.contains("[Sounds.load] sound not found: sfx/menus/absent.mp3"));
     EXPECT_EQ(fake->started.size(), 1u);
+}
+
+TEST_F(AudioAssets, APreparedPieceIsReadOnTheWorkerThatDecodesIt) {
+    const auto bytes = FakeSoundBackend::soundBytes("ending", 12000);
+    put(app / "assets/mp3/music/ending.mp3", std::string(bytes.begin(), bytes.end()));
+    auto source = std::make_unique<ThreadNotingSource>("assets/", ".mp3");
+    ThreadNotingSource* noted = source.get();
+    AssetManager::setAssetSource(std::move(source));
+    AssetManager::addAssetTypeSource("mp3", "mp3/");
+    Audio::prepareSound("music/ending.mp3");
+    gw::Sounds::finishPreparing();
+    gw::MainQueue::drain();
+    EXPECT_TRUE(gw::Sounds::isLoaded("music/ending.mp3"));
+    ASSERT_EQ(noted->threads().size(), 1u);
+    EXPECT_NE(noted->threads()[0], std::this_thread::get_id());
 }
 
 } // namespace

@@ -10,12 +10,12 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Timers.h"
 
+#include "fakes/ThreadNotingSource.h"
 #include "harness/Waits.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <mutex>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -408,30 +408,8 @@ TEST_F(TextureManagerTest, AForcedAsynchronousCompressedAtlasReadsOnePartAFrame)
     EXPECT_FALSE(TextureManager::hasLoadedAtlas("big"));
 }
 
-// Files as the game's source finds them, noting on which thread a texture file's bytes are read.
-class ThreadNotingSource : public FileAssetSource {
-public:
-    using FileAssetSource::FileAssetSource;
-    ByteArrayPtr getByteArray(const std::string& id, gw::Endian endian) override {
-        if (id.ends_with(".atf")) note();
-        return FileAssetSource::getByteArray(id, endian);
-    }
-    ByteReader readerOf(const std::string& id) override {
-        return [this, read = FileAssetSource::readerOf(id)] {
-            note();
-            return read();
-        };
-    }
-    void note() {
-        std::lock_guard lock(mutex);
-        threads.push_back(std::this_thread::get_id());
-    }
-    std::mutex mutex;
-    std::vector<std::thread::id> threads;
-};
-
 TEST_F(TextureManagerTest, AForcedAsynchronousLoadReadsItsTextureFilesOffTheMainThread) {
-    auto source = std::make_unique<ThreadNotingSource>("assets/");
+    auto source = std::make_unique<ThreadNotingSource>("assets/", ".atf");
     ThreadNotingSource* noted = source.get();
     AssetManager::setAssetSource(std::move(source));
     for (int i = 0; i < 2; ++i) {
@@ -445,12 +423,9 @@ TEST_F(TextureManagerTest, AForcedAsynchronousLoadReadsItsTextureFilesOffTheMain
     for (int frame = 0; frame < 3 && !ok; ++frame)
         advance(1000.0 / 60);
     ASSERT_TRUE(ok);
-    {
-        std::lock_guard lock(noted->mutex);
-        ASSERT_EQ(noted->threads.size(), 2u);
-        for (std::thread::id reader : noted->threads)
-            EXPECT_NE(reader, std::this_thread::get_id());
-    }
+    ASSERT_EQ(noted->threads().size(), 2u);
+    for (std::thread::id reader : noted->threads())
+        EXPECT_NE(reader, std::this_thread::get_id());
 
     // A missing part file still fails the load with its line, in the frame its read ends.
     fs::remove(_dir / "assets" / "off1.atf");
