@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/data/GameType.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "harness/AppHarness.h"
 #include "harness/ScreenGame.h"
 #include "platform/geom/Geometry.h"
-#include "game/data/GameType.h"
 
 #include <cstdint>
 #include <deque>
