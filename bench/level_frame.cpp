@@ -1,10 +1,11 @@
-// One frame of the main town's level in its fullest building (the level's update with the HUD and the
-// building's drawing refills), and the longest frames of the level's first load, of a building switch, of the
-// ending and of the final screen (each frame with its drawing, finished as a frame without a display is, and
-// paced at 60 a second as the player waits through it). Those report the longest finished frame and the
-// longest main-thread side of one (the frame without its wait for the GPU to finish). The build's own assets
-// are read (run from the build folder, or set GLOOMWICK_BUILD_DIR); the goal is at most 5% of a 60 Hz frame
-// for the first and at most two 60 Hz frames (33 ms) on the main thread for the others.
+// One frame of the main town's level in its fullest building and of the retro mansion (the level's update
+// with the HUD and the building's drawing refills; mode:0 the town, mode:1 the mansion), and the longest
+// frames of the level's first load, of a building switch (the town's), of the ending and of the final screen
+// (each frame with its drawing, finished as a frame without a display is, and paced at 60 a second as the
+// player waits through it). Those report the longest finished frame and the longest main-thread side of one
+// (the frame without its wait for the GPU to finish). The build's own assets are read (run from the build
+// folder, or set GLOOMWICK_BUILD_DIR); the goal is at most 5% of a 60 Hz frame for the first and at most two
+// 60 Hz frames (33 ms) on the main thread for the others.
 #include "framework/screens/ScreenManager.h"
 #include "framework/utils/Random.h"
 #include "game/data/BuildingStats.h"
@@ -13,6 +14,7 @@
 #include "game/screens/MurkholmEndingScreen.h"
 #include "game/screens/PausableScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
+#include "game/screens/retro/RetroGameScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
@@ -47,13 +49,32 @@ struct Longest {
     }
 };
 
+// The modes whose levels are timed, by the benchmark's argument.
+struct Mode {
+    GameType type;
+    std::unique_ptr<AbstractScreen> (*make)();
+    // The records that completion empties.
+    std::vector<std::shared_ptr<BuildingStats>*> haunted;
+};
+const Mode& modeOf(int64_t arg) {
+    static const Mode MODES[] = {
+        {GameType::TYPE_MURKHOLM,
+         []() -> std::unique_ptr<AbstractScreen> { return std::make_unique<MurkholmGameScreen>(); },
+         {&OruGameStats::museum, &OruGameStats::hospital, &OruGameStats::theatre, &OruGameStats::ship}},
+        {GameType::TYPE_RETRO,
+         []() -> std::unique_ptr<AbstractScreen> { return std::make_unique<RetroGameScreen>(); },
+         {&OruGameStats::mansion}}};
+    return MODES[arg ? 1 : 0];
+}
+
 struct Level {
     std::unique_ptr<AppHarness> harness;
-    MurkholmGameScreen* screen = nullptr;
+    GameScreen* screen = nullptr;
+    const Mode& mode;
     // The longest frame from the boot until the level stood open in the clock tower.
     Longest firstLoad;
 
-    Level() {
+    explicit Level(const Mode& m = modeOf(0)) : mode(m) {
         resetGameState();
         Random::seed(7);
         const char* build = std::getenv("GLOOMWICK_BUILD_DIR");
@@ -95,12 +116,12 @@ struct Level {
         if (!harness->runUntil(
                 [&] { return harness->currentScreen() && harness->currentScreen()->isRunning; }))
             return false;
-        OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+        OruGameStats::gameType = mode.type;
         OruGameStats::reset();
-        harness->app()->screenManager()->replaceScreen(std::make_unique<MurkholmGameScreen>());
+        harness->app()->screenManager()->replaceScreen(mode.make());
         for (int i = 0; i < 900; ++i) {
             firstLoad.add(frame());
-            screen = dynamic_cast<MurkholmGameScreen*>(harness->currentScreen());
+            screen = dynamic_cast<GameScreen*>(harness->currentScreen());
             if (screen && screen->isRunning && !screen->isLoadingBuilding && irisOpen()) return true;
         }
         return false;
@@ -114,12 +135,12 @@ struct Level {
         return framesUntil(
             [&] { return screen->currentBuilding != from && !screen->isLoadingBuilding && irisOpen(); }, 600);
     }
-    // Empties the town with every ghost found: the level closes and the ending plays. The longest frame from
-    // there until the final screen takes over, and then until it stands open with a second of it shown.
+    // Empties the level, with every ghost found in the town: the level closes and the ending plays. The
+    // longest frame from there until the final screen takes over, and then until it stands open with a second
+    // of it shown.
     bool endTheGame(Longest& ending, Longest& final) {
-        for (BuildingStats* b : {OruGameStats::museum.get(), OruGameStats::hospital.get(),
-                                 OruGameStats::theatre.get(), OruGameStats::ship.get()})
-            if (b) b->people = 0;
+        for (std::shared_ptr<BuildingStats>* b : mode.haunted)
+            if (*b) (*b)->people = 0;
         OruGameStats::ghostsFound = OruGameStats::GHOSTS_TO_FIND;
         auto current = [&] { return harness->currentScreen(); };
         ending = framesUntil([&] { return dynamic_cast<FinalScreen*>(current()) != nullptr; }, 60 * 60);
@@ -131,10 +152,11 @@ struct Level {
 };
 
 void levelFrame(benchmark::State& state) {
-    Level level;
+    Level level(modeOf(state.range(0)));
     if (!level.boot()) return state.SkipWithError("the level did not start: build the content first");
-    // From the clock tower right into the theatre, the town's largest building.
-    level.switchTo(true);
+    // From the clock tower right into the theatre, the town's largest building; the mansion is the whole
+    // retro level.
+    if (level.mode.type == GameType::TYPE_MURKHOLM) level.switchTo(true);
     level.harness->frames(60);
     for (auto _ : state)
         level.screen->update();
@@ -144,7 +166,7 @@ void levelFrame(benchmark::State& state) {
 void firstLoad(benchmark::State& state) {
     Longest longest;
     for (auto _ : state) {
-        Level level;
+        Level level(modeOf(state.range(0)));
         if (!level.boot()) return state.SkipWithError("the level did not start: build the content first");
         longest.add(level.firstLoad);
     }
@@ -170,7 +192,7 @@ void buildingSwitch(benchmark::State& state) {
 void endingAndFinal(benchmark::State& state) {
     Longest ending, final;
     for (auto _ : state) {
-        Level level;
+        Level level(modeOf(state.range(0)));
         if (!level.boot()) return state.SkipWithError("the level did not start: build the content first");
         Longest e, f;
         if (!level.endTheGame(e, f))
@@ -186,8 +208,8 @@ void endingAndFinal(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(levelFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(firstLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(levelFrame)->ArgName("mode")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(firstLoad)->ArgName("mode")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(buildingSwitch)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(endingAndFinal)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(endingAndFinal)->ArgName("mode")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

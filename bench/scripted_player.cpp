@@ -1,4 +1,5 @@
-// The scripted player winning the full-length main town, as a player would through the keys: reports how many
+// The scripted player winning the full-length main town (mode:1) or retro mansion (mode:3), as a player would
+// through the keys: reports how many
 // frames the game took and how long its frames were (mean and longest, the frame's CPU side, with drawing
 // when drawn:1; run drawn:0 alone with --benchmark_filter=drawn:0), how many frames took longer than one and
 // two frames of 60 Hz, and the longest time one save held the main thread. The build's own assets are read
@@ -33,8 +34,10 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
         bool won = false;
         {
             AppHarness harness(o);
-            MurkholmGameScreen* screen =
-                harness.ready() ? ScriptedPlayer::startNewGame(harness, false) : nullptr;
+            GameScreen* screen =
+                harness.ready()
+                    ? ScriptedPlayer::startNewGame(harness, static_cast<GameType>(state.range(1)), false)
+                    : nullptr;
             if (!screen) {
                 state.SkipWithError("the level did not come up");
                 break;
@@ -78,9 +81,10 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScriptedPlayerFullGame)
-    ->ArgName("drawn")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"drawn", "mode"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 3})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -2,6 +2,7 @@
 
 #include "framework/control/KeyboardControlManager.h"
 #include "game/data/BuildingStats.h"
+#include "game/data/GameModes.h"
 #include "game/data/OruConfig.h"
 #include "game/data/OruGameStats.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
@@ -62,16 +63,20 @@ bool wantsOut(const Person* p) {
 } // namespace
 
 MurkholmGameScreen* ScriptedPlayer::startNewGame(AppHarness& harness, bool shortGame) {
-    harness.boot<ScreenGame>([shortGame]() -> std::unique_ptr<AbstractScreen> {
-        OruGameStats::gameType = OruGameStats::TYPE_MURKHOLM;
+    return dynamic_cast<MurkholmGameScreen*>(startNewGame(harness, GameType::TYPE_MURKHOLM, shortGame));
+}
+
+GameScreen* ScriptedPlayer::startNewGame(AppHarness& harness, GameType type, bool shortGame) {
+    harness.boot<ScreenGame>([type, shortGame]() -> std::unique_ptr<AbstractScreen> {
+        OruGameStats::gameType = type;
         OruConfig::SHORT_GAME = shortGame;
         OruGameStats::reset();
-        return std::make_unique<MurkholmGameScreen>();
+        return GameModes::of(type)->continueGame();
     });
-    MurkholmGameScreen* screen = nullptr;
+    GameScreen* screen = nullptr;
     bool in = harness.runUntil(
         [&] {
-            screen = dynamic_cast<MurkholmGameScreen*>(harness.currentScreen());
+            screen = dynamic_cast<GameScreen*>(harness.currentScreen());
             return screen && screen->isRunning && !screen->isLoadingBuilding && screen->hud &&
                    !screen->hud->irisingIn && !screen->hud->irisingOut;
         },

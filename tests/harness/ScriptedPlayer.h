@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/GameType.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 
 #include <cstdint>
@@ -23,6 +24,8 @@ public:
     // Boots the game on the harness straight into a new main-town game (the short one, or the full length)
     // and frames until its first building is in and the iris open; none when it does not come up.
     static MurkholmGameScreen* startNewGame(AppHarness& harness, bool shortGame);
+    // The same for any mode: its game screen, as the title's continue makes it, on a new game.
+    static GameScreen* startNewGame(AppHarness& harness, GameType type, bool shortGame);
 
     ScriptedPlayer(AppHarness& harness, GameScreen& screen);
     ~ScriptedPlayer();
