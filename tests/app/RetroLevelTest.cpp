@@ -286,6 +286,7 @@ TEST_F(RetroEndingTest, TheFilmPlaysToItsEndWhateverIsPressedAndTheFinalScreenIg
         },
         60 * 12));
     harness->frames(90);
+    picture("final.png");
     // Let go on the final screen: what was held through the film does not put its panel away.
     for (const char* key : {"s", "space", "d", "p"})
         harness->keyUp(KeyboardControlManager::keyToKeyCode(key));
