@@ -1,6 +1,7 @@
 // One frame of a mode's level in its fullest building (the main town's theatre, the holiday store with its
-// snow filter on, the train rolling along with its ghost in a car; the level's update with the HUD and the building's drawing refills; mode:1 or mode:2), and
-// the longest frames of the level's first load (of either mode), of a building switch, of the
+// snow filter on, the retro mansion; the level's update with the HUD and the building's drawing refills;
+// mode:1 to mode:3), of the train rolling along with its ghost in a car, and the longest frames of the
+// level's first load (of each mode), of a building switch, of the
 // ending and of the final screen (each frame with its drawing, finished as a frame without a display is, and
 // paced at 60 a second as the player waits through it). Those report the longest finished frame, the longest
 // main-thread side of one (the frame without its wait for the GPU to finish) and the most processor time the
@@ -127,8 +128,9 @@ struct Level {
         return framesUntil(
             [&] { return screen->currentBuilding != from && !screen->isLoadingBuilding && irisOpen(); }, 600);
     }
-    // Empties the town with every ghost found: the level closes and the ending plays. The longest frame from
-    // there until the final screen takes over, and then until it stands open with a second of it shown.
+    // Empties the level, with every ghost found in the town: the level closes and the ending plays. The
+    // longest frame from there until the final screen takes over, and then until it stands open with a second
+    // of it shown.
     bool endTheGame(Longest& ending, Longest& final) {
         for (const GameMode::Building& b : GameModes::of(OruGameStats::gameType)->buildings)
             if (b.haunted && *b.stats) (*b.stats)->people = 0;
@@ -200,7 +202,8 @@ void endingAndFinal(benchmark::State& state) {
     Longest ending, final;
     for (auto _ : state) {
         Level level;
-        if (!level.boot()) return state.SkipWithError("the level did not start: build the content first");
+        if (!level.boot(static_cast<GameType>(state.range(0))))
+            return state.SkipWithError("the level did not start: build the content first");
         Longest e, f;
         if (!level.endTheGame(e, f))
             return state.SkipWithError("the ending did not lead to the final screen");
@@ -213,9 +216,16 @@ void endingAndFinal(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(levelFrame)->ArgName("mode")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(levelFrame)->ArgName("mode")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(trainFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(firstLoad)->ArgName("mode")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(firstLoad)
+    ->ArgName("mode")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(buildingSwitch)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(endingAndFinal)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(endingAndFinal)->ArgName("mode")->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

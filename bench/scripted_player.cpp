@@ -1,6 +1,7 @@
 // The scripted player winning a mode's full-length game (mode:1 the main town, mode:2 the holiday store,
-// mode:4 the train), as a player would through the keys: reports how many frames the game took and how long
-// its frames were (mean and longest, the frame's CPU side, with drawing when drawn:1; run drawn:0 alone with
+// mode:3 the retro mansion, mode:4 the train), as a player would through the keys: reports how many frames
+// the game took and how long its frames were (mean and longest, the frame's CPU side, with drawing when
+// drawn:1; run drawn:0 alone with
 // --benchmark_filter=drawn:0), how many frames took longer than one and two frames of 60 Hz (also by the main
 // thread's processor time in the frame, which a busy machine inflates far less), and the longest time one
 // save held the main thread. The build's own assets are read (run from the build folder, or set
@@ -106,7 +107,7 @@ void BM_ScriptedPlayerFullGame(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptedPlayerFullGame)
     ->ArgNames({"drawn", "mode"})
-    ->ArgsProduct({{0, 1}, {1, 2, 4}})
+    ->ArgsProduct({{0, 1}, {1, 2, 3, 4}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

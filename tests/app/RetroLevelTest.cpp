@@ -130,15 +130,39 @@ TEST_F(RetroLevelTest, TheModeTableLeadsBothEntriesIntoTheMansionWithItsSettings
 }
 
 TEST_F(RetroLevelTest, TheGhostWarmsUpSidewaysThenUpwardsBeforeTheMansionShows) {
-    RetroGameScreen* screen = level();
-    ASSERT_NE(screen, nullptr);
-    Ghost* g = ghost();
-    ASSERT_NE(g, nullptr);
-    // Twenty rounds to the left from its start, then six upwards with no sideways speed left; the first
-    // picture shows it where the warm-up left it, the level's own frames since then moving it on a little.
-    EXPECT_LT(g->position.x, RetroGameScreen::START_X - 50);
-    EXPECT_LT(g->position.y, RetroGameScreen::START_Y);
-    EXPECT_GT(g->position.y, RetroGameScreen::START_Y - 200);
+    // Where the ghost is at each frame of the load once it has started, until the level opens.
+    RetroGameScreen* screen = nullptr;
+    std::vector<gw::Point> path;
+    bool shownEarly = false;
+    ASSERT_TRUE(harness->runUntil(
+        [&] {
+            screen = dynamic_cast<RetroGameScreen*>(harness->currentScreen());
+            if (!screen || !ghost() || ghost()->position.x == 0) return false;
+            if (!screen->isLoadingBuilding) return true;
+            path.push_back({ghost()->position.x, ghost()->position.y});
+            shownEarly =
+                shownEarly || (screen->hud && screen->hud->iris->radius() > 0 && !screen->hud->irisingIn);
+            return false;
+        },
+        900));
+    EXPECT_FALSE(shownEarly);
+    const int rounds = RetroGameScreen::SIDEWAYS_ROUNDS + RetroGameScreen::RISING_ROUNDS;
+    ASSERT_GE(int(path.size()), rounds - 2);
+    // First to the left at its start's height, then straight up.
+    int sideways = 0, upwards = 0;
+    for (size_t i = 1; i < path.size(); ++i) {
+        const double dx = path[i].x - path[i - 1].x, dy = path[i].y - path[i - 1].y;
+        if (dx < -1 && std::abs(dy) < 0.5) {
+            EXPECT_EQ(upwards, 0) << "sideways after rising, frame " << i;
+            ++sideways;
+        } else if (dy < -0.5 && std::abs(dx) < 0.5) {
+            ++upwards;
+        }
+    }
+    EXPECT_GE(sideways, RetroGameScreen::SIDEWAYS_ROUNDS - 2);
+    EXPECT_GE(upwards, RetroGameScreen::RISING_ROUNDS - 2);
+    EXPECT_LT(path.front().x, RetroGameScreen::START_X);
+    EXPECT_LT(path.back().y, RetroGameScreen::START_Y);
 }
 
 TEST_F(RetroLevelTest, TheMansionReadsWellAtEverySizeOfWindow) {
@@ -262,6 +286,7 @@ TEST_F(RetroEndingTest, TheFilmPlaysToItsEndWhateverIsPressedAndTheFinalScreenIg
         },
         60 * 12));
     harness->frames(90);
+    picture("final.png");
     // Let go on the final screen: what was held through the film does not put its panel away.
     for (const char* key : {"s", "space", "d", "p"})
         harness->keyUp(KeyboardControlManager::keyToKeyCode(key));

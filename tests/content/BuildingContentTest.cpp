@@ -20,6 +20,7 @@
 
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
+#include "content/art/retro/RetroLook.h"
 #include "framework/files/FileManager.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/HauntPower.h"
@@ -30,8 +31,13 @@
 #include "game/town/physics/PhysicsGroup.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 
 namespace fs = std::filesystem;
 using gw::content::BuildingLayout;
@@ -638,3 +644,31 @@ TEST_F(BuildingContentTest, PictureOfTheTrainOnTheMove) {
 }
 
 } // namespace
+
+// The mansion is drawn in the retro mode's few colours: every pixel of its pictures, as the atlases ship at
+// full size, is clear or opaque in one of the mode's colours.
+TEST_F(BuildingContentTest, TheMansionsPicturesHoldOnlyTheRetroModesColours) {
+    const std::span<const uint32_t> palette = gw::content::retro::colours();
+    const std::set<uint32_t> colours(palette.begin(), palette.end());
+    int pictures = 0;
+    for (const auto& entry :
+         fs::directory_iterator(assetsDir() / "png-and" / "town" / "buildings" / "mansion")) {
+        const std::string file = entry.path().filename().string();
+        if (!file.ends_with("FULL.png")) continue;
+        SCOPED_TRACE(file);
+        ++pictures;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::optional<gw::RgbaImage> img = gw::decodePng(bytes);
+        ASSERT_TRUE(img);
+        int strays = 0;
+        for (int y = 0; y < img->height; ++y)
+            for (int x = 0; x < img->width; ++x) {
+                const uint32_t p = img->pixel(x, y);
+                const uint32_t alpha = p & 0xff;
+                if (alpha != 0 && (alpha != 0xff || !colours.count(p >> 8))) ++strays;
+            }
+        EXPECT_EQ(strays, 0);
+    }
+    EXPECT_EQ(pictures, 3 + 1 + 1); // its front in three parts, its back and its middle
+}

@@ -149,7 +149,8 @@ TEST_F(GhostContentTest, AMoanPlaysTheFaceOnceAndEndsAtTheMoanLength) {
     };
     for (const Case& c :
          {Case{GHOST_CLIP, "peopleghosts", PEOPLE_GHOSTS, roster::MURKHOLM[2]},
-          Case{HOLIDAYS_GHOST_CLIP, "holidayspeopleghosts", HOLIDAYS_PEOPLE_GHOSTS, roster::HOLIDAYS}}) {
+          Case{HOLIDAYS_GHOST_CLIP, "holidayspeopleghosts", HOLIDAYS_PEOPLE_GHOSTS, roster::HOLIDAYS},
+          Case{RETRO_GHOST_CLIP, "retropeopleghosts", RETRO_PEOPLE_GHOSTS, roster::RETRO}}) {
         SCOPED_TRACE(c.clip);
         TextureManager::addAtlas(c.atlasName, c.atlas, {"g", "t"});
         TextureManager::loadAtlas(c.atlasName);

@@ -61,6 +61,7 @@ const std::vector<HudWants>& hudWants() {
          gw::content::HAUNTABLE_KINDS,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
         {"town/hudHolidays/hudHolidays", 2, {"store"}, 6, 200, 253, {16}},
+        {"town/hudRetro/hudRetro", 3, {"retro"}, 7, 300, 392, {17}},
     };
     return HUDS;
 }
@@ -211,6 +212,13 @@ TEST_F(LevelContentTest, EveryHudDrawnAsAPlayerSeesIt) {
           {"bottom.action", 1},
           {"bottom.action.ghostFace", 16}},
          "hudHolidays.png"},
+        {"town/hudRetro/hudRetro",
+         3,
+         {{"top.retroLeft", 1 + 30},
+          {"bottom.building", 7},
+          {"bottom.action", 1},
+          {"bottom.action.ghostFace", 17}},
+         "hudRetro.png"},
     };
     for (const Shot& shot : SHOTS) {
         SCOPED_TRACE(shot.file);

@@ -7,6 +7,8 @@
 #include "game/town/ghosts/GhostRoster.h"
 #include "platform/vector/Builders.h"
 
+#include <algorithm>
+
 namespace gw::content {
 
 using namespace vector;
@@ -78,11 +80,12 @@ struct FinalLook {
 };
 const FinalLook FINAL_LOOKS[] = {{"Murkholm is haunted!", false, 0},
                                  {"Plenk's is haunted!", true, GhostRoster::GHOST_GIRL},
-                                 {"Retro is haunted!", false, 0},
+                                 {"The mansion is haunted!", false, GhostRoster::GHOST_ORIGINAL},
                                  {"Train is haunted!", false, 0}};
 
 std::shared_ptr<MovieClip> ghostFaces(int ownGhost) {
-    auto c = clip(GHOST_FACE_FRAMES);
+    // A mode's own ghost past the town's fifteen has a frame of its own after them.
+    auto c = clip(std::max(GHOST_FACE_FRAMES, ownGhost));
     const int last = ownGhost ? ownGhost - 1 : GHOST_FACE_FRAMES;
     Placement p = c->add(ghostFigure(), "face");
     p.scale(0.8).frames(1, last);

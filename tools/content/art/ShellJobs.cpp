@@ -373,10 +373,13 @@ std::vector<ContentJob> shellJobs(const std::vector<std::string>& tooling) {
     for (int mode = 1; mode <= 4; ++mode) {
         std::string name = FINALS[mode - 1];
         jobs.push_back(filmJob(tooling, "screens/" + name, "FinalArt.cpp", [name, mode](int threads) {
-            return clipFiles(finalFilm(mode), "screens/" + name + "/" + name, menuAtlas("fin", FILM_SCALE),
-                             threads);
+            ClipAtlas atlas = menuAtlas("fin", FILM_SCALE);
+            // The retro mode's results in its own blocks of colour.
+            if (mode == 3) atlas.look = retro::retroLookFine;
+            return clipFiles(finalFilm(mode), "screens/" + name + "/" + name, std::move(atlas), threads);
         }));
         jobs.back().sources.insert(jobs.back().sources.end(), modeArt.begin(), modeArt.end());
+        jobs.back().sources.push_back("tools/content/art/retro");
     }
     // The side modes' start pages, the backdrop behind the film first in the atlas.
     for (const StartPage* page : {&holidaysStartPage(), &retroStartPage()}) {

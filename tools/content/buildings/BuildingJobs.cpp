@@ -249,8 +249,11 @@ std::vector<AssetFile> buildingFiles(const BuildingLayout& layout,
     // Each placed kind's boxes and record, and its still image beside the specials (in the one atlas of a
     // single layer).
     addHauntableRecords(compiled.data, *compiled.heap, compiled.clips, catalogue, layout.file);
-    for (AtlasImage& img : hauntableAtlasImages(compiled.data, catalogue, StillQuality::of(layout.name)))
+    // The ropes and brackets go through the building's look as well (the stills have been through their own).
+    for (AtlasImage& img : hauntableAtlasImages(compiled.data, catalogue, StillQuality::of(layout.name))) {
+        if (look) look(img.image);
         middAtlas.images.push_back(std::move(img));
+    }
     std::vector<uint8_t> bytes = buildingFile(compiled);
     if (bytes.empty()) throw std::runtime_error(layout.file + ": the building data could not be encoded");
 

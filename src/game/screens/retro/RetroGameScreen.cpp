@@ -90,22 +90,29 @@ void RetroGameScreen::setupBuildings() {
 }
 
 void RetroGameScreen::onLoadFirstBuilding() {
-    GhostManager& ghosts = GhostManager::instance();
-    for (Ghost* g : ghosts.ghostList)
+    for (Ghost* g : GhostManager::instance().ghostList)
         g->pausableScreen = [this] { return isPaused; };
     startGhost(START_X, START_Y, START_VX, START_VY);
-    auto rounds = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            currentBuilding->update();
-            if (ghosts.currentGhost) ghosts.currentGhost->update(1);
+    _roundsDone = 0;
+    warmUp();
+}
+
+void RetroGameScreen::warmUp() {
+    GhostManager& ghosts = GhostManager::instance();
+    for (int n = 0; n < ROUNDS_PER_FRAME && _roundsDone < SIDEWAYS_ROUNDS + RISING_ROUNDS; ++n) {
+        // Sideways first; then straight up.
+        if (_roundsDone == SIDEWAYS_ROUNDS && ghosts.currentGhost) {
+            ghosts.currentGhost->velocity.x = 0;
+            ghosts.currentGhost->velocity.y = RISE_VY;
         }
-    };
-    rounds(SIDEWAYS_ROUNDS);
-    if (ghosts.currentGhost) {
-        ghosts.currentGhost->velocity.x = 0;
-        ghosts.currentGhost->velocity.y = RISE_VY;
+        currentBuilding->update();
+        if (ghosts.currentGhost) ghosts.currentGhost->update(1);
+        ++_roundsDone;
     }
-    rounds(RISING_ROUNDS);
+    if (_roundsDone < SIDEWAYS_ROUNDS + RISING_ROUNDS) {
+        after(1000.0 / 60, [this] { warmUp(); });
+        return;
+    }
     if (Audio::music) Audio::music->playLongAudioID(OruMusic::RETRO, 1, 2, 2147483647, false);
     OruGameStats::hasStartedGameRetro = true;
     GameScreen::onLoadFirstBuilding();
