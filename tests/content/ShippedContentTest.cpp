@@ -43,7 +43,9 @@ std::string imagePrefix(const std::string& stem) {
         {"screens/tutorial/tutorial", "tut"},
         {"screens/holidaysStart/holidaysStart", "srt"},
         {"screens/retroStart/retroStart", "srt"},
-        {"screens/retroEnding/retroEnding", "end"}};
+        {"screens/retroEnding/retroEnding", "end"},
+
+        {"screens/trainStart/trainStart", "srt"}};
     auto it = PREFIXES.find(stem);
     return it == PREFIXES.end() ? "i" : it->second;
 }
