@@ -1,4 +1,5 @@
 #include "GameStatsFixture.h"
+#include "game/data/TrainCars.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,8 @@ TEST_F(GameStatsTest, ANewGameMakesEachModesRecordsAndClearsOnlyItsOwnUsage) {
         {S::TYPE_RETRO, false, {{&S::mansion, {30, 0}}}, 0.01},
         {S::TYPE_RETRO, true, {{&S::mansion, {30, 0}}}, 0.01},
         {S::TYPE_TRAIN, false, {{&S::train, {40, 0}}}, 0.01},
-        {S::TYPE_TRAIN, true, {{&S::train, {40, 0}}}, 0.01},
+        // The train's four cars, each at 99, packed.
+        {S::TYPE_TRAIN, true, {{&S::train, {6, 0}}}, TrainCars::pack({99, 99, 99, 99})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << typeNumber(c.type) << (c.shortGame ? " short" : ""));
