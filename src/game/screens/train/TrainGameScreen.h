@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/screens/GameScreen.h"
 #include "game/data/TrainCars.h"
+#include "game/screens/GameScreen.h"
 #include "platform/signal/Signal.h"
 
 #include <memory>
