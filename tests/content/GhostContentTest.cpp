@@ -2,6 +2,7 @@
 #include "ContentSheet.h"
 
 #include "content/art/GhostVoices.h"
+#include "content/art/Ghosts.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostRoster.h"
 
@@ -18,17 +19,19 @@ std::string displayName(int type) {
     return name;
 }
 
-// Each mode's ghosts: the clip of their faces, the atlas they share with the mode's townspeople, and the
-// roster's rows.
+// Each mode's ghosts: the clip of their faces, the atlas they share with the mode's townspeople, the
+// roster's rows, and the width of the "t" images (a tail's links; the train's steam puffs).
 struct GhostMode {
     const char* clip;
     const char* atlas;
     std::vector<roster::Row> rows;
+    double trailWidth;
 };
 const std::vector<GhostMode>& ghostModes() {
     static const std::vector<GhostMode> MODES = {
-        {GHOST_CLIP, PEOPLE_GHOSTS, {roster::MURKHOLM.begin(), roster::MURKHOLM.end()}},
-        {HOLIDAYS_GHOST_CLIP, HOLIDAYS_PEOPLE_GHOSTS, {roster::HOLIDAYS}},
+        {GHOST_CLIP, PEOPLE_GHOSTS, {roster::MURKHOLM.begin(), roster::MURKHOLM.end()}, 84},
+        {HOLIDAYS_GHOST_CLIP, HOLIDAYS_PEOPLE_GHOSTS, {roster::HOLIDAYS}, 84},
+        {TRAIN_GHOST_CLIP, TRAIN_PEOPLE_GHOSTS, {roster::TRAIN}, 96},
     };
     return MODES;
 }
@@ -71,15 +74,45 @@ TEST_F(GhostContentTest, TheTailHasThirtyImagesEachEightyFourWide) {
         ASSERT_EQ(tails.size(), 30u);
         for (int i = 0; i < 30; ++i) {
             ASSERT_TRUE(TextureManager::getTextureByName(mode.atlas, "t" + std::to_string(i))) << i;
-            EXPECT_DOUBLE_EQ(tails[i]->width(), 84);
+            EXPECT_DOUBLE_EQ(tails[i]->width(), mode.trailWidth);
         }
     }
 }
 
-// The main town's ghosts and the holiday store's girl, whose moans the title's holiday page plays too.
+// The train's puff ghost draws its puffs inside its face right after the head's "back": its head has that
+// child, behind the head's body, and the thirty puff images a puff runs through grow paler one after
+// another, the last all but gone.
+TEST_F(GhostContentTest, ThePuffGhostHasItsHeadsBackAndPuffsThatThinAway) {
+    KavuPlayer player(std::string(TRAIN_GHOST_CLIP) + ".amf", TRAIN_PEOPLE_GHOSTS, "g");
+    ASSERT_TRUE(player.gotoAndStop(roster::GHOST_PUFF, "", true));
+    auto children = player.getChildrenNames("head");
+    ASSERT_TRUE(children);
+    ASSERT_FALSE(children->empty());
+    EXPECT_EQ(children->front(), ".back");
+    EXPECT_NE(std::find(children->begin(), children->end(), ".body"), children->end());
+    player.destroy();
+    std::vector<gw::RgbaImage> puffs = gw::content::steamPuffImages();
+    ASSERT_EQ(puffs.size(), 30u);
+    uint32_t before = 256;
+    for (size_t i = 0; i < puffs.size(); ++i) {
+        uint32_t densest = 0;
+        for (int y = 0; y < puffs[i].height; ++y)
+            for (int x = 0; x < puffs[i].width; ++x)
+                densest = std::max(densest, puffs[i].pixel(x, y) & 0xff);
+        EXPECT_LE(densest, before) << "puff " << i;
+        before = densest;
+        if (i == 0) EXPECT_GT(densest, 200u);
+        if (i == puffs.size() / 2) EXPECT_LT(densest, 200u);
+        if (i + 1 == puffs.size()) EXPECT_LT(densest, 16u);
+    }
+}
+
+// The main town's ghosts, the holiday store's girl and the train's puff, whose moans the title's pages of
+// their modes play too.
 TEST_F(GhostContentTest, EveryGhostOfTheTownAndTheStoreHasItsVoiceLines) {
     std::vector<roster::Row> rows(roster::MURKHOLM.begin(), roster::MURKHOLM.end());
     rows.push_back(roster::HOLIDAYS);
+    rows.push_back(roster::TRAIN);
     for (const roster::Row& row : rows) {
         SCOPED_TRACE(row.type);
         std::string base = "voices/ghosts specials/" + displayName(row.type);
@@ -113,11 +146,13 @@ TEST_F(GhostContentTest, TheStoresGirlSpeaksHerOwnLines) {
     }
 }
 
-// Writes <build>/content-pictures/ghosts.png and holidaysGhost.png: each ghost of a mode at rest, moaning,
+// Writes <build>/content-pictures/ghosts.png, holidaysGhost.png and trainGhost.png: each ghost of a mode at
+// rest, moaning,
 // and at full speed.
 TEST_F(GhostContentTest, PictureOfTheGhosts) {
     for (const auto& [mode, file] :
-         {std::pair{&ghostModes()[0], "ghosts.png"}, std::pair{&ghostModes()[1], "holidaysGhost.png"}}) {
+         {std::pair{&ghostModes()[0], "ghosts.png"}, std::pair{&ghostModes()[1], "holidaysGhost.png"},
+          std::pair{&ghostModes()[2], "trainGhost.png"}}) {
         KavuPlayer player(std::string(mode->clip) + ".amf", mode->atlas, "g");
         const int columns = static_cast<int>(mode->rows.size());
         Sheet sheet(columns, 3, 110, 120, 0x1c2158FF);
@@ -138,6 +173,17 @@ TEST_F(GhostContentTest, PictureOfTheGhosts) {
     }
 }
 
+// Writes <build>/content-pictures/trainPuffs.png: every other one of the steam puff's images from the train's
+// atlas, as a puff runs through them from its emission.
+TEST_F(GhostContentTest, PictureOfTheSteamPuffs) {
+    Sheet sheet(15, 1, 100, 100, 0x1c2158FF);
+    for (int i = 0; i < 30; i += 2) {
+        gw::Image puff(TextureManager::getTextureByName(TRAIN_PEOPLE_GHOSTS, "t" + std::to_string(i)));
+        sheet.put(i / 2, *renderer, puff, {0, 0, 96, 96});
+    }
+    sheet.save("trainPuffs.png");
+}
+
 // The moan as the ghost plays it from its mode's clip: the face goes to the ghost's own root frame, moans
 // from frame 2 and rests again at the moan's length.
 TEST_F(GhostContentTest, AMoanPlaysTheFaceOnceAndEndsAtTheMoanLength) {
@@ -149,7 +195,8 @@ TEST_F(GhostContentTest, AMoanPlaysTheFaceOnceAndEndsAtTheMoanLength) {
     };
     for (const Case& c :
          {Case{GHOST_CLIP, "peopleghosts", PEOPLE_GHOSTS, roster::MURKHOLM[2]},
-          Case{HOLIDAYS_GHOST_CLIP, "holidayspeopleghosts", HOLIDAYS_PEOPLE_GHOSTS, roster::HOLIDAYS}}) {
+          Case{HOLIDAYS_GHOST_CLIP, "holidayspeopleghosts", HOLIDAYS_PEOPLE_GHOSTS, roster::HOLIDAYS},
+          Case{TRAIN_GHOST_CLIP, "trainpeopleghosts", TRAIN_PEOPLE_GHOSTS, roster::TRAIN}}) {
         SCOPED_TRACE(c.clip);
         TextureManager::addAtlas(c.atlasName, c.atlas, {"g", "t"});
         TextureManager::loadAtlas(c.atlasName);

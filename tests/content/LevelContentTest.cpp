@@ -61,6 +61,8 @@ const std::vector<HudWants>& hudWants() {
          gw::content::HAUNTABLE_KINDS,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
         {"town/hudHolidays/hudHolidays", 2, {"store"}, 6, 200, 253, {16}},
+        // The train's display names its four cars on frames 1 to 4 and the train on 8.
+        {"town/hudTrain/hudTrain", 4, {"train"}, 8, 400, 481, {18}},
     };
     return HUDS;
 }
@@ -211,6 +213,13 @@ TEST_F(LevelContentTest, EveryHudDrawnAsAPlayerSeesIt) {
           {"bottom.action", 1},
           {"bottom.action.ghostFace", 16}},
          "hudHolidays.png"},
+        {"town/hudTrain/hudTrain",
+         4,
+         {{"top.trainLeft", 1 + 33},
+          {"bottom.building", 3},
+          {"bottom.action", 1},
+          {"bottom.action.ghostFace", 18}},
+         "hudTrain.png"},
     };
     for (const Shot& shot : SHOTS) {
         SCOPED_TRACE(shot.file);

@@ -149,6 +149,7 @@ std::vector<Film> films() {
     for (const char* name : {"final", "holidaysFinal", "retroFinal", "trainFinal"})
         out.push_back(finalFilmWants(name));
     out.push_back(startFilmWants("holidaysStart"));
+    out.push_back(startFilmWants("trainStart"));
     Film overlay{"screens/finalOverlay/finalOverlay", "fov", {}, {}};
     for (const char* p : {"murkholm", "holidays", "retro", "train"})
         overlay.children.push_back({1, p, RANK_FRAMES});
@@ -404,6 +405,10 @@ TEST_F(ContentTest, TheStartPagesButtonsLieUnderTheirClickAreas) {
     const Page PAGES[] = {{"screens/holidaysStart/holidaysStart",
                            {{1, "playBtn", -181, -100, 165, 178},
                             {1, "howBtn", -15, -100, 165, 178},
+                            {2, "backBtn", 145, -220, 102, 41}}},
+                          {"screens/trainStart/trainStart",
+                           {{1, "playBtn", -131, -100, 165, 178},
+                            {1, "howBtn", 35, -100, 165, 178},
                             {2, "backBtn", 145, -220, 102, 41}}}};
     for (const Page& page : PAGES) {
         ASSERT_TRUE(loadAtlasWithPrefix(page.stem, "srt"));
@@ -446,39 +451,46 @@ TEST_F(ContentTest, TheStartPagesButtonsLieUnderTheirClickAreas) {
     }
 }
 
-// Writes <build>/test-output/shell/holidaysStart*.png: both pages as the start screen shows them, the
-// blizzard backdrop three times its size from (-1000, -1000) behind the film, in the design area and in a
-// wide and a tall window. The backdrop reaches past every edge of each.
+// Writes <build>/test-output/shell/holidaysStart*.png and trainStart*.png: both pages as the start screen
+// shows them (the holiday store's over its blizzard backdrop three times its size from (-1000, -1000)), in
+// the design area and in a wide and a tall window. The picture reaches past every edge of each.
 TEST_F(ContentTest, PicturesOfTheStartPages) {
-    const std::string stem = "screens/holidaysStart/holidaysStart";
-    ASSERT_TRUE(loadAtlasWithPrefix(stem, "srt"));
-    KavuPlayer player(stem + ".amf", stem, "srt");
-    gw::Sprite stage;
-    auto* backdrop = stage.adopt(std::make_unique<gw::Image>(TextureManager::getTextureByName(stem, "srt0")));
-    backdrop->setScale(3);
-    backdrop->setPosition(-1000, -1000);
-    stage.addChild(player.graphic);
-    struct Window {
-        double w, h;
-        const char* suffix;
-    };
-    for (int page : {1, 2})
-        for (Window win : {Window{1280, 720, ""}, Window{1800, 720, "-wide"}, Window{1280, 1200, "-tall"}}) {
-            SCOPED_TRACE(std::to_string(page) + win.suffix);
-            player.gotoAndStop(page);
-            player.render();
-            const gw::Rectangle area{-win.w / 2, -win.h / 2, win.w, win.h};
-            auto img = renderer->drawToImage(stage, area, 1, 0xff00ffFF);
-            ASSERT_TRUE(img);
-            savePicture(*img, "holidaysStart" + std::to_string(page) + win.suffix + ".png");
-            int magenta = 0;
-            for (int y = 0; y < img->height; y += 3)
-                for (int x = 0; x < img->width; x += 3)
-                    magenta += (img->pixel(x, y) >> 8) == 0xff00ff;
-            EXPECT_EQ(magenta, 0) << "the window shows past the backdrop";
+    for (auto [name, backdropped] : {std::pair{"holidaysStart", true}, std::pair{"trainStart", false}}) {
+        SCOPED_TRACE(name);
+        const std::string stem = std::string("screens/") + name + "/" + name;
+        ASSERT_TRUE(loadAtlasWithPrefix(stem, "srt"));
+        KavuPlayer player(stem + ".amf", stem, "srt");
+        gw::Sprite stage;
+        if (backdropped) {
+            auto* backdrop =
+                stage.adopt(std::make_unique<gw::Image>(TextureManager::getTextureByName(stem, "srt0")));
+            backdrop->setScale(3);
+            backdrop->setPosition(-1000, -1000);
         }
-    stage.removeChild(player.graphic);
-    player.destroy();
+        stage.addChild(player.graphic);
+        struct Window {
+            double w, h;
+            const char* suffix;
+        };
+        for (int page : {1, 2})
+            for (Window win :
+                 {Window{1280, 720, ""}, Window{1800, 720, "-wide"}, Window{1280, 1200, "-tall"}}) {
+                SCOPED_TRACE(std::to_string(page) + win.suffix);
+                player.gotoAndStop(page);
+                player.render();
+                const gw::Rectangle area{-win.w / 2, -win.h / 2, win.w, win.h};
+                auto img = renderer->drawToImage(stage, area, 1, 0xff00ffFF);
+                ASSERT_TRUE(img);
+                savePicture(*img, name + std::to_string(page) + win.suffix + ".png");
+                int magenta = 0;
+                for (int y = 0; y < img->height; y += 3)
+                    for (int x = 0; x < img->width; x += 3)
+                        magenta += (img->pixel(x, y) >> 8) == 0xff00ff;
+                EXPECT_EQ(magenta, 0) << "the window shows past the picture";
+            }
+        stage.removeChild(player.graphic);
+        player.destroy();
+    }
 }
 
 // A mode with a ghost of its own shows it on that ghost's frame of its results' "ghostFace", not the main

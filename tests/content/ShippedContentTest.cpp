@@ -41,7 +41,8 @@ std::string imagePrefix(const std::string& stem) {
         {"screens/credits/credits", "crd"},
         {"screens/ending/ending", "end"},
         {"screens/tutorial/tutorial", "tut"},
-        {"screens/holidaysStart/holidaysStart", "srt"}};
+        {"screens/holidaysStart/holidaysStart", "srt"},
+        {"screens/trainStart/trainStart", "srt"}};
     auto it = PREFIXES.find(stem);
     return it == PREFIXES.end() ? "i" : it->second;
 }

@@ -518,7 +518,7 @@ std::vector<RgbaImage> steamPuffImages() {
             double lr = lumps[k][2] * r * grow;
             puff->circle(x, y, lr).fill(
                 Paint::radial(x - lr * 0.3, y - lr * 0.35, x, y, lr,
-                              {{0, 0xffffff, 0.95 * fade}, {0.6, 0xe4ecf2, 0.8 * fade}, {1, 0xb0c0cc, 0}}));
+                              {{0, 0xffffff, 0.8 * fade}, {0.6, 0xe4ecf2, 0.6 * fade}, {1, 0xb0c0cc, 0}}));
         }
         out.push_back(centredSquare(*puff, STEAM_PUFF_SIDE));
     }

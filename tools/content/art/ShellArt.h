@@ -51,6 +51,8 @@ struct StartPage {
     std::function<gw::RgbaImage()> backdrop;
 };
 const StartPage& holidaysStartPage();
+// The train's, drawn in train/TrainStartArt.cpp.
+const StartPage& trainStartPage();
 std::shared_ptr<vector::MovieClip> startFilm(const StartPage& page);
 
 // The credits film's last frame and the frame at which it ends itself.
@@ -85,6 +87,12 @@ std::shared_ptr<vector::Shape> panel(double w, double h, uint32_t top, uint32_t 
 std::shared_ptr<vector::Sprite> label(const std::string& s, double size, uint32_t colour, bool bold = true);
 // Moves an object by (x, y) after its own pose.
 void shift(vector::DisplayObject& object, double x, double y);
+// A start page's picture button, w by h about the origin, in its state (1 off, 2 over, 3 down): the lit
+// pane's paint, the over and down frames' rims round corners of `radius`, and its name on the banner at its
+// foot (`down` lower when pressed).
+vector::Paint startPaneGlow(int state, double h);
+void addStartRim(vector::Shape& s, int state, double w, double h, double radius);
+void addStartName(vector::Sprite& face, bool play, double down);
 // Places `digits` digit clips named base1 .. baseN from x, spaced by `step`.
 void addDigits(vector::MovieClip& film, const std::string& base, int digits, double x, double y, double step,
                double size = 22, int first = 1, int last = 0);

@@ -376,7 +376,7 @@ std::vector<ContentJob> shellJobs(const std::vector<std::string>& tooling) {
         jobs.back().sources.insert(jobs.back().sources.end(), modeArt.begin(), modeArt.end());
     }
     // The side modes' start pages, the backdrop behind the film first in the atlas.
-    for (const StartPage* page : {&holidaysStartPage()}) {
+    for (const StartPage* page : {&holidaysStartPage(), &trainStartPage()}) {
         const std::string stem = "screens/" + page->name + "/" + page->name;
         jobs.push_back(filmJob(tooling, "screens/" + page->name, "StartArt.cpp", [page, stem](int threads) {
             ClipAtlas atlas = menuAtlas("srt", FILM_SCALE);

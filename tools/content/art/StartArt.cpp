@@ -65,6 +65,28 @@ void addHowPage(MovieClip& film, const StartPage& page) {
 
 } // namespace
 
+namespace shell {
+
+Paint startPaneGlow(int state, double h) {
+    const uint32_t top = state == 1 ? 0xf6cf88 : state == 2 ? 0xfff0c0 : 0xe8b060;
+    const uint32_t bottom = state == 1 ? 0xd88a40 : state == 2 ? 0xf8b060 : 0xb87030;
+    return Paint::linear(0, -h / 2, 0, h / 2, {{0, top}, {1, bottom}});
+}
+
+void addStartRim(Shape& s, int state, double w, double h, double radius) {
+    if (state == 2)
+        s.roundRect(-w / 2 - 5, -h / 2 - 5, w + 10, h + 10, radius).stroke(pal::GHOST_GLOW, 4, 0.9);
+    if (state == 3) s.roundRect(-w / 2 - 4, -h / 2 - 4, w + 8, h + 8, radius).stroke(pal::GOLD, 4, 0.9);
+}
+
+void addStartName(Sprite& face, bool play, double down) {
+    auto name = label(play ? "Play" : "How to play", play ? 20 : 15, pal::TEXT);
+    shift(*name, play ? 12 : 14, 61 + down);
+    face.addChild(name);
+}
+
+} // namespace shell
+
 std::shared_ptr<MovieClip> startFilm(const StartPage& page) {
     auto film = clip(2);
     film->add(page.scene(), "scene");

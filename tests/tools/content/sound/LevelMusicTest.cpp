@@ -150,6 +150,49 @@ TEST(LevelMusic, TheBlizzardWindLoopsWithoutASeamAndBlowsInGusts) {
     EXPECT_LT(std::fabs(lr) / std::sqrt(ll * rr), 0.5);
 }
 
+// The rails under the train: the player hears them loop the whole game, so the seam must not show, and the
+// wheels must knock over the joints at an even beat: the loudest moment of every rail length (1.25 s) is a
+// knock at its joint.
+TEST(LevelMusic, TheTrainsTrackLoopsWithoutASeamAndKnocksAtAnEvenBeat) {
+    const snd::Pcm track = snd::trainTrack();
+    ASSERT_EQ(track.channels(), 2);
+    EXPECT_NEAR(track.seconds(), 15.0, 0.001);
+    EXPECT_LE(track.peak(), 0.9);
+    auto [inside, seam] = steps(track);
+    EXPECT_LE(seam, inside);
+    // The knocks: each rail length's loudest twentieth of a second falls at the same place within it.
+    const size_t rail = static_cast<size_t>(1.25 * track.sampleRate());
+    const size_t slice = rail / 25;
+    std::vector<size_t> loudestAt;
+    for (size_t start = 0; start + rail <= track.frames(); start += rail) {
+        size_t best = 0;
+        double loudest = 0;
+        for (size_t k = 0; k < 25; ++k)
+            if (double l = rms(track, start + k * slice, slice); l > loudest) loudest = l, best = k;
+        loudestAt.push_back(best);
+    }
+    ASSERT_EQ(loudestAt.size(), 12u);
+    // The front bogie's knock at the joint, or the rear bogie's 0.52 s on.
+    for (size_t at : loudestAt)
+        EXPECT_TRUE(at <= 1 || at == 10 || at == 11) << at;
+}
+
+// The puff ghost's four hisses: short, each longer and lower than the one before.
+TEST(LevelMusic, TheSteamPuffsGrowLongerAndLower) {
+    double lastSeconds = 0, lastBright = 1e9;
+    for (int k = 0; k < snd::STEAM_PUFF_SOUNDS; ++k) {
+        SCOPED_TRACE(k);
+        snd::Pcm puff = snd::steamPuff(k);
+        EXPECT_LT(puff.seconds(), 1.0);
+        EXPECT_GT(puff.seconds(), lastSeconds);
+        snd::Pcm high = puff;
+        const double bright = snd::highPass(high, 3000).rms() / puff.rms();
+        EXPECT_LT(bright, lastBright);
+        lastSeconds = puff.seconds();
+        lastBright = bright;
+    }
+}
+
 TEST(LevelMusic, TheNineStingsAreShortLoudAndDifferent) {
     std::vector<snd::Pcm> stings;
     for (int n = 1; n <= snd::SCARE_STINGS; ++n) {
