@@ -98,6 +98,20 @@ TEST_F(TrainLevelTest, TheLevelOpensInTheEngineWithItsMusicLoopingPastItsOpening
     EXPECT_EQ(hudCar(), TrainCars::ENGINE);
     EXPECT_NE(dynamic_cast<GhostPuff*>(ghost()), nullptr);
     EXPECT_TRUE(OruGameStats::hasStartedGameTrain);
+    // The hauntables the level moves itself are all in the train, and the kinds of the front and back layers
+    // are drawn there.
+    EXPECT_FALSE(harness->log().contains("[TrainGameScreen.reach]"));
+    auto* hauntables = dynamic_cast<BuildingHauntables*>(screen->train->hauntables.get());
+    ASSERT_TRUE(hauntables);
+    for (Hauntable* h : hauntables->hauntableList) {
+        const int kind = h->hauntableID();
+        EXPECT_EQ(h->isFrontLayer, kind == 410 || kind == 431 || kind == 433 || kind == 469 || kind == 470 ||
+                                       kind == 477 || kind == 481)
+            << kind;
+        EXPECT_EQ(h->isBackLayer,
+                  kind == 408 || kind == 447 || kind == 448 || kind == 449 || kind == 457 || kind == 458)
+            << kind;
+    }
 
     auto music = sounds->lastOf("music/train.mp3");
     ASSERT_TRUE(music);
