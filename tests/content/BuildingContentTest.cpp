@@ -20,6 +20,7 @@
 
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
+#include "content/art/train/TrainArt.h"
 #include "framework/files/FileManager.h"
 #include "game/town/hauntables/BuildingHauntables.h"
 #include "game/town/hauntables/HauntPower.h"
@@ -556,6 +557,42 @@ TEST_F(BuildingContentTest, PictureOfTheStoreAtNightInTheBlizzard) {
     store.destroy();
     Hauntable::reset();
     Building::makePhysics = Building::makeHauntables = nullptr;
+}
+
+// The train's sky and ground films scroll round without a jump: their "scroll" timelines have the frames the
+// screen plays (at 240 and 60 a second), and from the last frame to the first the strip moves on by one more
+// even step, as one period of its scenery repeats.
+TEST_F(BuildingContentTest, TheTrainsSkyAndGroundScrollRoundWithoutAJump) {
+    TextureManager::addAtlas("skygroundsigns", TRAIN_SKY_GROUND_SIGNS, {"sig", "vig", "sky", "gnd"});
+    bool in = false;
+    TextureManager::loadAtlas("skygroundsigns", [&](bool ok) { in = ok; });
+    ASSERT_TRUE(in);
+    EXPECT_TRUE(TextureManager::getTextureByName("skygroundsigns", "vig0"));
+    struct Film {
+        const char* clip;
+        const char* prefix;
+        int frames;
+        double period;
+    } films[] = {{TRAIN_SKY_CLIP, "sky", gw::content::TRAIN_SKY_SCROLL_FRAMES, gw::content::TRAIN_SKY_PERIOD},
+                 {TRAIN_GROUND_CLIP, "gnd", gw::content::TRAIN_GROUND_SCROLL_FRAMES,
+                  gw::content::TRAIN_GROUND_PERIOD}};
+    for (const Film& f : films) {
+        SCOPED_TRACE(f.clip);
+        KavuPlayer player(std::string(f.clip) + ".amf", "skygroundsigns", f.prefix);
+        ASSERT_TRUE(player.imageList() && !player.imageList()->empty());
+        player.gotoAndStop(100000, "scroll", true);
+        EXPECT_EQ(player.getCurrentFrame("scroll"), f.frames);
+        auto x = [&](int frame) {
+            player.gotoAndStop(frame, "scroll", true);
+            player.render();
+            const gw::Matrix* m = player.getStateMatrix("scroll.strip");
+            return m ? m->tx : std::nan("");
+        };
+        const double first = x(1), step = x(2) - first, last = x(f.frames);
+        EXPECT_LT(step, 0) << "the scenery slides to the left";
+        EXPECT_NEAR(first - f.period - last, step, 1e-3);
+        player.destroy();
+    }
 }
 
 // The train as a player sees it on the move: the night sky and its hills behind the cars and through their

@@ -127,22 +127,26 @@ TEST_F(GhostContentTest, EveryGhostOfTheTownAndTheStoreHasItsVoiceLines) {
     }
 }
 
-// The store's girl says her own words at midwinter: no other ghost speaks her moans or her lines.
-TEST_F(GhostContentTest, TheStoresGirlSpeaksHerOwnLines) {
+// The store's girl says her own words at midwinter, and the train's puff hoots its own: no other ghost
+// speaks their moans or their lines.
+TEST_F(GhostContentTest, TheStoresGirlAndTheTrainsPuffSpeakTheirOwnLines) {
     const std::vector<gw::content::GhostVoiceLines> ghosts = gw::content::ghostVoiceLines();
-    auto girl = std::find_if(ghosts.begin(), ghosts.end(), [](const gw::content::GhostVoiceLines& g) {
-        return g.displayName == displayName(roster::GHOST_GIRL);
-    });
-    ASSERT_NE(girl, ghosts.end());
-    EXPECT_EQ(girl->moans.size(), size_t(roster::HOLIDAYS.moans));
-    EXPECT_EQ(std::set<std::string>(girl->moans.begin(), girl->moans.end()).size(), girl->moans.size());
-    for (const gw::content::GhostVoiceLines& other : ghosts) {
-        if (&other == &*girl) continue;
-        SCOPED_TRACE(other.displayName);
-        for (const std::string& line : other.moans)
-            EXPECT_EQ(std::find(girl->moans.begin(), girl->moans.end(), line), girl->moans.end()) << line;
-        EXPECT_NE(other.possess, girl->possess);
-        EXPECT_NE(other.unpossess, girl->unpossess);
+    for (const roster::Row& row : {roster::HOLIDAYS, roster::TRAIN}) {
+        SCOPED_TRACE(row.type);
+        auto own = std::find_if(ghosts.begin(), ghosts.end(), [&](const gw::content::GhostVoiceLines& g) {
+            return g.displayName == displayName(row.type);
+        });
+        ASSERT_NE(own, ghosts.end());
+        EXPECT_EQ(own->moans.size(), size_t(row.moans));
+        EXPECT_EQ(std::set<std::string>(own->moans.begin(), own->moans.end()).size(), own->moans.size());
+        for (const gw::content::GhostVoiceLines& other : ghosts) {
+            if (&other == &*own) continue;
+            SCOPED_TRACE(other.displayName);
+            for (const std::string& line : other.moans)
+                EXPECT_EQ(std::find(own->moans.begin(), own->moans.end(), line), own->moans.end()) << line;
+            EXPECT_NE(other.possess, own->possess);
+            EXPECT_NE(other.unpossess, own->unpossess);
+        }
     }
 }
 

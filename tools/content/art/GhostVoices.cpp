@@ -90,7 +90,17 @@ std::vector<GhostVoiceLines> ghostVoiceLines() {
         std::vector<const char*> ownMoans; // her own words, when the shared moans do not suit the ghost
     };
     const ModeGhost MODE_GHOSTS[] = {
-        {"Puff", "en+m3", 80, 150, 4, "Choo choo! All aboard!", "Next station", 5, {}},
+        // The train's steam-puff ghost: hissing and hooting like the engine it haunts.
+        {"Puff",
+         "en+m3",
+         80,
+         150,
+         4,
+         "Choo choo! All aboard!",
+         "Next station",
+         roster::TRAIN.moans,
+         {"Whoooo... whooo", "Chuff chuff... hoooo", "Hsssss... ooooh", "Tickets... pleeease",
+          "Woooo... all aboooard"}},
         // The holiday store's little girl: giggling, shivering, after the presents.
         {"Girl",
          "en+f5",

@@ -154,6 +154,18 @@ void carInterior(BuildingArt& art, const ThemedRoom& room, const BuildingTheme& 
     const std::string& style = room.room.style;
     auto s = shape();
     if (style == "engine") {
+        // The boiler's back end fills the cab's front, riveted and ringed in brass, under its pipes.
+        const double bx = box.width * 0.2, by = box.height * 0.62, br = box.height * 0.4;
+        s->circle(bx, by, br)
+            .fill(Paint::radial(bx - br * 0.3, by - br * 0.3, br * 1.2, {{0, 0x4a4c58}, {1, IRON}}));
+        s->circle(bx, by, br).fill(Paint::none()).stroke(BRASS, 8);
+        s->circle(bx, by, br).fill(Paint::none()).stroke(pal::OUTLINE, 2.5);
+        for (int i = 0; i < 24; ++i) {
+            const double a = i * std::numbers::pi / 12;
+            s->circle(bx + std::cos(a) * br * 0.88, by + std::sin(a) * br * 0.88, 3)
+                .fill(STEEL)
+                .stroke(pal::OUTLINE, 1);
+        }
         for (double y : {box.height * 0.12, box.height * 0.2})
             s->rect(0, y, box.width, 10).fill(0x8a6a3a).stroke(pal::OUTLINE, 2);
         for (double x = 60; x < box.width; x += 180) {
