@@ -40,6 +40,7 @@
 #include "game/town/people/PersonVoice.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
+#include "harness/PictureEdges.h"
 #include "harness/ScreenGame.h"
 #include "harness/TempFolder.h"
 #include "platform/display/GpuLayer.h"
@@ -440,24 +441,6 @@ TEST_F(MurkholmLevelTest, EveryBuildingReadsWellAtAWideAndATallWindow) {
         const char* name;
     };
     const Size sizes[] = {{1280, 720, "1280x720"}, {2560, 1080, "wide"}, {720, 1280, "tall"}};
-    // Pure black is the clear colour: where it shows at the window's edges, neither sky nor ground reaches.
-    auto blackAtEdges = [](const gw::RgbaImage& img) {
-        int black = 0, seen = 0;
-        auto at = [&](int x, int y) {
-            const uint8_t* p = &img.pixels[(static_cast<size_t>(y) * img.width + x) * 4];
-            ++seen;
-            if (p[0] < 4 && p[1] < 4 && p[2] < 4) ++black;
-        };
-        for (int y = 0; y < img.height; y += 4) {
-            at(0, y);
-            at(img.width - 1, y);
-        }
-        for (int x = 0; x < img.width; x += 4) {
-            at(x, 0);
-            at(x, img.height - 1);
-        }
-        return seen ? double(black) / seen : 1.0;
-    };
     auto photograph = [&](Building* b) {
         // The ghost by someone in the building, in its middle floors when nobody is there.
         const gw::Rectangle& cb = b->camBounds;

@@ -15,6 +15,7 @@
 #include "game/screens/murkholm/MurkholmTutorialScreen.h"
 #include "game/screens/retro/RetroEndingScreen.h"
 #include "game/screens/retro/RetroGameScreen.h"
+#include "game/screens/train/TrainGameScreen.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/ghosts/Ghost.h"
 #include "game/town/ghosts/GhostManager.h"
@@ -34,6 +35,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -284,6 +286,45 @@ TEST_F(ShellFlowTest, AShortHolidayGameRunsFromTheTitleThroughItsStartPageToItsF
     ASSERT_NE(reach<FinalScreen>(600), nullptr);
     EXPECT_EQ(OruGameStats::topGhost, 16);
     ASSERT_NO_FATAL_FAILURE(finalScreenToTitle(GameType::TYPE_HOLIDAYS, 600));
+}
+
+TEST_F(ShellFlowTest, AShortTrainGameRunsFromTheTitleThroughItsStartPageAndAllFourCarsToTheFinalScreen) {
+    bootGame(false);
+    TitleScreen* title = reach<TitleScreen>();
+    ASSERT_NE(title, nullptr);
+    harness->frames(30);
+    OruConfig::SHORT_GAME = true;
+    tap("s"); // the mode select
+    tap("s"); // the first mode's page: the train
+    ASSERT_EQ(title->state, TitleScreen::STATE_TRAIN);
+    EXPECT_FALSE(title->hasTrainSave);
+    tap("s"); // without a save the new game starts at once
+    StartScreen* start = reach<StartScreen>();
+    ASSERT_NE(start, nullptr);
+    harness->frames(30);
+    EXPECT_EQ(start->selectedState(), StartScreen::SELECT_PLAY);
+    tap("s"); // play
+    TrainGameScreen* level = reach<TrainGameScreen>(900);
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(harness->runUntil(
+        [&] { return !level->isLoadingBuilding && !level->hud->irisingIn && !level->hud->irisingOut; }, 600));
+    std::set<int> cars;
+    {
+        ScriptedPlayer player(*harness, *level);
+        player.afterFrame = [&](int) {
+            if (level->isRunning) cars.insert(level->currentCar());
+        };
+        ASSERT_TRUE(player.play(60 * 60 * 20)) << player.status();
+    }
+    EXPECT_EQ(cars, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(OruGameStats::train->people, 0);
+    FinalScreen* final = reach<FinalScreen>(600);
+    ASSERT_NE(final, nullptr);
+    // The win is in the save: a best rank, and no train game left to continue.
+    OruGameStats::bestRankTrain = OruGameStats::NO_RANK;
+    OruGameStats::load();
+    EXPECT_NE(OruGameStats::bestRankTrain, OruGameStats::NO_RANK);
+    EXPECT_FALSE(OruGameStats::hasStartedGameTrain);
 }
 
 TEST_F(ShellFlowTest, AControllerPluggedInAtTheTitlePlaysTheMenusTheTutorialAndPausesTheTown) {

@@ -21,6 +21,7 @@
 #include "game/town/music/OruMusic.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
+#include "harness/PictureEdges.h"
 #include "harness/ScreenGame.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,20 @@ TEST_F(TrainLevelTest, TheLevelOpensInTheEngineWithItsMusicLoopingPastItsOpening
     EXPECT_EQ(hudCar(), TrainCars::ENGINE);
     EXPECT_NE(dynamic_cast<GhostPuff*>(ghost()), nullptr);
     EXPECT_TRUE(OruGameStats::hasStartedGameTrain);
+    // The hauntables the level moves itself are all in the train, and the kinds of the front and back layers
+    // are drawn there.
+    EXPECT_FALSE(harness->log().contains("[TrainGameScreen.reach]"));
+    auto* hauntables = dynamic_cast<BuildingHauntables*>(screen->train->hauntables.get());
+    ASSERT_TRUE(hauntables);
+    for (Hauntable* h : hauntables->hauntableList) {
+        const int kind = h->hauntableID();
+        EXPECT_EQ(h->isFrontLayer, kind == 410 || kind == 431 || kind == 433 || kind == 469 || kind == 470 ||
+                                       kind == 477 || kind == 481)
+            << kind;
+        EXPECT_EQ(h->isBackLayer,
+                  kind == 408 || kind == 447 || kind == 448 || kind == 449 || kind == 457 || kind == 458)
+            << kind;
+    }
 
     auto music = sounds->lastOf("music/train.mp3");
     ASSERT_TRUE(music);
@@ -176,4 +191,36 @@ TEST_F(TrainLevelTest, AnEmptyTrainEndsInTheFinalScreen) {
     OruGameStats::train->people = 0;
     ASSERT_TRUE(harness->runUntil([&] { return dynamic_cast<FinalScreen*>(harness->currentScreen()); }, 600));
     EXPECT_TRUE(OruGameStats::hasCompletedGameTrain || !OruGameStats::hasStartedGameTrain);
+}
+
+TEST_F(TrainLevelTest, EachCarOnTheMoveReadsWellAtTheDesignSizeAndAtAWideAndATallWindow) {
+    struct Size {
+        int w, h;
+        const char* name;
+    };
+    const Size sizes[] = {{1280, 720, "1280x720"}, {2560, 1080, "wide"}, {720, 1280, "tall"}};
+    const char* const names[] = {"engine", "haunted", "carousel", "carnival"};
+    const double carX[] = {-2900, -1500, 100, 1700};
+    for (int car = 0; car < 4; ++car)
+        for (const Size& size : sizes) {
+            harness->resize(size.w, size.h);
+            // Drifting right through the car for a second, its puffs trailing behind it.
+            putGhost(carX[car] - 300, -250);
+            screen->train->snapCameraToGhost();
+            for (int i = 0; i < 60; ++i) {
+                ghost()->velocity.setFromNumbers(5, 0);
+                harness->frame();
+            }
+            const std::string name = std::string("train-") + names[car] + "-" + size.name + ".png";
+            EXPECT_EQ(screen->currentCar(), car + 1) << name;
+            auto* puffs = dynamic_cast<GhostPuff*>(ghost());
+            ASSERT_TRUE(puffs);
+            EXPECT_GE(puffs->puffs().size(), 3u) << name;
+            picture(name);
+            auto img = harness->capture();
+            ASSERT_TRUE(img) << name;
+            EXPECT_EQ(img->width, size.w) << name;
+            EXPECT_LT(blackAtEdges(*img), 0.02) << name;
+        }
+    harness->resize(1280, 720);
 }

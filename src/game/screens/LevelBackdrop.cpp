@@ -52,12 +52,18 @@ std::unique_ptr<gw::Sprite> LevelBackdrop::townGround() {
     auto picture = std::make_unique<gw::Image>(texture);
     picture->setBlendMode(gw::BlendMode::None);
     picture->setSize(GROUND_WIDTH, texture ? picture->height() : GROUND_HEIGHT_WITHOUT_PICTURE);
-    auto below = std::make_unique<gw::Quad>(GROUND_WIDTH, GROUND_BELOW_DEPTH, GROUND_BELOW_COLOUR);
-    below->setBlendMode(gw::BlendMode::None);
-    below->setY(picture->height() - GROUND_BELOW_OVERLAP);
+    auto below = earthBelow(0, GROUND_WIDTH, picture->height());
     auto ground = std::make_unique<gw::Sprite>();
     ground->adopt(std::move(picture));
     ground->adopt(std::move(below));
     ground->setX(GROUND_X);
     return ground;
+}
+
+std::unique_ptr<gw::Quad> LevelBackdrop::earthBelow(double x, double width, double foot) {
+    auto below = std::make_unique<gw::Quad>(width, GROUND_BELOW_DEPTH, GROUND_BELOW_COLOUR);
+    below->setBlendMode(gw::BlendMode::None);
+    below->setX(x);
+    below->setY(foot - GROUND_BELOW_OVERLAP);
+    return below;
 }

@@ -6,6 +6,7 @@
 namespace gw {
 class DisplayObject;
 class Image;
+class Quad;
 class Sprite;
 } // namespace gw
 
@@ -31,6 +32,9 @@ public:
     // The ground of the town: the atlas's "ground" picture, 2000 wide at x -650, with the earth going on
     // below it in its deepest colour, moved as one.
     static std::unique_ptr<gw::Sprite> townGround();
+    // The earth under a ground picture whose foot lies at `foot`, that wide from x, in the deepest colour of
+    // the grounds, as far down as a tall window can look.
+    static std::unique_ptr<gw::Quad> earthBelow(double x, double width, double foot);
 
 private:
     std::unique_ptr<gw::DisplayObject> _sky, _ground;

@@ -143,18 +143,31 @@ void TrainGameScreen::setupBuildings() {
     for (const auto& [kind, length] : ROPE_LENGTHS)
         BuildingPhysics::ropeLengths[kind] = length;
 
-    _skyPlayer =
-        std::make_unique<KavuPlayer>("town/trainGhostSky/trainGhostSky.amf", "skygroundsigns", "sky");
-    if (_skyPlayer->graphic) _skyPlayer->graphic->setScale(2.22222223);
-    _skyPlayer->setFramerate(240, "scroll");
-    _skyPlayer->render();
-    _groundPlayer =
-        std::make_unique<KavuPlayer>("town/trainGhostGround/trainGhostGround.amf", "skygroundsigns", "gnd");
-    if (_groundPlayer->graphic) _groundPlayer->graphic->setScale(2);
-    _groundPlayer->setFramerate(60, "scroll");
-    _groundPlayer->render();
-    Building::sky = _skyPlayer->graphic;
-    Building::ground = _groundPlayer->graphic;
+    // Each film at its own scale inside the holder that the building places and grows with the view.
+    auto film = [](std::unique_ptr<KavuPlayer>& player, const char* clip, const char* prefix, double scale,
+                   int framerate) {
+        player = std::make_unique<KavuPlayer>(clip, "skygroundsigns", prefix);
+        player->setFramerate(framerate, "scroll");
+        player->render();
+        auto holder = std::make_unique<gw::Sprite>();
+        if (player->graphic) {
+            player->graphic->setScale(scale);
+            holder->addChild(player->graphic);
+        }
+        return holder;
+    };
+    // Under the ground the night's earth goes on down.
+    auto withEarth = [](std::unique_ptr<gw::Sprite> ground) {
+        if (ground->numChildren() > 0) {
+            gw::DisplayObject* film = ground->getChildAt(0);
+            const gw::Rectangle r = film->boundsUnder(film->transformationMatrix());
+            ground->adopt(LevelBackdrop::earthBelow(r.x, r.width, r.y + r.height));
+        }
+        return ground;
+    };
+    auto sky = film(_skyPlayer, "town/trainGhostSky/trainGhostSky.amf", "sky", 2.22222223, 240);
+    auto ground = film(_groundPlayer, "town/trainGhostGround/trainGhostGround.amf", "gnd", 2, 60);
+    _backdrop.set(std::move(sky), withEarth(std::move(ground)));
     // The train has no street signs.
     Building::signLeft = Building::signRight = nullptr;
 
@@ -223,7 +236,7 @@ void TrainGameScreen::onLoadFirstBuilding() {
     OruGameStats::hasStartedGameTrain = true;
     GameScreen::onLoadFirstBuilding();
     // In front of every layer of the cars: the ground rushes past below the windows.
-    if (_groundPlayer && _groundPlayer->graphic) currentBuilding->addChild(_groundPlayer->graphic);
+    if (_backdrop.ground()) currentBuilding->addChild(_backdrop.ground());
 }
 
 void TrainGameScreen::update() {
@@ -299,9 +312,7 @@ void TrainGameScreen::dropLevel() {
         train->destroy();
         train.reset();
     }
-    // By the time a left screen is destroyed the next level may have put its own there.
-    if (_skyPlayer && Building::sky == _skyPlayer->graphic) Building::sky = nullptr;
-    if (_groundPlayer && Building::ground == _groundPlayer->graphic) Building::ground = nullptr;
+    _backdrop.drop();
     for (std::unique_ptr<KavuPlayer>* film : {&_skyPlayer, &_groundPlayer})
         if (*film) {
             if ((*film)->graphic) (*film)->graphic->removeFromParent();
