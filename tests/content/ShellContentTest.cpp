@@ -304,7 +304,7 @@ TEST_F(ContentTest, PicturesOfTheShellFilms) {
          1,
          {{"back.sky", 2}, {"rank", 2}, {"back.sign", 20}, {"back.sign.sign", 2}, {"mins2", 3}},
          {}},
-        {"screens/trainFinal/trainFinal", "fin", "trainFinal.png", 1, {{"rank", 1}}, {}},
+        {"screens/trainFinal/trainFinal", "fin", "trainFinal.png", 1, {{"rank", 1}, {"ghostFace", 18}}, {}},
         {"screens/finalOverlay/finalOverlay",
          "fov",
          "finalOverlay.png",
@@ -496,7 +496,8 @@ TEST_F(ContentTest, PicturesOfTheStartPages) {
 // A mode with a ghost of its own shows it on that ghost's frame of its results' "ghostFace", not the main
 // town's figure.
 TEST_F(ContentTest, EachModesResultsShowItsOwnGhost) {
-    const std::pair<const char*, int> OWN[] = {{"screens/holidaysFinal/holidaysFinal", 16}};
+    const std::pair<const char*, int> OWN[] = {{"screens/holidaysFinal/holidaysFinal", 16},
+                                               {"screens/trainFinal/trainFinal", 18}};
     for (const auto& [stem, ghost] : OWN) {
         SCOPED_TRACE(stem);
         ASSERT_TRUE(loadAtlasWithPrefix(stem, "fin"));
@@ -510,7 +511,8 @@ TEST_F(ContentTest, EachModesResultsShowItsOwnGhost) {
             player.render();
             return renderer->drawToImage(*player.graphic, around, 1, 0x000000FF);
         };
-        auto town = draw(1), own = draw(ghost);
+        // Against the town figure on the frame before it, which a clip too short for the ghost stops on too.
+        auto town = draw(ghost - 1), own = draw(ghost);
         ASSERT_TRUE(town && own);
         int differ = 0;
         for (int y = 0; y < 120; ++y)

@@ -81,7 +81,7 @@ struct FinalLook {
 const FinalLook FINAL_LOOKS[] = {{"Murkholm is haunted!", false, 0},
                                  {"Plenk's is haunted!", true, GhostRoster::GHOST_GIRL},
                                  {"The mansion is haunted!", false, GhostRoster::GHOST_ORIGINAL},
-                                 {"Train is haunted!", false, 0}};
+                                 {"The train is haunted!", false, GhostRoster::GHOST_PUFF}};
 
 std::shared_ptr<MovieClip> ghostFaces(int ownGhost) {
     // A mode's own ghost past the town's fifteen has a frame of its own after them.
