@@ -34,6 +34,8 @@ const char* const POWER_KEYS[] = {"d", "w", "a"};
 constexpr int GIVE_UP_FRAMES = 900;
 // Frames a power waits for the person to face it before it is fired to be heard only.
 constexpr int HEARD_AFTER_FRAMES = 240;
+// How near another person who sees a possessed object must be for its power to be worth firing at them.
+constexpr double SEEN_REACH = 300;
 
 double atmosphereOf(const Building* b) {
     return b && b->stats ? b->stats->atmosphere() : 0;
@@ -492,15 +494,30 @@ void ScriptedPlayer::haunt(Building* here) {
         _triggered = true;
         return fire(_plan.power);
     }
-    // On the person it was meant for while they are still in its room.
-    const Person* p = planned(here);
-    if (!p || p->roomID() != h.roomID || _hauntFrames > 1200) return leave();
     const Vector2D& at = ghost()->position;
-    const bool seen = p->canSee(at);
+    // On the person it was meant for while they are still in its room; when they walk out, on the nearest
+    // one still in it, whose fright the object's powers keep up.
+    const Person* p = planned(here);
+    if (p && p->roomID() != h.roomID) p = nullptr;
+    if (auto* people = p ? nullptr : dynamic_cast<BuildingPeople*>(here->people.get()))
+        for (const Person* other : people->personList)
+            if (stillHere(other) && other->roomID() == h.roomID &&
+                (!p || std::abs(other->position.x - at.x) < std::abs(p->position.x - at.x)))
+                p = other;
+    if (!p || _hauntFrames > 1200) return leave();
+    _plan.personID = p->personID;
+    // Seen by the one meant, or by anyone else in the room near enough to be frightened by it.
+    bool seen = p->canSee(at);
+    if (auto* people = seen ? nullptr : dynamic_cast<BuildingPeople*>(here->people.get()))
+        for (const Person* other : people->personList)
+            if (stillHere(other) && other->roomID() == h.roomID && other->canSee(at) &&
+                std::hypot(other->position.x - at.x, other->position.y - at.y) < SEEN_REACH)
+                seen = true;
     int power = strongestPower(h, atmosphere);
     // A power seen from close by frightens far more than one only heard: it waits a while for the person to
-    // face it.
-    if (power >= 0 && _hauntFrames >= _nextPower && (seen || _hauntFrames >= _nextPower + HEARD_AFTER_FRAMES))
+    // face it, but not so long that a person already frightened calms down.
+    const int heardAfter = p->fear() >= Person::FEAR_NERVOUS ? HEARD_AFTER_FRAMES / 4 : HEARD_AFTER_FRAMES;
+    if (power >= 0 && _hauntFrames >= _nextPower && (seen || _hauntFrames >= _nextPower + heardAfter))
         return fire(power);
     if (seen && power < 0 && h.data->moveType != HauntableData::MOVE_NONE) {
         // Nothing to fire yet: shaken in front of them, its movement frightens them and raises the
