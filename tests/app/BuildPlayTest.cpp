@@ -11,9 +11,12 @@
 #include "game/data/OruGameStats.h"
 #include "game/screens/FinalScreen.h"
 #include "game/screens/MurkholmEndingScreen.h"
+#include "game/screens/StartScreen.h"
 #include "game/screens/TitleScreen.h"
+#include "game/screens/holidays/HolidaysGameScreen.h"
 #include "game/screens/murkholm/MurkholmGameScreen.h"
 #include "game/town/ghosts/GhostManager.h"
+#include "game/town/hud/HUD.h"
 #include "harness/AppFolderCopy.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
@@ -62,9 +65,10 @@ protected:
         // Most of the theatre frightened out and a ghost found: the builds whose pictures decode on workers
         // play a course that depends on how long the decoding takes, and a finger takes longer anyway.
         Theatre,
-        AWhile, // two minutes of play
+        AWhile,   // two minutes of play
+        ToItsEnd, // any mode's level played until it completes
     };
-    void play(MurkholmGameScreen& level, Input input, Goal goal) {
+    void play(GameScreen& level, Input input, Goal goal) {
         ScriptedPlayer player(*harness, level, input);
         if (const char* trace = std::getenv("GLOOMWICK_PLAYER_TRACE"))
             player.afterFrame = [&, every = std::max(1, std::atoi(trace))](int f) {
@@ -86,6 +90,9 @@ protected:
             break;
         case Goal::AWhile:
             player.play(60 * 60 * 2);
+            break;
+        case Goal::ToItsEnd:
+            ASSERT_TRUE(player.play(60 * 60 * 30)) << player.status();
             break;
         }
         EXPECT_GT(player.possessions, 4);
@@ -147,6 +154,50 @@ TEST_F(BuildPlayTest, EachBuildPlaysTheShortTownWithItsOwnInput) {
             EXPECT_NE(ControlManager::controlDisplayMap, &Map::MAP_KEYBOARD);
         EXPECT_EQ(ControlManager::isSimpleControls, row.simple);
     }
+}
+
+// The box under a television plays a short holiday game from its title with the remote alone: the arrows and
+// OK choose the mode's page and the start page's play, and the store is played to its final screen. The box
+// is not a strong device: no blizzard behind the start page and no snow filter over the store's sky, but the
+// sprite snow's three layers instead.
+TEST_F(BuildPlayTest, TheAndroidTelevisionPlaysAShortHolidayGameWithTheRemoteAloneWithoutTheStrongEffects) {
+    makeHarness();
+    gw::Device::setTouchScreenType("none");
+    harness->boot<OruGameMobAnd>(false);
+    TitleScreen* title = reach<TitleScreen>(6000);
+    ASSERT_NE(title, nullptr);
+    harness->frames(30);
+    EXPECT_FALSE(OruConfig::HIGH_SPEC);
+    EXPECT_EQ(ControlManager::controlDisplayMap, &Map::MAP_TV_REMOTE);
+    OruConfig::SHORT_GAME = true;
+    tap("enter"); // the mode select on the press, and the first mode's page as OK is let go
+    ASSERT_EQ(title->state, TitleScreen::STATE_TRAIN);
+    for (int i = 0; i < 3 && title->state != TitleScreen::STATE_HOLIDAYS; ++i)
+        tap("right");
+    ASSERT_EQ(title->state, TitleScreen::STATE_HOLIDAYS);
+    tap("enter"); // new game or continue, new game chosen
+    ASSERT_EQ(title->state, TitleScreen::STATE_NEW_CONTINUE);
+    tap("enter"); // without a save the new game opens the mode's start page
+
+    StartScreen* start = reach<StartScreen>(6000);
+    ASSERT_NE(start, nullptr);
+    harness->frames(40);
+    EXPECT_EQ(start->blizzard(), nullptr);
+    EXPECT_EQ(start->selectedState(), StartScreen::SELECT_PLAY);
+    tap("enter"); // play
+    HolidaysGameScreen* level = reach<HolidaysGameScreen>(6000);
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(harness->runUntilDecoded(
+        [&] { return !level->isLoadingBuilding && !level->hud->irisingIn && !level->hud->irisingOut; }));
+    EXPECT_EQ(level->blizzard(), nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(level->snowLayer(i), nullptr) << i;
+    play(*level, Input::Remote, Goal::ToItsEnd);
+    EXPECT_EQ(OruGameStats::store->people, 0);
+    ASSERT_NE(reach<FinalScreen>(600), nullptr);
+    EXPECT_EQ(OruGameStats::topGhost, 16);
+    EXPECT_EQ(ControlManager::controlDisplayMap, &Map::MAP_TV_REMOTE);
+    EXPECT_TRUE(ControlManager::isSimpleControls);
 }
 
 // The store build signed in and played by touch for a while, then the town ended with the cheat key: the

@@ -4,12 +4,22 @@
 #include "framework/control/display/ControlDisplayMap.h"
 #include "framework/kavu/clips/LoadingScreenClip.h"
 #include "framework/kavu/control/KavuClick.h"
+#include "framework/kavu/player/KavuPlayer.h"
 #include "game/OruGameMob.h"
 #include "game/OruGameMobAnd.h"
 #include "game/OruGameMobAndPlay.h"
+#include "game/data/GameModes.h"
+#include "game/data/OruConfig.h"
+#include "game/data/OruGameStats.h"
+#include "game/screens/StartScreen.h"
 #include "game/screens/TitleScreen.h"
+#include "game/screens/holidays/HolidaysGameScreen.h"
+#include "game/screens/retro/RetroGameScreen.h"
+#include "game/screens/train/TrainGameScreen.h"
 #include "harness/AppHarness.h"
 #include "harness/GameReset.h"
+#include "harness/ScreenGame.h"
+#include "platform/display/MeshBatch.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Device.h"
 #include "platform/services/GoogleSignIn.h"
@@ -39,12 +49,13 @@ protected:
         resetGameState();
     }
 
-    AppHarness& makeHarness(int width = 1280, int height = 720) {
+    // Drawn, the pointer's position is tracked for the click areas.
+    AppHarness& makeHarness(int width = 1280, int height = 720, bool draw = false) {
         AppHarness::Options o;
         o.appDir = fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app";
         o.width = width;
         o.height = height;
-        o.gl = false;
+        o.gl = draw;
         harness = std::make_unique<AppHarness>(o);
         EXPECT_TRUE(harness->ready());
         return *harness;
@@ -339,6 +350,57 @@ TEST(MobileStartUpPictureTest, TheLoadingClipShowsWhileTheGameStarts) {
                            "loading.png");
     }
     resetGameState();
+}
+
+// On the phone a finger on a side mode's start page reaches its buttons: a tap on play opens the mode's
+// level.
+TEST_F(MobileBuildTest, ATapOnPlayOfEachSideModesStartPageOpensItsLevel) {
+    struct Row {
+        GameType type;
+        bool (*isLevel)(AbstractScreen*);
+    };
+    const Row rows[] = {
+        {GameType::TYPE_HOLIDAYS,
+         [](AbstractScreen* s) { return dynamic_cast<HolidaysGameScreen*>(s) != nullptr; }},
+        {GameType::TYPE_RETRO,
+         [](AbstractScreen* s) { return dynamic_cast<RetroGameScreen*>(s) != nullptr; }},
+        {GameType::TYPE_TRAIN,
+         [](AbstractScreen* s) { return dynamic_cast<TrainGameScreen*>(s) != nullptr; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(typeNumber(row.type));
+        resetGameState();
+        makeHarness(1280, 720, true);
+        gw::Device::setTouchScreenType("finger");
+        harness->boot<BuildScreenGame<OruGameMob>>([type = row.type] {
+            OruGameStats::gameType = type;
+            OruConfig::SHORT_GAME = true;
+            OruGameStats::reset();
+            return GameModes::of(type)->newGame();
+        });
+        StartScreen* start = nullptr;
+        ASSERT_TRUE(harness->runUntilDecoded([&] {
+            start = dynamic_cast<StartScreen*>(harness->currentScreen());
+            return start && start->isRunning && !start->irisingIn;
+        }));
+        harness->frames(30);
+        EXPECT_TRUE(KavuClick::touchMode);
+        ASSERT_TRUE(start->screenPlayer && start->screenPlayer->graphic);
+        const StartScreen::Area& play = StartScreen::modeOf(row.type)->play;
+        const double scale = StartScreen::AREA_SCALE;
+        const gw::Point at = start->screenPlayer->graphic->localToGlobal(
+            {(play.x + play.w / 2) * scale, (play.y + play.h / 2) * scale});
+        const float x = static_cast<float>(at.x), y = static_cast<float>(at.y);
+        // The finger as the runtime passes it on: onto the button and pressed in one step, no hovering.
+        harness->mouseMove(x, y);
+        harness->mouseDown(x, y);
+        harness->frames(2);
+        harness->mouseUp(x, y);
+        harness->frame();
+        EXPECT_TRUE(start->irisingOut);
+        EXPECT_TRUE(harness->runUntilDecoded([&] { return row.isLevel(harness->currentScreen()); }, 1200));
+        harness.reset();
+    }
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "game/town/music/OruAmbient.h"
+#include "game/town/music/OruMusic.h"
 #include "platform/runtime/Files.h"
 #include "platform/sound/Mp3Decoder.h"
 
@@ -106,4 +108,24 @@ TEST(AndroidTwinsTest, EveryDesktopSoundAndTextureHasItsAndroidTwin) {
         EXPECT_NEAR(double(half->first), whole->first / 2.0, 1.0);
         EXPECT_NEAR(double(half->second), whole->second / 2.0, 1.0);
     }
+}
+
+// The walk above finds only what the desktop folder holds: every piece the music and ambient tracks list, the
+// side modes' among them, is built into both folders.
+TEST(AndroidTwinsTest, EveryPieceOfTheMusicAndAmbientTracksIsBuiltForBothFolders) {
+    const fs::path assets = assetsDir();
+    const OruMusic music;
+    const OruAmbient ambient;
+    int listed = 0;
+    for (const AudioList* list :
+         {static_cast<const AudioList*>(&music), static_cast<const AudioList*>(&ambient)})
+        for (const AudioList::Entry& entry : list->audio) {
+            const auto* file = std::get_if<std::string>(&entry);
+            if (!file) continue;
+            SCOPED_TRACE(*file);
+            ++listed;
+            EXPECT_TRUE(fs::exists(assets / "mp3" / *file));
+            EXPECT_TRUE(fs::exists(assets / "mp3-and" / *file));
+        }
+    EXPECT_GT(listed, 0);
 }
