@@ -28,6 +28,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -56,6 +57,7 @@ protected:
         ASSERT_TRUE(harness->runUntil(
             [&] {
                 screen = dynamic_cast<TrainGameScreen*>(harness->currentScreen());
+                if (whileLoading && screen && screen->isLoadingBuilding) whileLoading();
                 return screen && screen->isRunning && !screen->isLoadingBuilding && screen->hud &&
                        screen->hud->iris->radius() >= 1500 && !screen->hud->irisingIn;
             },
@@ -86,6 +88,8 @@ protected:
 
     std::unique_ptr<AppHarness> harness;
     TrainGameScreen* screen = nullptr;
+    // Looks at each frame of the level's load while the first building is still loading.
+    std::function<void()> whileLoading;
     FakeSoundBackend* sounds = nullptr;
 };
 
@@ -128,6 +132,26 @@ TEST_F(TrainLevelTest, TheLevelOpensInTheEngineWithItsMusicLoopingPastItsOpening
         harness->frame();
         EXPECT_NEAR(Audio::ambient->volumeMod(), c.loudness, 0.05) << c.y;
     }
+}
+
+TEST_F(TrainLevelTest, TheGhostWarmsUpARoundAFrameBehindTheClosedIris) {
+    TearDown();
+    // Where the ghost is at each frame of the load, and whether the level showed before it was done.
+    std::vector<gw::Point> path;
+    bool shownEarly = false;
+    whileLoading = [&] {
+        if (!ghost()) return;
+        path.push_back({ghost()->position.x, ghost()->position.y});
+        shownEarly =
+            shownEarly || (screen->hud && screen->hud->iris->radius() > 0 && !screen->hud->irisingIn);
+    };
+    ASSERT_NO_FATAL_FAILURE(boot());
+    EXPECT_FALSE(shownEarly);
+    int moves = 0;
+    for (size_t i = 1; i < path.size(); ++i)
+        moves += path[i].x != path[i - 1].x || path[i].y != path[i - 1].y;
+    // Twenty rounds, then six more rising: each in a frame of its own.
+    EXPECT_GE(moves, 20 + 6 - 1);
 }
 
 TEST_F(TrainLevelTest, EachCarKeepsItsAtmosphereAndTheHudFollowsTheCarOneFrameLate) {

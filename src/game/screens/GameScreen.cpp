@@ -325,6 +325,41 @@ void GameScreen::startGhost(double x, double y, double vx, double vy) {
     addGhost(currentBuilding, g);
 }
 
+void GameScreen::warmUp(std::vector<WarmUpStage> stages, std::function<void()> then) {
+    _warmUpStages = std::move(stages);
+    _warmUpStage = 0;
+    _warmUpRound = 0;
+    _afterWarmUp = std::move(then);
+    warmUpRounds();
+}
+
+void GameScreen::warmUpRounds() {
+    GhostManager& ghosts = GhostManager::instance();
+    for (int n = 0; n < WARM_UP_ROUNDS_PER_FRAME && _warmUpStage < _warmUpStages.size();) {
+        WarmUpStage& stage = _warmUpStages[_warmUpStage];
+        if (_warmUpRound >= stage.rounds) {
+            ++_warmUpStage;
+            _warmUpRound = 0;
+            continue;
+        }
+        if (_warmUpRound == 0 && stage.start) stage.start();
+        currentBuilding->update();
+        if (ghosts.currentGhost) ghosts.currentGhost->update(1);
+        ++_warmUpRound;
+        ++n;
+    }
+    while (_warmUpStage < _warmUpStages.size() && _warmUpRound >= _warmUpStages[_warmUpStage].rounds) {
+        ++_warmUpStage;
+        _warmUpRound = 0;
+    }
+    if (_warmUpStage < _warmUpStages.size()) {
+        _warmUpTimer = after(1000.0 / 60, [this] { warmUpRounds(); });
+        return;
+    }
+    _warmUpStages.clear();
+    if (std::function<void()> then = std::move(_afterWarmUp)) then();
+}
+
 void GameScreen::showPause() {
     // A screen that is leaving or closing its iris shows no pause.
     if (!isRunning || (hud && hud->irisingOut)) return;

@@ -113,6 +113,17 @@ protected:
     void addLevelAtlases(const std::string& peopleGhosts, const std::string& hud,
                          const std::vector<BuildingDef>& defs, int firstKind, int lastKind);
     void startGhost(double x, double y, double vx, double vy);
+    // One stage of a ghost's warm-up before its first building shows: `start` runs before the first of its
+    // rounds, each round steps the building and the current ghost once.
+    struct WarmUpStage {
+        int rounds = 0;
+        std::function<void()> start;
+    };
+    // Rounds of a warm-up in one frame: the others follow in the next frames, behind the closed iris, so no
+    // frame of the load is long.
+    static constexpr int WARM_UP_ROUNDS_PER_FRAME = 1;
+    // For onLoadFirstBuilding: runs the stages in order, a few rounds a frame, then calls `then`.
+    void warmUp(std::vector<WarmUpStage> stages, std::function<void()> then);
     void switchBuildings();
     // A building that cannot be loaded goes out of the level: its neighbours meet across it, and the level is
     // complete without its people and the ghosts it holds.
@@ -138,6 +149,7 @@ private:
     void loadNewBuilding();
     void noBuildingLeft();
     void whenMusicReady(std::function<void()> then, int waited = 0);
+    void warmUpRounds();
     void mark(const char* step) {
         if (logFrames) frameLog.push_back(step);
     }
@@ -145,6 +157,11 @@ private:
     bool _isBuildingToLeft = false;
     std::unique_ptr<KavuPlayer> _vignettePlayer;
     gw::TimerHandle _vignetteTimeout, _firstIrisTimer, _switchTimer, _initTimer, _musicWaitTimer, _titleTimer;
+    gw::TimerHandle _warmUpTimer;
+    std::vector<WarmUpStage> _warmUpStages;
+    size_t _warmUpStage = 0;
+    int _warmUpRound = 0;
+    std::function<void()> _afterWarmUp;
     std::vector<Ghost*> _tempGhosts;
     // The debug keys while they are registered, each with the listener that unregisters it.
     std::vector<std::pair<std::string, KeyPressListener>> _debugKeys;

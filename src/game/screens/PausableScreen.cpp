@@ -38,6 +38,9 @@ void PausableScreen::load() {
     if (Audio::music)
         for (int id : _musicToPrepare)
             Audio::music->prepareLongAudioID(id);
+    if (Audio::ambient)
+        for (int id : _ambientToPrepare)
+            Audio::ambient->prepareLongAudioID(id);
     GpuScreen::load();
 }
 
@@ -50,6 +53,9 @@ void PausableScreen::enterWhenMusicPrepared(int waited) {
     if (Audio::music)
         for (int id : _musicToPrepare)
             preparing = preparing || Audio::music->isLongAudioIDPreparing(id);
+    if (Audio::ambient)
+        for (int id : _ambientToPrepare)
+            preparing = preparing || Audio::ambient->isLongAudioIDPreparing(id);
     // On the manual clock (tests) a load takes the same frames however fast the machine is: the first play
     // waits for the decode instead.
     if (preparing && waited < MAX_MUSIC_WAIT_FRAMES && !gw::Clock::isManual()) {

@@ -57,6 +57,8 @@ protected:
     // Music ids of the music track that this screen will play: decoded on a worker while the screen loads,
     // and the screen enters once they are decoded, so that the first play does not wait for the decode.
     std::vector<int> _musicToPrepare;
+    // The same for the ambient track's loops.
+    std::vector<int> _ambientToPrepare;
     static constexpr int MAX_MUSIC_WAIT_FRAMES = 90;
 
     void onAtlasesLoaded() override;

@@ -68,6 +68,7 @@ std::vector<BuildingDef> HolidaysGameScreen::buildingDefs() {
 
 HolidaysGameScreen::HolidaysGameScreen() {
     _musicToPrepare = {OruMusic::HOLIDAYS};
+    _ambientToPrepare = {OruAmbient::BLIZZARD};
 }
 
 HolidaysGameScreen::~HolidaysGameScreen() {
@@ -78,8 +79,6 @@ HolidaysGameScreen::~HolidaysGameScreen() {
 
 void HolidaysGameScreen::load() {
     addLevelAtlases("holidayspeopleghosts", "hudHolidays", buildingDefs(), FIRST_KIND, LAST_KIND);
-    // The wind's loop decodes on a worker while the store loads, so that its first play waits for nothing.
-    if (Audio::ambient) Audio::ambient->prepareLongAudioID(OruAmbient::BLIZZARD);
     GameScreen::load();
 }
 

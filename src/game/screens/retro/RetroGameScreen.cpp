@@ -93,26 +93,16 @@ void RetroGameScreen::onLoadFirstBuilding() {
     for (Ghost* g : GhostManager::instance().ghostList)
         g->pausableScreen = [this] { return isPaused; };
     startGhost(START_X, START_Y, START_VX, START_VY);
-    _roundsDone = 0;
-    warmUp();
+    // Sideways first; then straight up.
+    warmUp({{SIDEWAYS_ROUNDS, {}},
+            {RISING_ROUNDS,
+             [] {
+                 if (Ghost* g = GhostManager::instance().currentGhost) g->velocity.setFromNumbers(0, RISE_VY);
+             }}},
+           [this] { onWarmedUp(); });
 }
 
-void RetroGameScreen::warmUp() {
-    GhostManager& ghosts = GhostManager::instance();
-    for (int n = 0; n < ROUNDS_PER_FRAME && _roundsDone < SIDEWAYS_ROUNDS + RISING_ROUNDS; ++n) {
-        // Sideways first; then straight up.
-        if (_roundsDone == SIDEWAYS_ROUNDS && ghosts.currentGhost) {
-            ghosts.currentGhost->velocity.x = 0;
-            ghosts.currentGhost->velocity.y = RISE_VY;
-        }
-        currentBuilding->update();
-        if (ghosts.currentGhost) ghosts.currentGhost->update(1);
-        ++_roundsDone;
-    }
-    if (_roundsDone < SIDEWAYS_ROUNDS + RISING_ROUNDS) {
-        after(1000.0 / 60, [this] { warmUp(); });
-        return;
-    }
+void RetroGameScreen::onWarmedUp() {
     if (Audio::music) Audio::music->playLongAudioID(OruMusic::RETRO, 1, 2, 2147483647, false);
     OruGameStats::hasStartedGameRetro = true;
     GameScreen::onLoadFirstBuilding();

@@ -17,9 +17,6 @@ public:
     static constexpr int SIDEWAYS_ROUNDS = 20;
     static constexpr double RISE_VY = -2;
     static constexpr int RISING_ROUNDS = 6;
-    // Rounds of the warm-up in one frame: the others follow in the next frames, behind the closed iris, so no
-    // frame of the load is long.
-    static constexpr int ROUNDS_PER_FRAME = 1;
 
     RetroGameScreen();
     ~RetroGameScreen() override;
@@ -41,8 +38,6 @@ protected:
 
 private:
     void destroyMansion();
-    // The next rounds of the warm-up, then the level opens once they are all done.
-    void warmUp();
-
-    int _roundsDone = 0;
+    // The music, then the level opens.
+    void onWarmedUp();
 };

@@ -97,6 +97,7 @@ BuildingDef TrainGameScreen::buildingDef() {
 
 TrainGameScreen::TrainGameScreen() {
     _musicToPrepare = {OruMusic::TRAIN};
+    _ambientToPrepare = {OruAmbient::TRAINTRACKS};
 }
 
 TrainGameScreen::~TrainGameScreen() {
@@ -216,16 +217,15 @@ void TrainGameScreen::onLoadFirstBuilding() {
     for (Ghost* g : ghosts.ghostList)
         g->pausableScreen = [this] { return isPaused; };
     startGhost(START_X, START_Y, 0, -1);
-    Ghost* ghost = ghosts.currentGhost;
-    auto warmUp = [&](int rounds) {
-        for (int i = 0; i < rounds; ++i) {
-            currentBuilding->update();
-            if (ghost) ghost->update(1);
-        }
-    };
-    warmUp(20);
-    if (ghost) ghost->velocity.setFromNumbers(0, -1);
-    warmUp(6);
+    warmUp({{20, {}},
+            {6,
+             [] {
+                 if (Ghost* g = GhostManager::instance().currentGhost) g->velocity.setFromNumbers(0, -1);
+             }}},
+           [this] { onWarmedUp(); });
+}
+
+void TrainGameScreen::onWarmedUp() {
     if (Audio::music)
         Audio::music->playLongAudioID(OruMusic::TRAIN, 1, 2, 2147483647, false, MUSIC_START_MS,
                                       MUSIC_LOOP_MS);

@@ -70,6 +70,8 @@ protected:
     void updateBuildingStats() override;
 
 private:
+    // The music and the track, then the level opens.
+    void onWarmedUp();
     void onPreSave();
     void onPostSave();
     void onBuildingMade();
