@@ -40,7 +40,6 @@ protected:
     void updateBuildingStats() override;
 
 private:
-    void destroyMansion();
     // The next rounds of the warm-up, then the level opens once they are all done.
     void warmUp();
 
