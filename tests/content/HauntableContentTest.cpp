@@ -1,4 +1,5 @@
 #include "ContentFixture.h"
+#include "harness/TempFolder.h"
 
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableCatalogue.h"
@@ -18,6 +19,8 @@
 #include "platform/runtime/Files.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <set>
 
@@ -138,6 +141,33 @@ TEST(HauntableCatalogueTest, RefusesUnsoundEntriesNamingFileAndKind) {
         }
     }
     EXPECT_EQ(parseHauntableFile(kindText(7, power(1) + "," + power(2)), "x.json").at(0).powers.size(), 2u);
+}
+
+// Each side mode keeps its tables in a folder of its own below the catalogue: they are read with the rest,
+// and a kind given again in another folder is still refused.
+TEST(HauntableCatalogueTest, ReadsTheModesFoldersAndRefusesAKindGivenInTwo) {
+    const std::filesystem::path root = freshTempFolder("hauntable-folders");
+    const std::filesystem::path dir = root / HAUNTABLE_CATALOGUE_DIR;
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((dir / name).parent_path());
+        std::ofstream(dir / name) << text;
+    };
+    write("seats.json", kindText(7, power(1)));
+    write("train/trainSeats.json", kindText(210, power(1)));
+    write("train/notes.txt", "not a table");
+    std::vector<int> ids;
+    for (const HauntableKindSpec& k : loadHauntableCatalogue(root.string()))
+        ids.push_back(k.id);
+    EXPECT_EQ(ids, (std::vector<int>{7, 210}));
+
+    write("holidays/storeSeats.json", kindText(210, power(1)));
+    try {
+        loadHauntableCatalogue(root.string());
+        ADD_FAILURE() << "kind 210 was accepted twice";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("kind 210 is given twice"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove_all(root);
 }
 
 // What every mode plays of a possessed object: its rest pose, its move if it moves, and a haunt per power.

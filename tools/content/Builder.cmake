@@ -8,7 +8,7 @@ target_link_libraries(gloomwick_content_builder PUBLIC gloomwick_content_atlas)
 
 file(GLOB art_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.cpp
      ${CMAKE_CURRENT_LIST_DIR}/art/families/*.cpp ${CMAKE_CURRENT_LIST_DIR}/art/retro/*.cpp
-     ${CMAKE_CURRENT_LIST_DIR}/art/train/*.cpp)
+     ${CMAKE_CURRENT_LIST_DIR}/art/train/*.cpp ${CMAKE_CURRENT_LIST_DIR}/art/holidays/*.cpp)
 if(art_sources)
     add_library(gloomwick_content_art STATIC ${art_sources})
     target_include_directories(gloomwick_content_art PUBLIC ${CMAKE_SOURCE_DIR}/tools)

@@ -92,6 +92,13 @@ std::vector<Building*> GameScreen::makeBuildings(const std::vector<BuildingDef>&
     return made;
 }
 
+void GameScreen::dropBuilding(std::unique_ptr<Building>& building) {
+    if (!building) return;
+    building->removeFromParent();
+    building->destroy();
+    building.reset();
+}
+
 void GameScreen::addBuildingAtlases(const BuildingDef& def) {
     const std::string& name = def.buildingName;
     const std::string stem = "town/buildings/" + name + "/" + name;
@@ -105,8 +112,10 @@ void GameScreen::addBuildingAtlases(const BuildingDef& def) {
 }
 
 void GameScreen::addLevelAtlases(const std::string& peopleGhosts, const std::string& hud,
-                                 const std::vector<BuildingDef>& defs, int firstKind, int lastKind) {
-    addAtlasToAdd("skygroundsigns", "town/skygroundsigns/skygroundsigns", {"sig", "vig"});
+                                 const std::vector<BuildingDef>& defs, int firstKind, int lastKind,
+                                 const std::string& skyGroundSigns,
+                                 const std::vector<std::string>& skyPrefixes) {
+    addAtlasToAdd("skygroundsigns", "town/" + skyGroundSigns + "/" + skyGroundSigns, skyPrefixes);
     addAtlasToLoad("skygroundsigns");
     addAtlasToAdd("peopleghosts", "town/" + peopleGhosts + "/" + peopleGhosts, {"g", "p", "t"});
     addAtlasToLoad("peopleghosts");

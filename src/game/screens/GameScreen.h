@@ -107,11 +107,16 @@ protected:
     void initBuildings(std::vector<Building*> buildings, std::function<void()> then = {});
     // For load: registers the atlases that a building loads itself, its one layer or its three.
     void addBuildingAtlases(const BuildingDef& def);
+    // Takes a building the screen made off the stage and destroys it; nothing when there is none.
+    static void dropBuilding(std::unique_ptr<Building>& building);
     // For load: the level's own atlases (the town's sky, ground and signs, the mode's people and ghosts and
     // its HUD, "town/<name>/<name>" each), every building's, and one per hauntable kind from `firstKind` to
     // `lastKind`, which loads while a ghost is inside one.
+    // A mode with a sky and ground of its own names their atlas and its prefixes.
     void addLevelAtlases(const std::string& peopleGhosts, const std::string& hud,
-                         const std::vector<BuildingDef>& defs, int firstKind, int lastKind);
+                         const std::vector<BuildingDef>& defs, int firstKind, int lastKind,
+                         const std::string& skyGroundSigns = "skygroundsigns",
+                         const std::vector<std::string>& skyPrefixes = {"sig", "vig"});
     void startGhost(double x, double y, double vx, double vy);
     // One stage of a ghost's warm-up before its first building shows: `start` runs before the first of its
     // rounds, each round steps the building and the current ghost once.

@@ -2,8 +2,8 @@
 
 #include "content/art/Art.h"
 #include "content/art/Ghosts.h"
-#include "content/art/HolidaysArt.h"
 #include "content/art/Palette.h"
+#include "content/art/holidays/HolidaysArt.h"
 #include "game/town/ghosts/GhostRoster.h"
 #include "platform/vector/Builders.h"
 

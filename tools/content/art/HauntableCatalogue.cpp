@@ -152,8 +152,10 @@ std::vector<HauntableKindSpec> loadHauntableCatalogue(const std::string& sourceD
     fs::path dir = fs::path(sourceDir) / HAUNTABLE_CATALOGUE_DIR;
     std::vector<fs::path> files;
     std::error_code ec;
-    for (auto& e : fs::directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    // The main town's tables stand in the folder itself, each side mode's in a folder of its own.
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
     if (ec) refuse(dir.string(), "cannot be read: " + ec.message());
     std::sort(files.begin(), files.end());
 

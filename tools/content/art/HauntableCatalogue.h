@@ -46,10 +46,11 @@ struct HauntableKindSpec {
     bool anchoredAtTop() const { return stillCentreY < height / 2; }
 };
 
-// Every kind of content/hauntables/*.json, in id order. Throws std::runtime_error naming the file and the
-// entry when a file cannot be read or an entry is not sound: ids outside 1..499 or given twice, a move type
-// outside 0..4, no physics box or a box that is not a real rectangle, more than three powers, a power id
-// outside 1..3 or given twice within its kind, a power too short to play, a level outside 0..100.
+// Every kind of content/hauntables/*.json and <mode>/*.json, in id order. Throws std::runtime_error naming
+// the file and the entry when a file cannot be read or an entry is not sound: ids outside 1..499 or given
+// twice, a move type outside 0..4, no physics box or a box that is not a real rectangle, more than three
+// powers, a power id outside 1..3 or given twice within its kind, a power too short to play, a level outside
+// 0..100.
 std::vector<HauntableKindSpec> loadHauntableCatalogue(const std::string& sourceDir);
 
 // The same checks over one file's text; `file` names it in the messages.

@@ -90,7 +90,7 @@ std::vector<ContentJob> levelJobs(const std::vector<std::string>& clipTooling) {
         hudArt.push_back(s);
     hudArt.insert(hudArt.end(), {"tools/content/art/KeyIcons.cpp", "tools/content/art/Ghost.cpp",
                                  "tools/content/art/Ghosts.cpp", "src/game/town/ghosts/GhostRoster.h",
-                                 "tools/content/art/HolidaysArt.cpp"});
+                                 "tools/content/art/holidays"});
     hudArt.push_back("tools/content/art/retro");
     for (const HudMode* mode : {&murkholmHud(), &holidaysHud(), &retroHud(), &trainHud()}) {
         const std::string stem = "town/hud" + mode->name + "/hud" + mode->name;

@@ -366,9 +366,8 @@ std::vector<ContentJob> shellJobs(const std::vector<std::string>& tooling) {
         return clipFiles(optionsFilm(), "screens/options/options", menuAtlas("opt", FILM_SCALE), threads);
     }));
     // The modes' own ghosts and snow that the final and start films draw.
-    const std::vector<std::string> modeArt = {"tools/content/art/Ghosts.cpp",
-                                              "src/game/town/ghosts/GhostRoster.h",
-                                              "tools/content/art/HolidaysArt.cpp"};
+    const std::vector<std::string> modeArt = {
+        "tools/content/art/Ghosts.cpp", "src/game/town/ghosts/GhostRoster.h", "tools/content/art/holidays"};
     static const char* const FINALS[] = {"final", "holidaysFinal", "retroFinal", "trainFinal"};
     for (int mode = 1; mode <= 4; ++mode) {
         std::string name = FINALS[mode - 1];

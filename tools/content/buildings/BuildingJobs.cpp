@@ -3,10 +3,10 @@
 #include "content/art/Animals.h"
 #include "content/art/HauntableArt.h"
 #include "content/art/HauntableRecords.h"
-#include "content/art/HolidaysArt.h"
 #include "content/art/LevelArt.h"
 #include "content/art/Palette.h"
 #include "content/art/SoundFiles.h"
+#include "content/art/holidays/HolidaysArt.h"
 #include "content/art/retro/RetroArt.h"
 #include "content/art/train/TrainArt.h"
 #include "content/buildings/BuildingArt.h"
@@ -301,8 +301,7 @@ std::vector<ContentJob> buildingJobs(const std::vector<std::string>& clipTooling
                         }});
     }
     std::vector<std::string> skyArt = art;
-    skyArt.insert(skyArt.end(), {"tools/content/art/HolidaysArt.cpp", "tools/content/art/HolidaysArt.h",
-                                 "tools/content/art/LevelArt.cpp"});
+    skyArt.insert(skyArt.end(), {"tools/content/art/holidays", "tools/content/art/LevelArt.cpp"});
     jobs.push_back(
         {"town/skygroundsigns", skyArt, [](const JobContext& ctx) { return skyGroundSigns(ctx.threads); }});
     std::vector<std::string> retroSkyArt = skyArt;

@@ -73,7 +73,7 @@ HolidaysGameScreen::HolidaysGameScreen() {
 
 HolidaysGameScreen::~HolidaysGameScreen() {
     // Dropped without being left (the application closing): nothing of the level may stay reachable.
-    destroyStore();
+    dropBuilding(store);
     disposeBlizzard();
 }
 
@@ -191,15 +191,8 @@ void HolidaysGameScreen::playEnding() {
 
 void HolidaysGameScreen::exitFinish(AbstractScreen* newScreen) {
     GameScreen::exitFinish(newScreen);
-    destroyStore();
+    dropBuilding(store);
     disposeBlizzard();
-}
-
-void HolidaysGameScreen::destroyStore() {
-    if (!store) return;
-    store->removeFromParent();
-    store->destroy();
-    store.reset();
 }
 
 void HolidaysGameScreen::disposeBlizzard() {

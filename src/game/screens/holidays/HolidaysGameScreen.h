@@ -53,7 +53,6 @@ protected:
     void updateAmbientEffects() override;
 
 private:
-    void destroyStore();
     void disposeBlizzard();
 
     std::shared_ptr<BlizzardFilter> _blizzard;

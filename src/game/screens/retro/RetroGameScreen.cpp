@@ -55,19 +55,12 @@ RetroGameScreen::RetroGameScreen() {
 }
 
 RetroGameScreen::~RetroGameScreen() {
-    destroyMansion();
+    dropBuilding(mansion);
 }
 
 void RetroGameScreen::load() {
-    addAtlasToAdd("skygroundsigns", "town/retroskygroundsigns/retroskygroundsigns", {"sig", "vig"});
-    addAtlasToLoad("skygroundsigns");
-    addAtlasToAdd("peopleghosts", "town/retropeopleghosts/retropeopleghosts", {"g", "p", "t"});
-    addAtlasToLoad("peopleghosts");
-    addAtlasToAdd("hud", "town/hudRetro/hudRetro", {"hud"});
-    addAtlasToLoad("hud");
-    addBuildingAtlases(buildingDef());
-    for (int n = FIRST_KIND; n <= LAST_KIND; ++n)
-        addAtlasToAdd("hauntable" + std::to_string(n), "town/hauntables/haunt" + std::to_string(n), {"h"});
+    addLevelAtlases("retropeopleghosts", "hudRetro", {buildingDef()}, FIRST_KIND, LAST_KIND,
+                    "retroskygroundsigns");
     GameScreen::load();
 }
 
@@ -123,12 +116,5 @@ void RetroGameScreen::playEnding() {
 
 void RetroGameScreen::exitFinish(AbstractScreen* newScreen) {
     GameScreen::exitFinish(newScreen);
-    destroyMansion();
-}
-
-void RetroGameScreen::destroyMansion() {
-    if (!mansion) return;
-    mansion->removeFromParent();
-    mansion->destroy();
-    mansion.reset();
+    dropBuilding(mansion);
 }

@@ -37,7 +37,6 @@ protected:
     void updateBuildingStats() override;
 
 private:
-    void destroyMansion();
     // The music, then the level opens.
     void onWarmedUp();
 };

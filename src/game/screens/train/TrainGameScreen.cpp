@@ -108,20 +108,13 @@ TrainGameScreen::~TrainGameScreen() {
 }
 
 void TrainGameScreen::load() {
-    addAtlasToAdd("skygroundsigns", "town/trainskygroundsigns/trainskygroundsigns",
-                  {"sig", "vig", "sky", "gnd"});
-    addAtlasToLoad("skygroundsigns");
-    addAtlasToAdd("peopleghosts", "town/trainpeopleghosts/trainpeopleghosts", {"g", "p", "t"});
-    addAtlasToLoad("peopleghosts");
-    addAtlasToAdd("hud", "town/hudTrain/hudTrain", {"hud"});
-    addAtlasToLoad("hud");
+    addLevelAtlases("trainpeopleghosts", "hudTrain", {}, FIRST_KIND, LAST_KIND, "trainskygroundsigns",
+                    {"sig", "vig", "sky", "gnd"});
     // The train loads its own layers; its back layer holds the rooms behind the cars as well.
     const std::string stem = "town/buildings/train/train";
     addAtlasToAdd("trainBack", stem + "Back", {"r", "b"});
     addAtlasToAdd("trainMidd", stem + "Midd", {"s", "u"});
     addAtlasToAdd("trainFore", stem + "Fore", {"ab", "af", "w", "d", "f"});
-    for (int n = FIRST_KIND; n <= LAST_KIND; ++n)
-        addAtlasToAdd("hauntable" + std::to_string(n), "town/hauntables/haunt" + std::to_string(n), {"h"});
     GameScreen::load();
 }
 
@@ -307,11 +300,7 @@ void TrainGameScreen::exitFinish(AbstractScreen* newScreen) {
 
 void TrainGameScreen::dropLevel() {
     _pushed = nullptr;
-    if (train) {
-        train->removeFromParent();
-        train->destroy();
-        train.reset();
-    }
+    dropBuilding(train);
     _backdrop.drop();
     for (std::unique_ptr<KavuPlayer>* film : {&_skyPlayer, &_groundPlayer})
         if (*film) {

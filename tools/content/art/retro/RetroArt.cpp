@@ -1,9 +1,9 @@
 #include "content/art/retro/RetroArt.h"
 
 #include "content/art/ClipFiles.h"
-#include "content/art/HolidaysArt.h"
 #include "content/art/LevelArt.h"
 #include "content/art/Palette.h"
+#include "content/art/holidays/HolidaysArt.h"
 #include "content/art/retro/RetroLook.h"
 #include "platform/vector/Builders.h"
 

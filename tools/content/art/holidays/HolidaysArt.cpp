@@ -1,4 +1,4 @@
-#include "content/art/HolidaysArt.h"
+#include "content/art/holidays/HolidaysArt.h"
 
 #include "content/art/Palette.h"
 #include "platform/vector/Builders.h"

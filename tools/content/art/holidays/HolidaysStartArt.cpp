@@ -1,8 +1,8 @@
 #include "content/art/ShellArt.h"
 
 #include "content/art/Ghosts.h"
-#include "content/art/HolidaysArt.h"
 #include "content/art/Palette.h"
+#include "content/art/holidays/HolidaysArt.h"
 #include "game/town/ghosts/GhostRoster.h"
 #include "platform/vector/Builders.h"
 
@@ -261,7 +261,7 @@ gw::RgbaImage backdrop() {
 const StartPage& holidaysStartPage() {
     static const StartPage page{
         "holidaysStart",
-        "HolidaysStartArt.cpp",
+        "holidays/HolidaysStartArt.cpp",
         {-181, -100, 165, 178},
         {-15, -100, 165, 178},
         storeScene,
