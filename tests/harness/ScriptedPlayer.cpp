@@ -366,34 +366,52 @@ ScriptedPlayer::Plan ScriptedPlayer::choose(Building* b) {
         }
     }
 
-    // Otherwise the nearest person still inside, from the least used object of their room that has a
-    // power to use.
+    // Otherwise the room with the most people still inside who do not want out yet (the nearest such room on
+    // a tie), and in it the least used object with a power to use that is nearest to all of them: it stays on
+    // one crowd until they flee rather than chasing single people from room to room.
     auto* people = dynamic_cast<BuildingPeople*>(b->people.get());
     if (!people) return {};
-    Person* target = nullptr;
-    double best = 0;
+    std::map<int, double> crowd, nearest;
     for (Person* p : people->personList) {
         if (!stillHere(p)) continue;
-        // Those who do not want out yet go first.
-        double d = std::hypot(p->position.x - g->position.x, p->position.y - g->position.y) +
-                   (wantsOut(p) ? 1500 : 0);
-        if (!target || d < best) target = p, best = d;
+        const int room = p->roomID();
+        crowd[room] += wantsOut(p) ? 0.01 : 1;
+        const double d = std::hypot(p->position.x - g->position.x, p->position.y - g->position.y);
+        if (!nearest.count(room) || d < nearest[room]) nearest[room] = d;
     }
-    if (!target) return {};
+    int room = -1;
+    for (const auto& [r, n] : crowd)
+        if (room < 0 || n > crowd[room] + 0.5 || (n > crowd[room] - 0.5 && nearest[r] < nearest[room]))
+            room = r;
+    if (room < 0) return {};
     Hauntable* chosen = nullptr;
     double score = 0;
     for (Hauntable* h : hauntables->hauntableList) {
         // With no power the atmosphere allows yet, an object that moves still frightens by being shaken.
         const bool usable = strongestPower(*h, atmosphere) >= 0;
-        if (h->roomID != target->roomID() || (!usable && h->data->moveType == HauntableData::MOVE_NONE))
-            continue;
-        // One the person faces and can see is worth a long way round.
+        if (h->roomID != room || (!usable && h->data->moveType == HauntableData::MOVE_NONE)) continue;
+        // One they face and can see is worth a long way round.
         Vector2D at(h->position.x, h->position.y);
-        double s = _uses[h] * 2000 + distance(h->position, target->position) +
-                   (target->canSee(at) ? 0 : 600) + (usable ? 0 : 1000);
+        double near = 0;
+        int seenBy = 0, inRoom = 0;
+        for (Person* p : people->personList) {
+            if (!stillHere(p) || p->roomID() != room) continue;
+            ++inRoom;
+            near += distance(h->position, p->position);
+            if (p->canSee(at)) ++seenBy;
+        }
+        double s = _uses[h] * 2000 + near / std::max(1, inRoom) + (seenBy > 0 ? 0 : 600) - seenBy * 100 +
+                   (usable ? 0 : 1000);
         if (!chosen || s < score) chosen = h, score = s;
     }
-    return {chosen, -1, false, target->personID};
+    if (!chosen) return {};
+    Person* target = nullptr;
+    for (Person* p : people->personList)
+        if (stillHere(p) && p->roomID() == room &&
+            (!target ||
+             distance(chosen->position, p->position) < distance(chosen->position, target->position)))
+            target = p;
+    return {chosen, -1, false, target ? target->personID : -1};
 }
 
 void ScriptedPlayer::decide() {
