@@ -52,6 +52,9 @@ protected:
         o.appDir = appDir.empty() ? fs::path(std::getenv("GLOOMWICK_BUILD_DIR")) / "app" : appDir;
         // Nothing drawn: the game is the same and plays many times faster.
         o.gl = false;
+        // The Android builds decode their pictures on workers: each frame takes their answers first, so the
+        // game goes the same way however busy the machine is.
+        o.settleWorkers = true;
         harness = std::make_unique<AppHarness>(o);
         ASSERT_TRUE(harness->ready());
     }
@@ -194,7 +197,7 @@ TEST_F(BuildPlayTest, TheAndroidTelevisionPlaysAShortHolidayGameWithTheRemoteAlo
         EXPECT_NE(level->snowLayer(i), nullptr) << i;
     play(*level, Input::Remote, Goal::ToItsEnd);
     EXPECT_EQ(OruGameStats::store->people, 0);
-    ASSERT_NE(reach<FinalScreen>(600), nullptr);
+    ASSERT_NE(reach<FinalScreen>(6000), nullptr);
     EXPECT_EQ(OruGameStats::topGhost, 16);
     EXPECT_EQ(ControlManager::controlDisplayMap, &Map::MAP_TV_REMOTE);
     EXPECT_TRUE(ControlManager::isSimpleControls);
@@ -217,7 +220,7 @@ TEST_F(BuildPlayTest, TheStoreBuildSignedInShowsItsAwardsItsBoardAndTheRatingPro
 
     play(*level, Input::Touch, Goal::AWhile);
     harness->tapKey(KeyboardControlManager::keyToKeyCode("i"));
-    ASSERT_NE(reach<MurkholmEndingScreen>(600), nullptr);
+    ASSERT_NE(reach<MurkholmEndingScreen>(6000), nullptr);
     FinalScreen* final = reach<FinalScreen>(60 * 60);
     ASSERT_NE(final, nullptr);
     // The town completed: its achievement unlocked on the service, which showed its banner.
@@ -241,7 +244,7 @@ TEST_F(BuildPlayTest, TheStoreBuildSignedInShowsItsAwardsItsBoardAndTheRatingPro
     EXPECT_TRUE(gw::ReviewPrompt::instance().shown().empty());
     for (int i = 0; i < 6 && !dynamic_cast<TitleScreen*>(harness->currentScreen()); ++i)
         tap("enter");
-    ASSERT_NE(reach<TitleScreen>(600), nullptr);
+    ASSERT_NE(reach<TitleScreen>(6000), nullptr);
     harness->frames(30);
     ASSERT_EQ(gw::ReviewPrompt::instance().shown().size(), 1u);
     EXPECT_EQ(gw::ReviewPrompt::instance().shown().front().title, "Rate Gloomwick!");

@@ -1,5 +1,7 @@
 #include "harness/AppHarness.h"
+
 #include "harness/TempFolder.h"
+#include "platform/runtime/Workers.h"
 
 #include "framework/apis/API.h"
 #include "framework/assets/AssetManager.h"
@@ -14,6 +16,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Timers.h"
+#include "platform/runtime/Workers.h"
 #include "platform/services/GoogleSignIn.h"
 #include "platform/services/OperatingSystem.h"
 #include "platform/services/PlayGames.h"
@@ -93,6 +96,11 @@ gw::Stage& AppHarness::stage() const {
 }
 
 void AppHarness::frame(double ms) {
+    if (_options.settleWorkers) {
+        while (gw::Workers::busy() > 0)
+            gw::MainQueue::waitAndDrain(50);
+        gw::MainQueue::drain();
+    }
     gw::Runtime::step(ms);
 }
 

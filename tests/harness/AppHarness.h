@@ -25,6 +25,9 @@ public:
         bool gl = true;                   // false: no window and no GL context, nothing is drawn
         std::filesystem::path appDir;     // empty: a fresh temporary folder
         std::filesystem::path storageDir; // empty: a fresh temporary folder
+        // Each frame first waits for the jobs under way off the main thread (decodes, file reads) and takes
+        // their answers, so that a run's course does not depend on how fast the machine is.
+        bool settleWorkers = false;
     };
 
     AppHarness();

@@ -15,6 +15,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Stage.h"
+#include "platform/runtime/Workers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -93,7 +94,7 @@ void Building::startInit() {
     // The readers' class table is filled here, so the worker only looks it up.
     BuildingData::registerClasses();
     try {
-        _decode = std::async(std::launch::async, [bytes = _initBytes] { return decode(*bytes); });
+        _decode = gw::Workers::start([bytes = _initBytes] { return decode(*bytes); });
     } catch (const std::exception&) {
         // No thread to spare: finishInit decodes it.
     }
