@@ -45,8 +45,9 @@ int headerKbps(const std::vector<uint8_t>& b) {
                    (b[9] & 0x7f));
     for (; at + 3 < b.size(); ++at) {
         if (b[at] != 0xff || (b[at + 1] & 0xe0) != 0xe0) continue;
-        const bool mpeg1 = (b[at + 1] & 0x18) == 0x18;
-        return (mpeg1 ? MPEG1 : MPEG2)[b[at + 2] >> 4];
+        // A pointer, not the arrays themselves: a conditional over two arrays makes a copy of one.
+        const int* table = (b[at + 1] & 0x18) == 0x18 ? MPEG1 : MPEG2;
+        return table[b[at + 2] >> 4];
     }
     return 0;
 }
