@@ -60,8 +60,8 @@ const BuildProfile::PauseSwitches MOBILE_PAUSE = {
     .quitGameOption = true,
     .uiScaleOption = false};
 
-// The weaker devices of the Android builds: no strong-device effects, scores in tenths, backing out of the pause
-// pages, and the Android folders whose largest textures are the half-size ones.
+// The weaker devices of the Android builds: no strong-device effects, scores in tenths, backing out of the
+// pause pages, and the Android folders whose largest textures are the half-size ones.
 BuildProfile android(const char* name, const char* storageFolder, std::array<const char*, 4> boards,
                      BuildProfile::DevSwitch allowFullScreen) {
     BuildProfile::Controls controls = MOBILE_CONTROLS;
